@@ -1,0 +1,60 @@
+// Generation speed of the heaviest files the panel allows, in-process.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "generation/run.h"
+#include "panel/divisions_panel.h"
+#include "shell/form1.h"
+
+namespace {
+
+using namespace quillon;
+
+class QuietServices : public PlatformServices {
+ public:
+  void ShowMessage(std::string_view, std::string_view) override {}
+  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
+  std::string LocaleQuarterText() override { return "0.25"; }
+  std::string ShortDateText() override { return {}; }
+  std::string TimeText() override { return {}; }
+};
+
+void RunGeneration(benchmark::State& state, const std::function<void(Form1&)>& setUp) {
+  QuietServices services;
+  Form1 form(services);
+  InitialiseGeneration(form);
+  setUp(form);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    OkButton_Click(form);
+    bytes = form.RichTextBox.Text().size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_Cone48Size99(benchmark::State& state) {
+  RunGeneration(state, [](Form1& form) {
+    form.ComboType.Select(kCone);
+    form.ComboDivisions.Select(1);
+    form.ComboSegments.Select(3);
+    form.Size_VScroll.SetValue(BarPosition(form.Size_VScroll, 99));
+  });
+}
+BENCHMARK(BM_Cone48Size99)->Unit(benchmark::kMillisecond);
+
+void BM_Cylinder360Custom(benchmark::State& state) {
+  RunGeneration(state, [](Form1& form) {
+    form.ComboType.Select(kCylinder);
+    form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, 360));
+    form.ComboSegments.Select(3);
+  });
+}
+BENCHMARK(BM_Cylinder360Custom)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

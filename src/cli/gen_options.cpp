@@ -1,0 +1,204 @@
+#include "cli/gen_options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
+#include <iostream>
+
+#include "panel/divisions_panel.h"
+#include "panel/type_panel.h"
+#include "cli/gen_services.h"
+
+namespace quillon::cli {
+namespace {
+
+const std::array<std::string, 9> kTypeNames = {"circle", "ring",  "cone",          "torus", "cylinder",
+                                               "disc",   "chord", "disc-negative", "dish"};
+// Position of each name above in the type list.
+const std::array<int, 9> kTypeIndexes = {0, 1, 2, 3, 4, 5, 7, 6, 8};
+const std::array<std::string, 4> kSegmentEntries = {"1-4", "2-4", "3-4", "4-4"};
+const std::array<std::string, 3> kTorusKinds = {"inside", "outside", "tube"};
+const std::array<std::string, 4> kWindings = {"cw", "ccw", "certify", "nocertify"};
+
+template <size_t N>
+int IndexOf(const std::array<std::string, N>& names, const std::string& name) {
+  return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+  int v = 0;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+std::string CheckCount(const std::string& text) {
+  const std::optional<int> n = WholeNumber(text);
+  return n && *n >= 1 && *n <= 360 ? std::string() : "must be a whole number from 1 to 360";
+}
+
+std::string CheckSegments(const std::string& text) {
+  if (IndexOf(kSegmentEntries, text) < 4) return {};
+  return CheckCount(text).empty() ? std::string() : "must be 1-4, 2-4, 3-4, 4-4 or a count from 1 to 360";
+}
+
+std::string CheckAuthor(const std::string& text) {
+  const auto characters = std::count_if(text.begin(), text.end(),
+                                        [](char c) { return (c & 0xC0) != 0x80; });
+  return characters <= 65 ? std::string() : "may have at most 65 characters";
+}
+
+std::string CheckAnswers(const std::string& text) {
+  return text.find_first_not_of("yn") == std::string::npos ? std::string()
+                                                            : "must be a string of y and n";
+}
+
+void DefineOptions(CLI::App& app, GenRequest& r) {
+  app.get_formatter()->column_width(36);
+  app.add_option("--type", r.type, "Primitive type (default circle)")
+      ->check(CLI::IsMember(std::vector<std::string>(kTypeNames.begin(), kTypeNames.end())))
+      ->type_name("TYPE");
+  app.add_option("--divisions", r.divisions, "16, 48, or a custom count N (1-360)")
+      ->check(CLI::Validator([](std::string& t) { return t == "16" || t == "48" ? "" : CheckCount(t); }, "16|48|N"))
+      ->type_name("");
+  app.add_option("--segments", r.segments, "1-4, 2-4, 3-4, 4-4, or a custom count S")
+      ->check(CLI::Validator([](std::string& t) { return CheckSegments(t); }, "1-4|2-4|3-4|4-4|S"))
+      ->type_name("");
+  app.add_option("--size", r.size, "Size (radius) typed into the size box")->type_name("TEXT");
+  app.add_option("--major", r.major, "Torus major radius typed into its box")->type_name("TEXT");
+  app.add_option("--tube", r.tube, "Torus tube radius typed into its box")->type_name("TEXT");
+  app.add_option("--torus-kind", r.torusKind, "Torus kind: inside, outside or tube")
+      ->check(CLI::IsMember(std::vector<std::string>(kTorusKinds.begin(), kTorusKinds.end())))
+      ->type_name("KIND");
+  auto* winding = app.add_option("--winding", r.winding, "BFC winding: cw, ccw, certify, nocertify")
+      ->check(CLI::IsMember(std::vector<std::string>(kWindings.begin(), kWindings.end())))
+      ->type_name("W");
+  app.add_option("--winding-text", r.windingText, "A text typed into the winding box")
+      ->type_name("TEXT")->excludes(winding);
+  app.add_flag("--rlz", r.rlz, "Remove leading zeros");
+  app.add_flag("--pov", r.pov, "POV enhanced torus");
+  app.add_flag("--tangent-ends", r.tangentEnds, "Control points of open ends on the tangent");
+  auto* autoReduce = app.add_flag("--auto-reduce", r.autoReduce, "Reduce file names without asking");
+  app.add_flag("--no-reduce", r.noReduce, "Never reduce file names")->excludes(autoReduce);
+  app.add_flag("--clines-ref", r.clinesRef, "Reference lines for conditional lines");
+  app.add_flag("--display-origin", r.displayOrigin, "Display origin in renderer");
+  app.add_option("--author", r.author, "Author (default Quillon, at most 65 characters)")
+      ->check(CLI::Validator([](std::string& t) { return CheckAuthor(t); }, ""))
+      ->type_name("TEXT");
+  app.add_option("--decimal-symbol", r.decimalSymbol, "The locale's decimal symbol (default: the locale's)")
+      ->type_name("TEXT");
+  app.add_option("--answers", r.answers, "Answers to reduction prompts, one y or n each")
+      ->check(CLI::Validator([](std::string& t) { return CheckAnswers(t); }, ""))
+      ->type_name("YN");
+  auto* file = app.add_option("-o", r.outputFile, "Write the file as saving does")->type_name("FILE");
+  auto* dir = app.add_option("-d", r.outputDir, "Write into DIR under the derived file name")
+      ->type_name("DIR")->excludes(file);
+  app.add_flag("--name", r.nameOnly, "Print only the derived file name")->excludes(file)->excludes(dir);
+}
+
+bool IsRefusal(const std::string& message) {
+  return message == kSizeRefusedMessage || message == kNotValidNumberMessage ||
+         message == kRatioTooLargeMessage;
+}
+
+// An option for an input the chosen type does not use.
+bool RefusesFor(Form1& form, bool enabled, const std::string& option) {
+  if (enabled) return false;
+  std::cerr << "quillon-gen: " << option << " does not apply to the type "
+            << form.ComboType.Text() << "\n";
+  return true;
+}
+
+void TypeAndLeave(TextBox& box, const std::string& text) {
+  box.GotFocus();
+  box.SetText(text);
+  box.LostFocus();
+}
+
+}  // namespace
+
+std::optional<int> ParseRequest(int argc, char** argv, GenRequest& request) {
+  CLI::App app{"quillon-gen: writes one LDraw primitive file, as the Quillon window's OK does.",
+               "quillon-gen"};
+  DefineOptions(app, request);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? kExitOk : kExitRefused;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ApplyInputs(Form1& form, const GenServices& services, const GenRequest& r) {
+  // Each input step runs as the window would run it; a refusal message shown
+  // during a step ends the command.
+  std::vector<std::function<bool()>> steps;
+  if (r.type) steps.push_back([&] {
+    form.ComboType.Select(kTypeIndexes[static_cast<size_t>(IndexOf(kTypeNames, *r.type))]);
+    return true;
+  });
+  if (r.divisions) steps.push_back([&] {
+    if (*r.divisions == "16" || *r.divisions == "48")
+      form.ComboDivisions.Select(*r.divisions == "16" ? 0 : 1);
+    else
+      form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, *WholeNumber(*r.divisions)));
+    return true;
+  });
+  if (r.segments) steps.push_back([&] {
+    const int entry = IndexOf(kSegmentEntries, *r.segments);
+    if (entry < 4)
+      form.ComboSegments.Select(entry);
+    else
+      form.Segments_VScroll.SetValue(BarPosition(form.Segments_VScroll, *WholeNumber(*r.segments)));
+    return true;
+  });
+  if (r.size) steps.push_back([&] {
+    if (RefusesFor(form, form.Size_TextBox.Enabled, "--size")) return false;
+    TypeAndLeave(form.Size_TextBox, *r.size);
+    return true;
+  });
+  if (r.major) steps.push_back([&] {
+    if (RefusesFor(form, form.TorusMajorRadius_TextBox.Enabled, "--major")) return false;
+    TypeAndLeave(form.TorusMajorRadius_TextBox, *r.major);
+    return true;
+  });
+  if (r.tube) steps.push_back([&] {
+    if (RefusesFor(form, form.TorusTubeRadius_TextBox.Enabled, "--tube")) return false;
+    TypeAndLeave(form.TorusTubeRadius_TextBox, *r.tube);
+    return true;
+  });
+  if (r.torusKind) steps.push_back([&] {
+    if (RefusesFor(form, form.ComboTorusType.Enabled, "--torus-kind")) return false;
+    form.ComboTorusType.Select(IndexOf(kTorusKinds, *r.torusKind));
+    return true;
+  });
+  if (r.winding) steps.push_back([&] {
+    form.ComboWinding.Select(IndexOf(kWindings, *r.winding));
+    return true;
+  });
+  if (r.windingText) steps.push_back([&] {
+    form.ComboWinding.TypeText(*r.windingText);
+    return true;
+  });
+  for (const auto& step : steps) {
+    const size_t before = services.Messages().size();
+    if (!step()) return kExitRefused;
+    const auto& messages = services.Messages();
+    if (std::any_of(messages.begin() + static_cast<long>(before), messages.end(), IsRefusal))
+      return kExitRefused;
+  }
+  if (r.rlz) form.mnuRLZ.Press();
+  if (r.pov) form.OptionsMenuPOV.Press();
+  if (r.tangentEnds) form.mnuOldStyleCyli.Press();
+  if (r.autoReduce) form.OptionsMenuAutoReduce.Press();
+  if (r.noReduce) form.OptionsMenuNoReduce.Press();
+  if (r.clinesRef) form.mnuCLinesRef.Press();
+  if (r.displayOrigin) form.OptionsMenuDisplayOrigin.Press();
+  form.Author.SetText(r.author);
+  return std::nullopt;
+}
+
+}  // namespace quillon::cli

@@ -1,0 +1,42 @@
+// What a quillon-gen command asks for, and how it is applied to the main
+// window's logic: in one fixed order, as a user would set the window.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/form1.h"
+
+namespace quillon::cli {
+class GenServices;
+}
+
+namespace quillon::cli {
+
+struct GenRequest {
+  std::optional<std::string> type, divisions, segments, size, major, tube, torusKind;
+  std::optional<std::string> winding, windingText;
+  bool rlz = false, pov = false, tangentEnds = false, autoReduce = false, noReduce = false,
+       clinesRef = false, displayOrigin = false;
+  std::string author = "Quillon";
+  std::optional<std::string> decimalSymbol;
+  std::string answers;
+  std::optional<std::string> outputFile, outputDir;
+  bool nameOnly = false;
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRunFailed = 1;
+inline constexpr int kExitRefused = 2;
+
+// Parses the command line. Returns the exit code when the command ends here
+// (help, or a usage error reported on standard error), nothing to go on.
+std::optional<int> ParseRequest(int argc, char** argv, GenRequest& request);
+
+// Applies the inputs, option marks and author of the request to a started
+// form, in a fixed order. Returns the exit code when an input is refused (its
+// message already shown), nothing to go on.
+std::optional<int> ApplyInputs(Form1& form, const GenServices& services,
+                               const GenRequest& request);
+
+}  // namespace quillon::cli

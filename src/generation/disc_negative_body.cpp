@@ -1,0 +1,7 @@
+#include "generation/section_hooks.h"
+
+namespace quillon {
+
+void WriteDiscNegativeStep(Form1&) {}
+
+}  // namespace quillon

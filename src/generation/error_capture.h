@@ -1,0 +1,36 @@
+// The error-capture convention: with "Capture errors and continue" checked a
+// procedure catches its own failure, shows one message and returns; with it
+// unchecked the failure travels on to the caller.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "shell/form1.h"
+
+namespace quillon {
+
+// Runs `body`. Returns false when it failed and the failure was captured
+// (after showing the message that `message()` builds).
+template <class Body, class Message>
+bool CaptureWith(Form1& form, Message&& message, Body&& body) {
+  if (!form.mnuErrorCapture.Checked) {
+    body();
+    return true;
+  }
+  try {
+    body();
+    return true;
+  } catch (const std::exception&) {
+    form.Services.ShowMessage(message());
+    return false;
+  }
+}
+
+template <class Body>
+bool Capture(Form1& form, std::string_view message, Body&& body) {
+  return CaptureWith(form, [message] { return std::string(message); }, body);
+}
+
+}  // namespace quillon

@@ -1,0 +1,204 @@
+#include "generation/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace quillon {
+namespace {
+
+// A finite, non-zero double as its 15 significant digits: value =
+// d0.d1d2...d14 x 10^exponent.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;  // exactly 15 characters
+  int exponent = 0;
+};
+
+DecimalDigits ToDigits(double v) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+  DecimalDigits d;
+  if (text.front() == '-') {
+    d.negative = true;
+    text.remove_prefix(1);
+  }
+  const size_t e = text.find('e');
+  d.digits.push_back(text[0]);
+  d.digits.append(text.substr(2, e - 2));
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                  d.exponent);
+  return d;
+}
+
+double FromDigits(bool negative, std::string_view digits, int exponentOfLastDigit) {
+  std::string text = negative ? "-" : "";
+  text.append(digits);
+  text += 'e';
+  text += std::to_string(exponentOfLastDigit);
+  double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
+}
+
+// Adds one to a string of decimal digits; may grow it by one digit.
+void Increment(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// Fast path for the common case: when the scaled value is clearly away from a
+// half, rounding the double and rounding its 15-digit text agree. Returns
+// false when the slow, exact path must decide.
+bool TryRoundFast(double v, int digits, double& result) {
+  static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (digits < 0 || digits > 8) return false;
+  const double scale = kScales[digits];
+  const double x = v * scale;
+  if (!(std::fabs(x) < 1e9)) return false;
+  const double below = std::floor(x);
+  const double frac = x - below;
+  if (std::fabs(frac - 0.5) <= 1e-4) return false;
+  const double n = frac > 0.5 ? below + 1 : below;
+  result = n / scale;
+  if (result == 0 && v < 0) result = -0.0;
+  return true;
+}
+
+// Fast path of the number text for values that are exactly the double of a
+// multiple of 0.0001 below 10^5, which is what nearly every coordinate is.
+bool TryNumberTextFast(double v, std::string_view symbol, std::string& text) {
+  if (!(std::fabs(v) < 1e5)) return false;
+  const double scaled = std::nearbyint(v * 1e4);
+  if (scaled / 1e4 != v) return false;
+  long long n = static_cast<long long>(scaled);
+  if (n < 0) {
+    text = "-";
+    n = -n;
+  }
+  text += std::to_string(n / 10000);
+  int frac = static_cast<int>(n % 10000);
+  if (frac != 0) {
+    char digits[4];
+    for (int i = 3; i >= 0; --i, frac /= 10) digits[i] = static_cast<char>('0' + frac % 10);
+    int len = 4;
+    while (digits[len - 1] == '0') --len;
+    text.append(symbol);
+    text.append(digits, static_cast<size_t>(len));
+  }
+  return true;
+}
+
+}  // namespace
+
+double RoundHalfEven(double v, int digits) {
+  if (v == 0 || !std::isfinite(v)) return v;
+  double fast = 0;
+  if (TryRoundFast(v, digits, fast)) return fast;
+  DecimalDigits d = ToDigits(v);
+  // Number of significant digits that lie at or above the 10^-digits place.
+  const int keep = d.exponent + digits + 1;
+  if (keep >= 15) return v;
+  if (keep < 0) return d.negative ? -0.0 : 0.0;
+  std::string kept = d.digits.substr(0, static_cast<size_t>(keep));
+  const std::string rest = d.digits.substr(static_cast<size_t>(keep));
+  const std::string half = "5" + std::string(rest.size() - 1, '0');
+  const int cmp = rest.compare(half);
+  const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 == 1;
+  if (cmp > 0 || (cmp == 0 && lastOdd)) Increment(kept);
+  if (kept.empty()) return d.negative ? -0.0 : 0.0;
+  return FromDigits(d.negative, kept, -digits);
+}
+
+double RoundWhole(double v) { return RoundHalfEven(v, 0); }
+
+std::string NumberText(double v, std::string_view decimalSymbol) {
+  if (v == 0) return "0";  // negative zero is written as plain zero
+  if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity");
+  std::string fast;
+  if (TryNumberTextFast(v, EffectiveDecimalSymbol(decimalSymbol), fast)) return fast;
+  DecimalDigits d = ToDigits(v);
+  std::string digits = d.digits;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string intPart, fracPart;
+  if (d.exponent >= 0) {
+    const size_t intLen = static_cast<size_t>(d.exponent) + 1;
+    if (digits.size() <= intLen) {
+      intPart = digits + std::string(intLen - digits.size(), '0');
+    } else {
+      intPart = digits.substr(0, intLen);
+      fracPart = digits.substr(intLen);
+    }
+  } else {
+    intPart = "0";
+    fracPart = std::string(static_cast<size_t>(-d.exponent - 1), '0') + digits;
+  }
+  std::string text = d.negative ? "-" : "";
+  text += intPart;
+  if (!fracPart.empty()) {
+    text.append(EffectiveDecimalSymbol(decimalSymbol));
+    text += fracPart;
+  }
+  return text;
+}
+
+std::optional<double> ReadNumber(std::string_view text, std::string_view decimalSymbol) {
+  const std::string_view symbol = EffectiveDecimalSymbol(decimalSymbol);
+  auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  std::string plain;
+  bool seenSymbol = false;
+  int digitCount = 0;
+  while (!text.empty()) {
+    if (text.substr(0, symbol.size()) == symbol) {
+      if (seenSymbol) return std::nullopt;
+      seenSymbol = true;
+      plain += '.';
+      text.remove_prefix(symbol.size());
+    } else if (text.front() >= '0' && text.front() <= '9') {
+      plain += text.front();
+      ++digitCount;
+      text.remove_prefix(1);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digitCount == 0) return std::nullopt;
+  double v = 0;
+  auto res = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+  if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+  return negative ? -v : v;
+}
+
+std::string_view EffectiveDecimalSymbol(std::string_view setting) {
+  return setting.empty() ? std::string_view(".") : setting;
+}
+
+std::string IntText(long long v) { return std::to_string(v); }
+
+}  // namespace quillon
+
+#include "toolkit/run_time_error.h"
+
+namespace quillon {
+
+int16_t CInt16(double v) {
+  const double whole = RoundWhole(v);
+  if (!(whole >= -32768.0 && whole <= 32767.0)) throw RunTimeError("Overflow");
+  return static_cast<int16_t>(whole);
+}
+
+}  // namespace quillon

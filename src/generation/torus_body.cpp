@@ -1,0 +1,7 @@
+#include "generation/section_hooks.h"
+
+namespace quillon {
+
+void WriteTorusStep(Form1&) {}
+
+}  // namespace quillon

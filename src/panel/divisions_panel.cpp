@@ -1,0 +1,190 @@
+#include "panel/divisions_panel.h"
+
+#include "generation/error_capture.h"
+#include "generation/number_text.h"
+#include "generation/output_lines.h"
+#include "naming/file_naming.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kCustomDivisions = 2;
+constexpr int kCustomSegments = 4;
+
+// Turns InUpdate on for the life of a selection handling and off when it
+// ends, also when it ends through an error.
+class UpdateScope {
+ public:
+  explicit UpdateScope(Form1& form) : form_(form) { form_.State.InUpdate = true; }
+  ~UpdateScope() { form_.State.InUpdate = false; }
+  UpdateScope(const UpdateScope&) = delete;
+  UpdateScope& operator=(const UpdateScope&) = delete;
+
+ private:
+  Form1& form_;
+};
+
+int DivisionsCount(const Form1& form) { return BarCount(form.Divisions_VScroll); }
+int SegmentCount(const Form1& form) { return BarCount(form.Segments_VScroll); }
+
+void SetDivisionsToolTip(Form1& form) {
+  const int d = form.State.Divisions;
+  form.ComboDivisions.ToolTipText = "360/" + IntText(d) + " = " +
+                                    NumText(form, RoundHalfEven(360.0 / d, 2)) + " degrees";
+}
+
+// A standard fraction's segment count for the current divisions. Never below
+// one: a jump straight to very few divisions passes through counts such as
+// 0.25 x 2, whose rounding would leave the bar's range.
+int StandardSegmentCount(const Form1& form) {
+  const int count = static_cast<int>(RoundWhole(form.State.SegmentFraction * DivisionsCount(form)));
+  return count < 1 ? 1 : count;
+}
+
+void SetSegmentCount(Form1& form, int count) {
+  form.Segments_VScroll.SetValue(BarPosition(form.Segments_VScroll, count));
+}
+
+}  // namespace
+
+int BarCount(const ScrollBar& bar) { return bar.Max() - bar.Value() + 1; }
+int BarPosition(const ScrollBar& bar, int count) { return bar.Max() + 1 - count; }
+
+void ComboDivisions_Click(Form1& form) {
+  UpdateScope update(form);
+  Capture(form, "Error in OptionButton_Divisions_Click Function", [&] {
+    GeneratorState& s = form.State;
+    if (form.ComboDivisions.ListIndex() == kCustomDivisions) {
+      s.Divisions = static_cast<int16_t>(DivisionsCount(form));
+    } else {
+      s.Divisions = form.ComboDivisions.ListIndex() == 1 ? 48 : 16;
+      form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, s.Divisions));
+      if (s.Divisions < SegmentCount(form)) SetSegmentCount(form, s.Divisions);
+    }
+    form.Divisions_TextBox.SetText(IntText(s.Divisions));
+    ResetSegments(form);
+    SetDivisionsToolTip(form);
+    ComboSegments_Click(form);
+  });
+}
+
+void ComboSegments_Click(Form1& form) {
+  UpdateScope update(form);
+  Capture(form, "Error in ComboBox_Segments_Click Function", [&] {
+    GeneratorState& s = form.State;
+    const int index = form.ComboSegments.ListIndex();
+    if (index == kCustomSegments) {
+      s.SegmentFraction = static_cast<double>(SegmentCount(form)) / s.Divisions;
+    } else {
+      s.SegmentFraction = (index + 1) / 4.0;
+      if (s.SegmentFraction == 0) s.SegmentFraction = 0.25;
+      SetSegmentCount(form, StandardSegmentCount(form));
+    }
+    form.ComboSegments.ToolTipText = NumText(form, s.SegmentFraction);
+    ResetSegments(form);
+  });
+}
+
+void ResetSegments(Form1& form) {
+  Capture(form, "Error in ResetSegments Function", [&] {
+    if (form.ComboSegments.ListIndex() != kCustomSegments) return;
+    GeneratorState& s = form.State;
+    s.SegmentFraction =
+        RoundHalfEven(static_cast<double>(SegmentCount(form)) / DivisionsCount(form), 4);
+    std::string text = NumText(form, s.SegmentFraction);
+    const std::string_view symbol = EffectiveDecimalSymbol(form.DecimalSymbol.Text());
+    if (text.find(symbol) == std::string::npos) text += std::string(symbol) + "0";
+    form.Segments_TextBox.Tag = text;
+    form.ComboSegments.ToolTipText = text;
+  });
+}
+
+void Divisions_VScroll_Change(Form1& form) {
+  Capture(form, "Error in DivisionsVerticalScroll_Change Function", [&] {
+    GeneratorState& s = form.State;
+    if (!s.InUpdate && form.ComboDivisions.ListIndex() != kCustomDivisions)
+      form.ComboDivisions.Select(kCustomDivisions);
+    if (DivisionsCount(form) <= 4)
+      form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, 4));
+    const int count = DivisionsCount(form);
+    s.Divisions = static_cast<int16_t>(count);
+    form.Divisions_TextBox.SetText(IntText(count));
+    SetDivisionsToolTip(form);
+    ResetSegments(form);
+    if (SegmentCount(form) > count) SetSegmentCount(form, count);
+    s.SegmentsIndex = static_cast<int16_t>(form.ComboSegments.ListIndex());
+    if (SegmentCount(form) > 1 && s.SegmentsIndex < kCustomSegments)
+      SetSegmentCount(form, StandardSegmentCount(form));
+  });
+}
+
+void Segments_VScroll_Change(Form1& form) {
+  Capture(form, "Error in Segments_Vscroll_Change Function", [&] {
+    if (!form.State.InUpdate && form.ComboSegments.ListIndex() != kCustomSegments)
+      form.ComboSegments.Select(kCustomSegments);
+    const int count = SegmentCount(form);
+    if (count > DivisionsCount(form)) {
+      if (form.ComboDivisions.ListIndex() != kCustomDivisions)
+        form.ComboDivisions.Select(kCustomDivisions);
+      form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, count));
+    }
+    form.Segments_TextBox.SetText(IntText(count));
+    ResetSegments(form);
+  });
+}
+
+void Size_VScroll_Change(Form1& form) {
+  Capture(form, "Error in Size_Vscroll_Change Function", [&] {
+    if (form.Size_TextBox.Tag != "1")
+      form.Size_TextBox.SetText(IntText(BarCount(form.Size_VScroll)));
+    form.Size_TextBox.Tag = "0";
+    UpdateSizeStems(form);
+  });
+}
+
+void Size_TextBox_GotFocus(Form1& form) { form.Size_TextBox.SelectAll(); }
+
+namespace {
+
+void RefuseTypedSize(Form1& form) {
+  form.Size_TextBox.Tag = "0";
+  form.Services.ShowMessage(kSizeRefusedMessage);
+  form.ComboType.Select(form.ComboType.ListIndex());
+}
+
+// The checks of a typed size; false when it is refused.
+bool AcceptTypedSize(Form1& form) {
+  const double v = ReadNumberOrFail(form, form.Size_TextBox.Text());
+  if (v < 0) return false;
+  if (form.ComboType.ListIndex() == kTorus) return true;
+  form.Size_TextBox.Tag = "1";
+  if (form.ComboType.ListIndex() == kCone && v == 0) {
+    // The name must follow the text the body uses, even though no bar moves.
+    UpdateSizeStems(form);
+    return true;
+  }
+  const double n = RoundWhole(v);
+  if (n < 1 || n > 99) return false;
+  const int before = form.Size_VScroll.Value();
+  form.Size_VScroll.SetValue(BarPosition(form.Size_VScroll, static_cast<int>(n)));
+  if (form.Size_VScroll.Value() == before) UpdateSizeStems(form);
+  return true;
+}
+
+}  // namespace
+
+void Size_TextBox_LostFocus(Form1& form) {
+  bool accepted = false;
+  if (form.mnuErrorCapture.Checked) {
+    try {
+      accepted = AcceptTypedSize(form);
+    } catch (const std::exception&) {
+      accepted = false;
+    }
+  } else {
+    accepted = AcceptTypedSize(form);
+  }
+  if (!accepted) RefuseTypedSize(form);
+}
+
+}  // namespace quillon

@@ -1,0 +1,140 @@
+#include "panel/type_panel.h"
+
+#include "generation/error_capture.h"
+#include "generation/number_text.h"
+#include "generation/output_lines.h"
+#include "panel/divisions_panel.h"
+#include "toolkit/run_time_error.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kOutside = 1;
+
+// The parts of one radius input: its box and bar, and which way its bar
+// steps to shrink the ratio.
+struct RadiusInput {
+  TextBox& box;
+  ScrollBar& bar;
+  int shrinkStep;  // major: -1 (radius + 1); tube: +1 (radius - 1)
+  const char* barErrorMessage;
+};
+
+RadiusInput Major(Form1& form) {
+  return {form.TorusMajorRadius_TextBox, form.TorusMajorRadius_VScroll, -1,
+          "Error in TorusMajorRadius_Vscroll_Change Function"};
+}
+
+RadiusInput Tube(Form1& form) {
+  return {form.TorusTubeRadius_TextBox, form.TorusTubeRadius_VScroll, +1,
+          "Error in TorusTubeRadius_Vscroll_Change Function"};
+}
+
+void ForceOutsideAbove(Form1& form, double ratio) {
+  if (ratio > 0.9999 && form.ComboTorusType.ListIndex() != kOutside)
+    form.ComboTorusType.Select(kOutside);
+}
+
+void RadiusBarChange(Form1& form, const RadiusInput& input) {
+  Capture(form, input.barErrorMessage, [&] {
+    input.box.SetText(IntText(BarCount(input.bar)));
+    form.Size_TextBox.SetText(TorusSizeText(form));
+    const double ratio = ReadNumberOrFail(form, form.Size_TextBox.Text());
+    if (ratio > 9.999) {
+      form.Services.ShowMessage(kRatioTooLargeMessage);
+      input.bar.SetValue(input.bar.Value() + input.shrinkStep);
+    } else {
+      ForceOutsideAbove(form, ratio);
+    }
+  });
+}
+
+// The checks of a radius box; false when the typed value is refused.
+bool CheckRadius(Form1& form, const RadiusInput& input) {
+  const double v = ReadNumberOrFail(form, input.box.Text());
+  if (v < 0) return false;
+  form.Size_TextBox.SetText(TorusSizeText(form));
+  const double ratio = ReadNumberOrFail(form, form.Size_TextBox.Text());
+  if (ratio > 9.999) {
+    form.Services.ShowMessage(kRatioTooLargeMessage);
+    RadiusBarChange(form, input);
+  } else {
+    ForceOutsideAbove(form, ratio);
+  }
+  return true;
+}
+
+void RadiusLostFocus(Form1& form, const RadiusInput& input) {
+  bool accepted = false;
+  if (form.mnuErrorCapture.Checked) {
+    try {
+      accepted = CheckRadius(form, input);
+    } catch (const std::exception&) {
+      accepted = false;
+    }
+  } else {
+    accepted = CheckRadius(form, input);
+  }
+  if (accepted) return;
+  form.Services.ShowMessage(kNotValidNumberMessage);
+  RadiusBarChange(form, input);
+}
+
+void EnableSizeInputs(Form1& form, bool enabled) {
+  form.SizeLabel.Enabled = form.Size_TextBox.Enabled = form.Size_VScroll.Enabled = enabled;
+}
+
+void EnableTorusInputs(Form1& form, bool enabled) {
+  form.Label2.Enabled = enabled;
+  form.TorusMajorRadius_TextBox.Enabled = form.TorusTubeRadius_TextBox.Enabled = enabled;
+  form.TorusMajorRadius_VScroll.Enabled = form.TorusTubeRadius_VScroll.Enabled = enabled;
+  form.ComboTorusType.Enabled = enabled;
+}
+
+}  // namespace
+
+std::string TorusSizeText(const Form1& form) {
+  const double major = ReadNumberOrFail(form, form.TorusMajorRadius_TextBox.Text());
+  const double tube = ReadNumberOrFail(form, form.TorusTubeRadius_TextBox.Text());
+  if (major == 0) throw RunTimeError("Division by zero");
+  return NumText(form, RoundHalfEven(tube / major, 4));
+}
+
+void ComboType_Click(Form1& form) {
+  Capture(form, "Error in ComboBox_Type Function", [&] {
+    const int type = form.ComboType.ListIndex();
+    form.State.PrimType = static_cast<int16_t>(type);
+    form.ComboWinding.Select(type == kCircle ? 2 : 1);
+    const bool sized = type == kRing || type == kCone || type == kTorus || type == kDish;
+    EnableSizeInputs(form, sized);
+    if (sized)
+      Size_VScroll_Change(form);
+    else
+      form.Size_TextBox.SetText("1");
+    if (type == kTorus) {
+      form.Size_VScroll.Enabled = false;
+      EnableTorusInputs(form, true);
+      TorusMajorRadius_VScroll_Change(form);
+    } else {
+      EnableTorusInputs(form, false);
+    }
+  });
+}
+
+void TorusMajorRadius_VScroll_Change(Form1& form) { RadiusBarChange(form, Major(form)); }
+void TorusTubeRadius_VScroll_Change(Form1& form) { RadiusBarChange(form, Tube(form)); }
+
+void TorusMajorRadius_TextBox_Change(Form1& form) {
+  if (!form.TorusMajorRadius_TextBox.Text().empty()) TorusMajorRadius_TextBox_LostFocus(form);
+}
+void TorusTubeRadius_TextBox_Change(Form1& form) {
+  if (!form.TorusTubeRadius_TextBox.Text().empty()) TorusTubeRadius_TextBox_LostFocus(form);
+}
+
+void TorusMajorRadius_TextBox_GotFocus(Form1& form) { form.TorusMajorRadius_TextBox.SelectAll(); }
+void TorusTubeRadius_TextBox_GotFocus(Form1& form) { form.TorusTubeRadius_TextBox.SelectAll(); }
+
+void TorusMajorRadius_TextBox_LostFocus(Form1& form) { RadiusLostFocus(form, Major(form)); }
+void TorusTubeRadius_TextBox_LostFocus(Form1& form) { RadiusLostFocus(form, Tube(form)); }
+
+}  // namespace quillon

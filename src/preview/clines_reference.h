@@ -1,0 +1,18 @@
+// Reference lines for conditional lines: after every conditional line of the
+// output text, an ordinary red line between its two control points, so that
+// the control points show in the viewer.
+#pragma once
+
+#include <string>
+
+#include "shell/form1.h"
+
+namespace quillon {
+
+// Inserts a reference line after every conditional line of the output box.
+void AddCLinesRef(Form1& form);
+
+// The reference line (with its CR LF) of one conditional line.
+std::string MakeCLineRef(const std::string& conditionalLine);
+
+}  // namespace quillon

@@ -1,0 +1,47 @@
+#include <cmath>
+
+#include "naming/file_naming.h"
+#include "panel/divisions_panel.h"
+#include "shell/form1.h"
+
+namespace quillon {
+
+void InitialiseGeneration(Form1& form) {
+  GeneratorState& s = form.State;
+  s.Pi = 4 * std::atan(1.0);
+  s.BaseCaption = form.Caption;
+  form.SaveButton.Enabled = false;
+  form.FileMenuSaveAs.Enabled = false;
+  s.Divisions = 16;
+  s.SegmentFraction = 0.25;
+  // The decimal symbol is the second character of 0.25 as the locale writes it.
+  // (Taken as the text between "0" and "25", so that a symbol of several bytes
+  // stays whole.)
+  const std::string quarter = form.Services.LocaleQuarterText();
+  std::string symbol = quarter.size() >= 2 ? quarter.substr(1, 1) : ".";
+  if (quarter.size() > 3 && quarter.front() == '0' && quarter.ends_with("25"))
+    symbol = quarter.substr(1, quarter.size() - 3);
+  form.DecimalSymbol.SetText(symbol);
+  s.CommaMark = "$";
+  InitData(form);
+}
+
+void InitData(Form1& form) {
+  form.Caption = form.State.BaseCaption;
+  form.SaveButton.Enabled = form.RenderButton.Enabled = false;
+  form.Render_Vscroll.Enabled = false;
+  for (MenuItem* item : {&form.OptionsMenuRender, &form.EditMenuSelectAll, &form.NotepadTempFile,
+                         &form.NotepadTempFile2, &form.FileMenuSaveAs})
+    item->Enabled = false;
+  form.RichTextBox.SetText("");
+  FillBaseStems(form);
+  form.ComboType.Select(kCircle);
+  form.ComboDivisions.Select(0);
+  form.ComboSegments.Select(0);
+  form.ComboWinding.Select(2);
+  form.ComboTorusType.Select(0);
+  ComboDivisions_Click(form);
+  ComboSegments_Click(form);
+}
+
+}  // namespace quillon

@@ -1,0 +1,45 @@
+#include "shell/option_marks.h"
+
+namespace quillon {
+namespace {
+
+void Invert(MenuItem& item) { item.Checked = !item.Checked; }
+
+void ClickExclusive(MenuItem& clicked, MenuItem& other) {
+  if (clicked.Checked) {
+    clicked.Checked = false;
+    return;
+  }
+  clicked.Checked = true;
+  other.Checked = false;
+}
+
+}  // namespace
+
+void mnuRLZ_Click(Form1& form) { Invert(form.mnuRLZ); }
+void mnuErrorCapture_Click(Form1& form) { Invert(form.mnuErrorCapture); }
+void mnuOldStyleCyli_Click(Form1& form) { Invert(form.mnuOldStyleCyli); }
+void OptionsMenuPOV_Click(Form1& form) { Invert(form.OptionsMenuPOV); }
+
+// The preview files follow the mark once they exist.
+void OptionsMenuDisplayOrigin_Click(Form1& form) { Invert(form.OptionsMenuDisplayOrigin); }
+
+void OptionsMenuAutoReduce_Click(Form1& form) {
+  ClickExclusive(form.OptionsMenuAutoReduce, form.OptionsMenuNoReduce);
+}
+
+void OptionsMenuNoReduce_Click(Form1& form) {
+  ClickExclusive(form.OptionsMenuNoReduce, form.OptionsMenuAutoReduce);
+}
+
+void WireOptionMarks(Form1& f) {
+  f.mnuRLZ.Click = [&f] { mnuRLZ_Click(f); };
+  f.mnuErrorCapture.Click = [&f] { mnuErrorCapture_Click(f); };
+  f.mnuOldStyleCyli.Click = [&f] { mnuOldStyleCyli_Click(f); };
+  f.OptionsMenuPOV.Click = [&f] { OptionsMenuPOV_Click(f); };
+  f.OptionsMenuDisplayOrigin.Click = [&f] { OptionsMenuDisplayOrigin_Click(f); };
+  f.OptionsMenuAutoReduce.Click = [&f] { OptionsMenuAutoReduce_Click(f); };
+  f.OptionsMenuNoReduce.Click = [&f] { OptionsMenuNoReduce_Click(f); };
+}
+
+}  // namespace quillon

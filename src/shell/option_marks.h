@@ -1,0 +1,21 @@
+// The check-mark options of the Options menu. None is kept between runs of
+// the program; each starts in its designed state.
+#pragma once
+
+#include "shell/form1.h"
+
+namespace quillon {
+
+// Connects every option item's Click to its handler.
+void WireOptionMarks(Form1& form);
+
+void mnuRLZ_Click(Form1& form);
+void mnuErrorCapture_Click(Form1& form);
+void mnuOldStyleCyli_Click(Form1& form);
+void OptionsMenuPOV_Click(Form1& form);
+void OptionsMenuDisplayOrigin_Click(Form1& form);
+// The reduce pair: checking one unchecks the other; unchecking leaves both off.
+void OptionsMenuAutoReduce_Click(Form1& form);
+void OptionsMenuNoReduce_Click(Form1& form);
+
+}  // namespace quillon

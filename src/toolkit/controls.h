@@ -1,0 +1,157 @@
+// Models of the window controls that the main window's logic drives.
+//
+// They carry the toolkit behaviours the handlers rely on: selecting a list
+// entry from code always runs the list's Click handler (even when the entry is
+// already selected); setting a scroll bar value or a text from code runs the
+// Change handler only when the value really changes; a scroll bar value
+// outside minimum..maximum is an error.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+using Handler = std::function<void()>;
+
+// A label or button: only what the logic switches.
+struct Label {
+  std::string Caption;
+  std::string ToolTipText;
+  bool Enabled = true;
+};
+
+// Drop-down list with fixed entries.
+class DropDownList {
+ public:
+  explicit DropDownList(std::vector<std::string> entries = {});
+
+  // Selects entry `index` and runs the Click handler, also when it is
+  // already selected. An index outside the entries is an error.
+  void Select(int index);
+
+  int ListIndex() const { return index_; }
+  std::string Text() const;
+  const std::vector<std::string>& Entries() const { return entries_; }
+
+  std::string ToolTipText;
+  bool Enabled = true;
+  Handler Click;
+
+ private:
+  std::vector<std::string> entries_;
+  int index_ = -1;
+};
+
+// Combo box whose text may also be typed: its index is -1 for a typed text.
+class EditableCombo {
+ public:
+  explicit EditableCombo(std::vector<std::string> entries = {}, std::string text = {});
+
+  void Select(int index);
+  // The user types a text: the index becomes -1 (unless nothing changes).
+  void TypeText(const std::string& text);
+
+  int ListIndex() const { return index_; }
+  const std::string& Text() const { return text_; }
+  const std::vector<std::string>& Entries() const { return entries_; }
+
+  std::string ToolTipText;
+  bool Enabled = true;
+  Handler Click;
+
+ private:
+  std::vector<std::string> entries_;
+  std::string text_;
+  int index_ = -1;
+};
+
+// Vertical scroll bar.
+class ScrollBar {
+ public:
+  ScrollBar(int min = 0, int max = 100, int value = 0);
+
+  // Sets the value; runs Change only when it differs. Outside min..max is
+  // an error ("Invalid property value").
+  void SetValue(int value);
+
+  int Value() const { return value_; }
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+
+  bool Enabled = true;
+  Handler Change;
+
+ private:
+  int min_, max_, value_;
+};
+
+// Text box with a tag, selection and focus events.
+class TextBox {
+ public:
+  explicit TextBox(std::string text = {});
+
+  // Sets the text; runs Change only when it differs.
+  void SetText(const std::string& text);
+  const std::string& Text() const { return text_; }
+
+  // Focus events, raised by the window (or a test) when the box is entered
+  // or left.
+  void GotFocus() { if (OnGotFocus) OnGotFocus(); }
+  void LostFocus() { if (OnLostFocus) OnLostFocus(); }
+  void SelectAll() { SelStart = 0; SelLength = static_cast<int>(text_.size()); }
+
+  std::string Tag;
+  std::string ToolTipText;
+  bool Enabled = true;
+  int SelStart = 0;
+  int SelLength = 0;
+  Handler Change;
+  Handler OnGotFocus;
+  Handler OnLostFocus;
+
+ private:
+  std::string text_;
+};
+
+// Menu item with a check mark.
+struct MenuItem {
+  std::string Caption;
+  bool Checked = false;
+  bool Enabled = true;
+  Handler Click;
+  void Press() { if (Click) Click(); }
+};
+
+// The multi-line output box. The run fills it in blocks; the user may edit it.
+class OutputBox {
+ public:
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+  void Append(const std::string& text);
+  // Inserts at the caret, as typing or pasting does; the caret moves past it.
+  void InsertAtCaret(const std::string& text);
+
+  int SelStart = 0;  // caret position, 0-based
+  bool Visible = true;
+  int Left = 0;      // twips
+  Handler Change;    // after every change of the text
+
+ private:
+  void Changed() { if (Change) Change(); }
+  std::string text_;
+};
+
+// The progress panel: two bars drawn from the left edge to their end points.
+struct ProgressPanel {
+  int Width = 1000;
+  int UpperBarEnd = 0;  // follows the main loop
+  int LowerBarEnd = 0;  // follows the inner loops
+  bool Visible = false;
+  // Called for every explicit redraw; the window repaints, others may watch.
+  std::function<void(const ProgressPanel&)> Redraw;
+  void Refresh() const { if (Redraw) Redraw(*this); }
+};
+
+}  // namespace quillon

@@ -1,0 +1,52 @@
+// Runs the built quillon-gen with arguments and collects what it printed.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quillon::testing {
+
+struct GenResult {
+  int status = -1;
+  std::string out, err;
+};
+
+inline std::string ShellQuote(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+inline std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline GenResult RunGen(const std::vector<std::string>& args, const std::string& env = "") {
+  char outPath[] = "/tmp/quillon-gen-out-XXXXXX";
+  char errPath[] = "/tmp/quillon-gen-err-XXXXXX";
+  ::close(::mkstemp(outPath));
+  ::close(::mkstemp(errPath));
+  std::string command = env + " " + ShellQuote(QUILLON_GEN_PATH);
+  for (const std::string& arg : args) command += " " + ShellQuote(arg);
+  command += " >" + std::string(outPath) + " 2>" + errPath;
+  const int raw = std::system(command.c_str());
+  GenResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = ReadWholeFile(outPath);
+  result.err = ReadWholeFile(errPath);
+  std::remove(outPath);
+  std::remove(errPath);
+  return result;
+}
+
+}  // namespace quillon::testing
