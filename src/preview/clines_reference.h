@@ -12,6 +12,10 @@ namespace quillon {
 // Inserts a reference line after every conditional line of the output box.
 void AddCLinesRef(Form1& form);
 
+// The option's menu handler: unchecking leaves the text alone; checking
+// inserts reference lines into the current text at once.
+void mnuCLinesRef_Click(Form1& form);
+
 // The reference line (with its CR LF) of one conditional line.
 std::string MakeCLineRef(const std::string& conditionalLine);
 

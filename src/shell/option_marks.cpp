@@ -1,5 +1,7 @@
 #include "shell/option_marks.h"
 
+#include "preview/clines_reference.h"
+
 namespace quillon {
 namespace {
 
@@ -38,6 +40,7 @@ void WireOptionMarks(Form1& f) {
   f.mnuOldStyleCyli.Click = [&f] { mnuOldStyleCyli_Click(f); };
   f.OptionsMenuPOV.Click = [&f] { OptionsMenuPOV_Click(f); };
   f.OptionsMenuDisplayOrigin.Click = [&f] { OptionsMenuDisplayOrigin_Click(f); };
+  f.mnuCLinesRef.Click = [&f] { mnuCLinesRef_Click(f); };
   f.OptionsMenuAutoReduce.Click = [&f] { OptionsMenuAutoReduce_Click(f); };
   f.OptionsMenuNoReduce.Click = [&f] { OptionsMenuNoReduce_Click(f); };
 }
