@@ -63,7 +63,7 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
   app.add_option("--divisions", r.divisions, "16, 48, or a custom count N (1-360)")
       ->check(CLI::Validator([](std::string& t) { return t == "16" || t == "48" ? "" : CheckCount(t); }, "16|48|N"))
       ->type_name("");
-  app.add_option("--segments", r.segments, "1-4, 2-4, 3-4, 4-4, or a custom count S")
+  app.add_option("--segments", r.segments, "1-4, 2-4, 3-4, 4-4, or S custom segments")
       ->check(CLI::Validator([](std::string& t) { return CheckSegments(t); }, "1-4|2-4|3-4|4-4|S"))
       ->type_name("");
   app.add_option("--size", r.size, "Size (radius) typed into the size box")->type_name("TEXT");
@@ -149,10 +149,13 @@ std::optional<int> ApplyInputs(Form1& form, const GenServices& services, const G
   });
   if (r.segments) steps.push_back([&] {
     const int entry = IndexOf(kSegmentEntries, *r.segments);
+    const int count = entry < 4 ? 0 : *WholeNumber(*r.segments);
     if (entry < 4)
       form.ComboSegments.Select(entry);
+    else if (BarCount(form.Segments_VScroll) == count)
+      form.ComboSegments.Select(4);  // the bar stands there already: choose Custom
     else
-      form.Segments_VScroll.SetValue(BarPosition(form.Segments_VScroll, *WholeNumber(*r.segments)));
+      form.Segments_VScroll.SetValue(BarPosition(form.Segments_VScroll, count));
     return true;
   });
   if (r.size) steps.push_back([&] {

@@ -7,11 +7,21 @@
 namespace quillon::cli {
 namespace {
 
-// Box texts break lines with carriage returns; a terminal line gets blanks.
+// Box texts break lines with carriage returns; on a terminal line each break,
+// with the blanks around it, becomes one blank.
 std::string OneLine(std::string_view text) {
-  std::string line(text);
-  for (char& c : line)
-    if (c == '\r' || c == '\n') c = ' ';
+  std::string line;
+  bool inBreak = false;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      line += ' ';
+      inBreak = true;
+    } else if (!(inBreak && c == ' ')) {
+      line += c;
+      inBreak = false;
+    }
+  }
   return line;
 }
 

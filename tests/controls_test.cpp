@@ -1,0 +1,66 @@
+#include "toolkit/controls.h"
+
+#include <gtest/gtest.h>
+
+namespace quillon {
+namespace {
+
+TEST(DropDownList, SelectingFromCodeAlwaysRunsClick) {
+  DropDownList list({"a", "b"});
+  int clicks = 0;
+  list.Click = [&] { ++clicks; };
+  list.Select(1);
+  list.Select(1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(list.Text(), "b");
+  EXPECT_THROW(list.Select(2), std::exception);
+}
+
+TEST(EditableCombo, TypedTextHasNoIndex) {
+  EditableCombo combo({"CW", "CCW"}, "BFC Winding");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  combo.Select(1);
+  EXPECT_EQ(combo.Text(), "CCW");
+  combo.TypeText("mine");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(combo.Text(), "mine");
+}
+
+TEST(ScrollBar, ChangeRunsOnlyWhenTheValueChanges) {
+  ScrollBar bar(1, 10, 5);
+  int changes = 0;
+  bar.Change = [&] { ++changes; };
+  bar.SetValue(5);
+  EXPECT_EQ(changes, 0);
+  bar.SetValue(6);
+  EXPECT_EQ(changes, 1);
+  EXPECT_THROW(bar.SetValue(0), std::exception);
+  EXPECT_THROW(bar.SetValue(11), std::exception);
+  EXPECT_EQ(bar.Value(), 6);
+}
+
+TEST(TextBox, ChangeRunsOnlyWhenTheTextChanges) {
+  TextBox box("1");
+  int changes = 0;
+  box.Change = [&] { ++changes; };
+  box.SetText("1");
+  box.SetText("2");
+  EXPECT_EQ(changes, 1);
+  box.SelectAll();
+  EXPECT_EQ(box.SelLength, 1);
+}
+
+TEST(OutputBox, InsertsAtTheCaretAndReportsEveryChange) {
+  OutputBox box;
+  int changes = 0;
+  box.Change = [&] { ++changes; };
+  box.Append("ac");
+  box.SelStart = 1;
+  box.InsertAtCaret("b");
+  EXPECT_EQ(box.Text(), "abc");
+  EXPECT_EQ(box.SelStart, 2);
+  EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+}  // namespace quillon
