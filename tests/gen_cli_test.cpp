@@ -1,0 +1,145 @@
+// The quillon-gen contract: outputs, exit statuses and messages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "form_fixture.h"
+#include "gen_runner.h"
+
+namespace quillon::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kQuarterCircle = Lines({"0 Circle 0.25", "0 Name: 1-4edge.dat",
+                                          "0 Author: Quillon", "0 Unofficial Primitive", "",
+                                          "0 BFC CERTIFY", "", "2 24 1 0 0 0.9239 0 0.3827",
+                                          "2 24 0.9239 0 0.3827 0.7071 0 0.7071",
+                                          "2 24 0.7071 0 0.7071 0.3827 0 0.9239",
+                                          "2 24 0.3827 0 0.9239 0 0 1", "", "0 end of file ", ""});
+
+class GenCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("quillon-cli-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(GenCliTest, DefaultsAreTheWindowsStartUpState) {
+  const GenResult r = RunGen({});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kQuarterCircle);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(GenCliTest, WritesFilesAsSavingDoes) {
+  const fs::path file = dir / "mine.dat";
+  const GenResult r = RunGen({"-o", file.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(ReadWholeFile(file.string()), kQuarterCircle + "\r\n");
+
+  const GenResult d = RunGen({"--type", "ring", "--size", "3", "-d", dir.string()});
+  EXPECT_EQ(d.status, 0) << d.err;
+  EXPECT_TRUE(fs::exists(dir / "1-4ring3.dat"));
+  EXPECT_EQ(fs::directory_iterator(dir) == fs::directory_iterator(), false);
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_NE(entry.path().filename().string().rfind(".quillon-", 0), 0u) << "temporary left";
+}
+
+TEST_F(GenCliTest, UnwritableTargetFailsWithoutTouchingAnything) {
+  const GenResult r = RunGen({"-o", (dir / "missing" / "x.dat").string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot write"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(GenCliTest, RefusedValuesEndWithStatusTwoAndNothingWritten) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--type", "ring", "--size", "0"}, "Not a valid number (1 to 99\n"},
+      {{"--type", "ring", "--size", "abc"}, "Not a valid number (1 to 99\n"},
+      {{"--type", "ring", "--size", "150"}, "Not a valid number (1 to 99\n"},
+      {{"--type", "torus", "--major", "x"}, "Not a valid number\n"},
+      {{"--type", "torus", "--major", "-1"}, "Not a valid number\n"},
+      {{"--type", "torus", "--tube", "30"}, "Size cannot be larger than 9.999\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", (dir / "x.dat").string()});
+    const GenResult r = RunGen(args);
+    EXPECT_EQ(r.status, 2) << c.args.back();
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.message) << c.args.back();
+    EXPECT_TRUE(fs::is_empty(dir)) << c.args.back();
+  }
+}
+
+TEST_F(GenCliTest, InputsTheTypeDoesNotUseAreRefused) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--size", "2"}, {"--type", "ring", "--major", "3"}, {"--type", "ring", "--tube", "1"},
+      {"--type", "ring", "--torus-kind", "tube"}, {"--type", "cylinder", "--size", "2"}};
+  for (const auto& args : cases) {
+    const GenResult r = RunGen(args);
+    EXPECT_EQ(r.status, 2) << args[args.size() - 2];
+    EXPECT_NE(r.err.find("does not apply"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(GenCliTest, UsageErrorsEndWithStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},         {"--type", "hexagon"},      {"--divisions", "0"},
+      {"--divisions", "x"}, {"--divisions", "361"},     {"--segments", "5-4"},
+      {"--winding", "up"}, {"--answers", "yes"},       {"--winding", "cw", "--winding-text", "x"},
+      {"--auto-reduce", "--no-reduce"}, {"--name", "-o", "x"}, {"extra"},
+      {"--author", std::string(66, 'a')}};
+  for (const auto& args : cases) {
+    const GenResult r = RunGen(args);
+    EXPECT_EQ(r.status, 2) << args.front();
+    EXPECT_EQ(r.out, "") << args.front();
+    EXPECT_FALSE(r.err.empty()) << args.front();
+  }
+}
+
+TEST_F(GenCliTest, HelpListsEveryOption) {
+  const GenResult r = RunGen({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* option :
+       {"--type", "--divisions", "--segments", "--size", "--major", "--tube", "--torus-kind",
+        "--winding ", "--winding-text", "--rlz", "--pov", "--tangent-ends", "--auto-reduce",
+        "--no-reduce", "--clines-ref", "--display-origin", "--author", "--decimal-symbol",
+        "--answers", "-o", "-d", "--name"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(GenCliTest, CommaLocaleEndToEnd) {
+  const GenResult r = RunGen({"--type", "ring", "--size", "2,5", "--segments", "2-4"},
+                             "LC_ALL=C");
+  EXPECT_EQ(r.status, 2);  // the point locale does not read a comma
+  const GenResult c =
+      RunGen({"--type", "ring", "--size", "2,5", "--decimal-symbol", ",", "--author", "Doe, J."});
+  EXPECT_EQ(c.status, 0) << c.err;
+  EXPECT_EQ(c.out.substr(0, c.out.find("\r\n0 Unofficial")),
+            "0 Ring  2.5 x 0.25\r\n0 Name: 1-4ring2.5.dat\r\n0 Author: Doe, J.");
+  EXPECT_NE(c.out.find("\r\n4 16 2.5 0 0 3.5 0 0 3.2336 0 1.3394 2.3098 0 0.9568\r\n"),
+            std::string::npos);
+}
+
+TEST_F(GenCliTest, WindingTextAndAuthor) {
+  const GenResult r = RunGen({"--winding-text", "none", "--author", ""});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find("2 24")),
+            Lines({"0 Circle 0.25", "0 Name: 1-4edge.dat", "0 Author: ",
+                   "0 Unofficial Primitive", "", ""}));
+}
+
+}  // namespace
+}  // namespace quillon::testing

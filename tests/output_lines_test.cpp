@@ -1,0 +1,101 @@
+// Rounded coordinates, leading-zero removal and the pending output buffer.
+#include "generation/output_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "form_fixture.h"
+
+namespace quillon::testing {
+namespace {
+
+class OutputLinesTest : public FormTest {
+ protected:
+  std::string Coord(std::optional<double> v) { return CoordText(form, v); }
+};
+
+TEST_F(OutputLinesTest, RoundsTheUnitValueBeforeMultiplying) {
+  EXPECT_EQ(Coord(RRC(form, 90.0f, 1.0)), " 0");
+  EXPECT_EQ(Coord(RRS(form, 90.0f, 1.0)), " 1");
+  EXPECT_EQ(Coord(RRC(form, 22.5f, 3.0)), " 2.7717");
+  EXPECT_EQ(Coord(RRS(form, 22.5f, 4.0)), " 1.5308");
+  EXPECT_EQ(Coord(RRC(form, 22.5f, "3.5")), " 3.2336");
+  EXPECT_EQ(Coord(RRC(form, 45.0f, 0.5)), " 0.3536");
+  EXPECT_EQ(Coord(RRS(form, 337.5f, 1.0)), " -0.3827");
+  EXPECT_EQ(Coord(RRC(form, 270.0f, 1.0)), " 0");
+  EXPECT_EQ(Coord(RRS(form, 360.0f, 1.0)), " 0");
+  EXPECT_TRUE(services.messages.empty());
+}
+
+// Angles are singles: 42 x single(360 / 47) is not 42 x 360 / 47, and the
+// rounded sine differs in its last digit.
+TEST_F(OutputLinesTest, SinglePrecisionAnglesDecideTheLastDigit) {
+  const float step = static_cast<float>(360.0 / 47);
+  EXPECT_EQ(Coord(RRS(form, 42.0f * step, 1.0)), " -0.6198");
+  SetCount(form.Divisions_VScroll, 47);
+  form.ComboSegments.Select(3);
+  const std::string text = Generate();
+  EXPECT_NE(text.find("\r\n2 24 0.6952 0 -0.7188 0.7848 0 -0.6198\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("-0.6197"), std::string::npos);
+}
+
+TEST_F(OutputLinesTest, TextMultiplierThatIsNotANumberGivesALoneBlank) {
+  EXPECT_EQ(Coord(RRC(form, 22.5f, "abc")), " ");
+  EXPECT_EQ(Coord(RRS(form, 22.5f, "abc", 4)), " ");
+  EXPECT_EQ(services.messages,
+            (std::vector<std::string>{
+                "Error in RRCos Function, Angle[22.5] Multiplier:[abc] NumberOfDigits:[4]",
+                "Error in RRSin Function, Angle[22.5] Multiplier:[abc] NumberOfDigits:[4]"}));
+  form.mnuErrorCapture.Press();
+  EXPECT_THROW(RRC(form, 22.5f, "abc"), std::exception);
+}
+
+TEST_F(OutputLinesTest, RemovesLeadingZerosOfFractionsOnly) {
+  EXPECT_EQ(RLZ(form, "  2 24 0.9239 0 -0.3827 10.5 0 "), "2 24 .9239 0 -.3827 10.5 0");
+  EXPECT_EQ(RLZ(form, "0 Circle 0.25"), "0 Circle 0.25");
+  EXPECT_EQ(RLZ(form, "4 16 0.0001 -0.5"), "4 16 .0001 -.5");
+  EXPECT_EQ(RLZ(form, ""), "");
+}
+
+TEST_F(OutputLinesTest, LinesGetPointsAndCommasWhateverTheLocale) {
+  ScriptedServices comma("0,25");
+  Form1 f(comma);
+  InitialiseGeneration(f);
+  f.mnuRLZ.Press();
+  RichTextBoxAdd(f, "2 24 0,9239 0 -0,3827");
+  RichTextBoxAdd(f, "0 //sphere{x1$y1}");
+  RichTextBoxAdd(f, "EOF");
+  EXPECT_EQ(f.RichTextBox.Text(), Lines({"2 24 .9239 0 -.3827", "0 //sphere{x1,y1}", ""}));
+}
+
+TEST_F(OutputLinesTest, AuthorTextIsWrittenAsTyped) {
+  ScriptedServices comma("0,25");
+  Form1 f(comma);
+  InitialiseGeneration(f);
+  f.Author.SetText("Doe, John $1");
+  OkButton_Click(f);
+  EXPECT_NE(f.RichTextBox.Text().find("\r\n0 Author: Doe, John $1\r\n"), std::string::npos);
+}
+
+TEST_F(OutputLinesTest, PendingTextIsFlushedOnlyWhenTheLimitIsPassed) {
+  const std::string filler(29968, 'x');  // 29970 with its line end
+  RichTextBoxAdd(form, filler);
+  ASSERT_EQ(form.State.PendingText.size(), 29970u);
+  RichTextBoxAdd(form, std::string(30, 'a'));  // 30000 exactly: buffered
+  EXPECT_EQ(form.RichTextBox.Text(), "");
+  RichTextBoxAdd(form, std::string(40, 'b'));  // passes the limit: flushed with it
+  EXPECT_EQ(form.RichTextBox.Text(),
+            filler + "\r\n" + std::string(30, 'a') + "\r\n" + std::string(40, 'b') + "\r\n");
+  EXPECT_EQ(form.State.PendingText, "");
+}
+
+TEST(FindAndReplace, ScansTheInitialLengthOnce) {
+  EXPECT_EQ(FindAndReplace("a,b,c", ",", "."), "a.b.c");
+  EXPECT_EQ(FindAndReplace("aa", "a", "ba"), "bbaa");  // inserted text is scanned again
+  EXPECT_EQ(FindAndReplace("abc", "", "x"), "abc");
+  EXPECT_EQ(FindAndReplace("", "a", "x"), "");
+  // After a replacement the scan goes on at the next position of the new text.
+  EXPECT_EQ(FindAndReplace("abab", "ab", ""), "ab");
+}
+
+}  // namespace
+}  // namespace quillon::testing
