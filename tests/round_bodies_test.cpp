@@ -46,12 +46,14 @@ TEST_F(RoundBodiesTest, RingCcw) {
                                ""}));
 }
 
-// The body lines alone (between the header's last empty line and the trailer).
+// The body lines alone (between the header's last empty line and the next
+// section or the trailer).
 std::string Body(const std::string& text) {
   const std::string headerEnd = "\r\n\r\n";
   size_t start = text.find(headerEnd);
   start = text.find(headerEnd, start + 1) + headerEnd.size();
-  const size_t end = text.rfind("\r\n\r\n0 end of file ");
+  size_t end = text.find("\r\n\r\n0 conditional lines");
+  if (end == std::string::npos) end = text.rfind("\r\n\r\n0 end of file ");
   return text.substr(start, end + 2 - start);
 }
 

@@ -1,7 +1,140 @@
+// Disc Negative: the area between the unit circle and its bounding square.
+// Each quarter of the square is filled by a fan of triangles from that
+// quarter's outer corner to the arc; a step that reaches or crosses into the
+// next quarter also gets an extra triangle that closes the gap there.
+#include <optional>
+
+#include "generation/number_text.h"
+#include "generation/output_lines.h"
+#include "generation/round_bodies.h"
 #include "generation/section_hooks.h"
 
 namespace quillon {
+namespace {
 
-void WriteDiscNegativeStep(Form1&) {}
+// The square's corner in each quarter, counter-clockwise from +x +z.
+const PointText kCorners[4] = {
+    {" 1", " 0", " 1"}, {" -1", " 0", " 1"}, {" -1", " 0", " -1"}, {" 1", " 0", " -1"}};
+
+std::string FanOpening(int quarter) { return "3 16" + kCorners[quarter].Joined(); }
+
+// The quarter a step belongs to, by its start angle alone.
+std::optional<int> QuarterOf(float startAngle) {
+  if (startAngle < 90) return 0;
+  if (startAngle < 180) return 1;
+  if (startAngle < 270) return 2;
+  if (startAngle < 360) return 3;
+  return std::nullopt;
+}
+
+struct EndValues {
+  double cN, sN;
+};
+
+// Cosine and sine of the step's end angle. They only steer the tests; they
+// are kept as plain number texts in P4, which this type never writes.
+EndValues ReadEndValues(Form1& form) {
+  GeneratorState& s = form.State;
+  PointText& p4 = s.PointTexts[3];
+  const float endAngle = s.StepAngle + s.CurrentAngle;
+  auto plain = [&form](std::optional<double> v) { return v ? NumText(form, *v) : std::string(); };
+  p4.X = plain(RRC(form, endAngle, 1.0));
+  p4.Z = plain(RRS(form, endAngle, 1.0));
+  return {ReadNumberOrFail(form, p4.X), ReadNumberOrFail(form, p4.Z)};
+}
+
+// Whether the step ends on or beyond the boundary to the next quarter.
+bool ReachesNextQuarter(int quarter, const EndValues& e) {
+  switch (quarter) {
+    case 0: return e.cN < 0 || (e.cN == 0 && e.sN < 1);
+    case 1: return e.sN <= 0;
+    case 2: return e.cN >= 0;
+    default: return e.sN >= 0;
+  }
+}
+
+// A point of the x-z plane in whole units of 0.0001, as it is written.
+struct GridPoint {
+  long long x, z;
+};
+
+std::optional<GridPoint> ToGrid(const Form1& form, const PointText& p) {
+  const std::string symbol = form.DecimalSymbol.Text();
+  const std::optional<double> x = ReadNumber(p.X, symbol), z = ReadNumber(p.Z, symbol);
+  if (!x || !z) return std::nullopt;
+  return GridPoint{static_cast<long long>(RoundWhole(*x * 10000)),
+                   static_cast<long long>(RoundWhole(*z * 10000))};
+}
+
+// Whether a triangle, as written, covers any area. Decided on the exact grid
+// values of its corners, so the corners that land on the square's edge after
+// rounding (a step ending on 180, 270 or 360 degrees) make it empty.
+bool CoversArea(const Form1& form, const PointText& a, const PointText& b, const PointText& c) {
+  const auto ga = ToGrid(form, a), gb = ToGrid(form, b), gc = ToGrid(form, c);
+  if (!ga || !gb || !gc) return true;  // an unreadable corner: write it as it is
+  const long long cross = (gb->x - ga->x) * (gc->z - ga->z) - (gb->z - ga->z) * (gc->x - ga->x);
+  return cross != 0;
+}
+
+// Writes an extra triangle unless it is empty; each one written counts as a
+// further step.
+void WriteExtra(Form1& form, const std::string& line, const PointText& a, const PointText& b,
+                const PointText& c) {
+  if (!CoversArea(form, a, b, c)) return;
+  RichTextBoxAdd(form, line);
+  form.State.StepCount += 1.0f;
+}
+
+void WriteCcwStep(Form1& form, int quarter, const EndValues& end) {
+  const auto& p = form.State.PointTexts;
+  RichTextBoxAdd(form, FanOpening(quarter) + p[1].Joined() + p[0].Joined());
+  if (!ReachesNextQuarter(quarter, end)) return;
+  // Corner, next quarter's corner, step end; the blank before P2 is part of
+  // the file's form.
+  const PointText& next = kCorners[(quarter + 1) % 4];
+  WriteExtra(form, FanOpening(quarter) + next.Joined() + " " + p[1].Joined(), kCorners[quarter],
+             next, p[1]);
+}
+
+// The first quarter's fan corner for the other windings: a step across 90
+// degrees whose start lies further out in z than its end (the Z texts
+// compared as texts) fans from the second quarter's corner.
+std::string OtherFirstQuarterOpening(const Form1& form) {
+  const auto& p = form.State.PointTexts;
+  const bool fromOwnCorner = ReadNumberOrFail(form, p[0].X) <= 0 ||
+                             ReadNumberOrFail(form, p[1].X) >= 0 || !(p[0].Z > p[1].Z);
+  return FanOpening(fromOwnCorner ? 0 : 1);
+}
+
+void WriteOtherStep(Form1& form, int quarter, const EndValues& end) {
+  const auto& p = form.State.PointTexts;
+  const std::string arc = p[0].Joined() + p[1].Joined();
+  switch (quarter) {
+    case 0:
+      RichTextBoxAdd(form, OtherFirstQuarterOpening(form) + arc);
+      if (ReachesNextQuarter(0, end))
+        WriteExtra(form, FanOpening(0) + p[0].Joined() + kCorners[1].Joined(), kCorners[0], p[0],
+                   kCorners[1]);
+      break;
+    case 2:
+      RichTextBoxAdd(form, FanOpening(2) + " " + arc);  // two blanks, as the file has them
+      break;
+    default:
+      RichTextBoxAdd(form, FanOpening(quarter) + arc);
+      break;
+  }
+}
+
+}  // namespace
+
+void WriteDiscNegativeStep(Form1& form) {
+  const std::optional<int> quarter = QuarterOf(form.State.CurrentAngle);
+  if (!quarter) return;
+  const EndValues end = ReadEndValues(form);
+  if (IsCcwWinding(form))
+    WriteCcwStep(form, *quarter, end);
+  else
+    WriteOtherStep(form, *quarter, end);
+}
 
 }  // namespace quillon
