@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "form_fixture.h"
 #include "gen_runner.h"
@@ -118,6 +119,10 @@ TEST_F(GenCliTest, HelpListsEveryOption) {
         "--no-reduce", "--clines-ref", "--display-origin", "--author", "--decimal-symbol",
         "--answers", "-o", "-d", "--name"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  // One line an option: no continuation lines below the list's heading.
+  std::istringstream lines(r.out.substr(r.out.find("Options:\n") + 9));
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) EXPECT_EQ(line.rfind("  -", 0), 0u) << line;
 }
 
 TEST_F(GenCliTest, CommaLocaleEndToEnd) {

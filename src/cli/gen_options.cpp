@@ -55,31 +55,47 @@ std::string CheckAnswers(const std::string& text) {
                                                             : "must be a string of y and n";
 }
 
+// A value that must be one of the names; the help's description lists them.
+template <size_t N>
+CLI::Validator OneOf(const std::array<std::string, N>& names) {
+  return CLI::IsMember(std::vector<std::string>(names.begin(), names.end())).description("");
+}
+
+// Help with one line an option: its name, the form of its value, and what
+// it does (the allowed values are in the description).
+class OneLineFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* opt) const override {
+    return opt->get_type_size() == 0 ? std::string() : " " + opt->get_type_name();
+  }
+};
+
 void DefineOptions(CLI::App& app, GenRequest& r) {
-  app.get_formatter()->column_width(36);
-  app.add_option("--type", r.type, "Primitive type (default circle)")
-      ->check(CLI::IsMember(std::vector<std::string>(kTypeNames.begin(), kTypeNames.end())))
+  app.formatter(std::make_shared<OneLineFormatter>());
+  app.get_formatter()->column_width(32);
+  app.add_option("--type", r.type, "circle, ring, cone, torus, cylinder, disc, disc-negative, chord or dish")
+      ->check(OneOf(kTypeNames))
       ->type_name("TYPE");
-  app.add_option("--divisions", r.divisions, "16, 48, or a custom count N (1-360)")
-      ->check(CLI::Validator([](std::string& t) { return t == "16" || t == "48" ? "" : CheckCount(t); }, "16|48|N"))
-      ->type_name("");
-  app.add_option("--segments", r.segments, "1-4, 2-4, 3-4, 4-4, or S custom segments")
-      ->check(CLI::Validator([](std::string& t) { return CheckSegments(t); }, "1-4|2-4|3-4|4-4|S"))
-      ->type_name("");
+  app.add_option("--divisions", r.divisions, "16, 48, or N custom divisions (1 to 360)")
+      ->check(CLI::Validator([](std::string& t) { return t == "16" || t == "48" ? "" : CheckCount(t); }, ""))
+      ->type_name("16|48|N");
+  app.add_option("--segments", r.segments, "1-4, 2-4, 3-4, 4-4, or S custom segments (1 to 360)")
+      ->check(CLI::Validator([](std::string& t) { return CheckSegments(t); }, ""))
+      ->type_name("1-4|...|S");
   app.add_option("--size", r.size, "Size (radius) typed into the size box")->type_name("TEXT");
   app.add_option("--major", r.major, "Torus major radius typed into its box")->type_name("TEXT");
   app.add_option("--tube", r.tube, "Torus tube radius typed into its box")->type_name("TEXT");
   app.add_option("--torus-kind", r.torusKind, "Torus kind: inside, outside or tube")
-      ->check(CLI::IsMember(std::vector<std::string>(kTorusKinds.begin(), kTorusKinds.end())))
+      ->check(OneOf(kTorusKinds))
       ->type_name("KIND");
-  auto* winding = app.add_option("--winding", r.winding, "BFC winding: cw, ccw, certify, nocertify")
-      ->check(CLI::IsMember(std::vector<std::string>(kWindings.begin(), kWindings.end())))
+  auto* winding = app.add_option("--winding", r.winding, "BFC winding: cw, ccw, certify or nocertify")
+      ->check(OneOf(kWindings))
       ->type_name("W");
-  app.add_option("--winding-text", r.windingText, "A text typed into the winding box")
+  app.add_option("--winding-text", r.windingText, "A text typed into the winding box (no BFC line)")
       ->type_name("TEXT")->excludes(winding);
   app.add_flag("--rlz", r.rlz, "Remove leading zeros");
   app.add_flag("--pov", r.pov, "POV enhanced torus");
-  app.add_flag("--tangent-ends", r.tangentEnds, "Control points of open ends on the tangent");
+  app.add_flag("--tangent-ends", r.tangentEnds, "Original style cyli and cones off: open ends on the tangent");
   auto* autoReduce = app.add_flag("--auto-reduce", r.autoReduce, "Reduce file names without asking");
   app.add_flag("--no-reduce", r.noReduce, "Never reduce file names")->excludes(autoReduce);
   app.add_flag("--clines-ref", r.clinesRef, "Reference lines for conditional lines");
