@@ -44,7 +44,9 @@ TEST_F(TypePanelTest, TypesEnableTheInputsTheyUseAndProposeAWinding) {
     EXPECT_EQ(form.Size_VScroll.Enabled, c.sizeBar) << c.type;
     EXPECT_EQ(c.torus ? TorusInputsEnabled() : AnyTorusInputEnabled(), c.torus) << c.type;
     EXPECT_EQ(form.ComboWinding.ListIndex(), c.winding) << c.type;
-    if (!c.sizeBox) EXPECT_EQ(SizeText(), "1") << c.type;
+    if (!c.sizeBox) {
+      EXPECT_EQ(SizeText(), "1") << c.type;
+    }
   }
   EXPECT_TRUE(services.messages.empty());
 }

@@ -1,0 +1,96 @@
+// The heaviest torus files the panel allows: 360 divisions, the whole
+// circle, kind Tube (major 4, tube 1), without and with the ray-tracer
+// block. Reports the time of one run, the bytes written per second and the
+// peak of heap memory in use during the runs, next to the file size.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "generation/run.h"
+#include "panel/divisions_panel.h"
+#include "shell/form1.h"
+
+namespace {
+
+// Heap bytes in use and their peak, counted by the global operator new and
+// delete below (malloc's usable size, so that unsized deletes balance).
+std::atomic<long long> heapInUse{0};
+std::atomic<long long> heapPeak{0};
+
+void* CountedAlloc(std::size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (!p) throw std::bad_alloc();
+  const long long now = heapInUse += static_cast<long long>(malloc_usable_size(p));
+  long long peak = heapPeak.load();
+  while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+  }
+  return p;
+}
+
+void CountedFree(void* p) {
+  if (!p) return;
+  heapInUse -= static_cast<long long>(malloc_usable_size(p));
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAlloc(size); }
+void* operator new[](std::size_t size) { return CountedAlloc(size); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete[](void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
+
+namespace {
+
+using namespace quillon;
+
+class QuietServices : public PlatformServices {
+ public:
+  void ShowMessage(std::string_view, std::string_view) override {}
+  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
+  std::string LocaleQuarterText() override { return "0.25"; }
+  std::string ShortDateText() override { return {}; }
+  std::string TimeText() override { return {}; }
+};
+
+void TubeTorus360(benchmark::State& state, bool pov) {
+  QuietServices services;
+  const long long before = heapInUse.load();
+  heapPeak = before;
+  {
+    Form1 form(services);
+    InitialiseGeneration(form);
+    form.ComboType.Select(kTorus);
+    form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, 360));
+    form.ComboSegments.Select(3);
+    form.TorusMajorRadius_VScroll.SetValue(BarPosition(form.TorusMajorRadius_VScroll, 4));
+    form.ComboTorusType.Select(2);
+    if (pov) form.OptionsMenuPOV.Press();
+    size_t bytes = 0;
+    for (auto _ : state) {
+      OkButton_Click(form);
+      bytes = form.RichTextBox.Text().size();
+      benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.counters["peak_heap_bytes"] = static_cast<double>(heapPeak.load() - before);
+    state.counters["peak_per_file_byte"] =
+        static_cast<double>(heapPeak.load() - before) / static_cast<double>(std::max<size_t>(bytes, 1));
+  }
+}
+
+void BM_TubeTorus360(benchmark::State& state) { TubeTorus360(state, false); }
+BENCHMARK(BM_TubeTorus360)->Unit(benchmark::kMillisecond);
+
+void BM_TubeTorus360Pov(benchmark::State& state) { TubeTorus360(state, true); }
+BENCHMARK(BM_TubeTorus360Pov)->Unit(benchmark::kMillisecond);
+
+}  // namespace
