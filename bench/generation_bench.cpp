@@ -7,19 +7,11 @@
 #include "generation/run.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
+#include "quiet_services.h"
 
 namespace {
 
 using namespace quillon;
-
-class QuietServices : public PlatformServices {
- public:
-  void ShowMessage(std::string_view, std::string_view) override {}
-  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
-  std::string LocaleQuarterText() override { return "0.25"; }
-  std::string ShortDateText() override { return {}; }
-  std::string TimeText() override { return {}; }
-};
 
 void RunGeneration(benchmark::State& state, const std::function<void(Form1&)>& setUp) {
   QuietServices services;

@@ -14,6 +14,7 @@
 #include "generation/run.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
+#include "quiet_services.h"
 
 namespace {
 
@@ -50,15 +51,6 @@ void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
 namespace {
 
 using namespace quillon;
-
-class QuietServices : public PlatformServices {
- public:
-  void ShowMessage(std::string_view, std::string_view) override {}
-  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
-  std::string LocaleQuarterText() override { return "0.25"; }
-  std::string ShortDateText() override { return {}; }
-  std::string TimeText() override { return {}; }
-};
 
 void TubeTorus360(benchmark::State& state, bool pov) {
   QuietServices services;

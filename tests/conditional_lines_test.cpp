@@ -47,13 +47,6 @@ const std::string kApexConeQuarterSection =
            "5 24 0 1 0 0.3827 0 0.9239 0.7071 0 0.7071 0 0 1",
            "5 24 0 1 0 0 0 1 0.3827 0 0.9239 -0.3827 0 0.9239"});
 
-struct GenCase {
-  const char* name;
-  std::vector<std::string> args;
-  std::string expected;
-};
-void PrintTo(const GenCase& c, std::ostream* os) { *os << c.name; }
-
 class ConditionalLineFiles : public ::testing::TestWithParam<GenCase> {};
 
 TEST_P(ConditionalLineFiles, AreWrittenWhole) {

@@ -18,13 +18,6 @@ std::string File(const char* title, const char* name, const char* bfc,
          Lines(body) + Lines({"", "0 end of file ", ""});
 }
 
-struct GenCase {
-  const char* name;
-  std::vector<std::string> args;
-  std::string expected;
-};
-void PrintTo(const GenCase& c, std::ostream* os) { *os << c.name; }
-
 class DiscNegativeFiles : public ::testing::TestWithParam<GenCase> {};
 
 TEST_P(DiscNegativeFiles, AreWrittenWhole) {

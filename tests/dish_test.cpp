@@ -27,13 +27,6 @@ const std::string kSize1References =
            "1 4  0 0 0  1 0 0  0 -1 0  0 0 1 4-8sphe.dat",
            "1 40  0 0 0  1 0 0  0 -1 0  0 0 1 4-8sphe.dat"});
 
-struct GenCase {
-  const char* name;
-  std::vector<std::string> args;
-  std::string expected;
-};
-void PrintTo(const GenCase& c, std::ostream* os) { *os << c.name; }
-
 class DishFiles : public ::testing::TestWithParam<GenCase> {};
 
 TEST_P(DishFiles, AreWrittenWhole) {

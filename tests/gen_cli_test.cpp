@@ -122,7 +122,9 @@ TEST_F(GenCliTest, HelpListsEveryOption) {
   // One line an option: no continuation lines below the list's heading.
   std::istringstream lines(r.out.substr(r.out.find("Options:\n") + 9));
   for (std::string line; std::getline(lines, line);)
-    if (!line.empty()) EXPECT_EQ(line.rfind("  -", 0), 0u) << line;
+    if (!line.empty()) {
+      EXPECT_EQ(line.rfind("  -", 0), 0u) << line;
+    }
 }
 
 TEST_F(GenCliTest, CommaLocaleEndToEnd) {

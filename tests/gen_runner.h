@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,5 +49,13 @@ inline GenResult RunGen(const std::vector<std::string>& args, const std::string&
   std::remove(errPath);
   return result;
 }
+
+// One named command and the whole output it must print, for tables of cases.
+struct GenCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string expected;
+};
+inline void PrintTo(const GenCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace quillon::testing
