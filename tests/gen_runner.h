@@ -32,7 +32,10 @@ inline std::string ReadWholeFile(const std::string& path) {
   return text.str();
 }
 
-inline GenResult RunGen(const std::vector<std::string>& args, const std::string& env = "") {
+// Runs in the C locale unless `env` says otherwise, so that results do not
+// depend on the machine's locale.
+inline GenResult RunGen(const std::vector<std::string>& args,
+                        const std::string& env = "LC_ALL=C") {
   char outPath[] = "/tmp/quillon-gen-out-XXXXXX";
   char errPath[] = "/tmp/quillon-gen-err-XXXXXX";
   ::close(::mkstemp(outPath));

@@ -47,9 +47,7 @@ int WriteResult(const Form1& form, const GenRequest& request) {
   return std::fflush(stdout) == 0 ? kExitOk : kExitRunFailed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Generate(int argc, char** argv) {
   GenRequest request;
   if (const std::optional<int> code = ParseRequest(argc, argv, request)) return *code;
 
@@ -62,4 +60,17 @@ int main(int argc, char** argv) {
 
   if (!OkButton_Click(form)) return kExitRunFailed;
   return WriteResult(form, request);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The window's logic reports its own failures; anything that still escapes
+  // ends the command with a message rather than an abort.
+  try {
+    return Generate(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "quillon-gen: " << e.what() << '\n';
+    return kExitRunFailed;
+  }
 }
