@@ -7,7 +7,7 @@
 #include "generation/run.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
-#include "quiet_services.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -18,14 +18,7 @@ void RunGeneration(benchmark::State& state, const std::function<void(Form1&)>& s
   Form1 form(services);
   InitialiseGeneration(form);
   setUp(form);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    OkButton_Click(form);
-    bytes = form.RichTextBox.Text().size();
-    benchmark::DoNotOptimize(bytes);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-  state.counters["file_bytes"] = static_cast<double>(bytes);
+  TimeRuns(state, form);
 }
 
 void BM_Cone48Size99(benchmark::State& state) {

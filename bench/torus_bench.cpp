@@ -14,7 +14,7 @@
 #include "generation/run.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
-#include "quiet_services.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -65,14 +65,7 @@ void TubeTorus360(benchmark::State& state, bool pov) {
     form.TorusMajorRadius_VScroll.SetValue(BarPosition(form.TorusMajorRadius_VScroll, 4));
     form.ComboTorusType.Select(2);
     if (pov) form.OptionsMenuPOV.Press();
-    size_t bytes = 0;
-    for (auto _ : state) {
-      OkButton_Click(form);
-      bytes = form.RichTextBox.Text().size();
-      benchmark::DoNotOptimize(bytes);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-    state.counters["file_bytes"] = static_cast<double>(bytes);
+    const size_t bytes = TimeRuns(state, form);
     state.counters["peak_heap_bytes"] = static_cast<double>(heapPeak.load() - before);
     state.counters["peak_per_file_byte"] =
         static_cast<double>(heapPeak.load() - before) / static_cast<double>(std::max<size_t>(bytes, 1));

@@ -1,0 +1,38 @@
+// What the benchmarks share: services that show nothing and answer No, and
+// the timed loop of OK commands.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "generation/run.h"
+#include "shell/form1.h"
+#include "toolkit/platform_services.h"
+
+namespace quillon {
+
+class QuietServices : public PlatformServices {
+ public:
+  void ShowMessage(std::string_view, std::string_view) override {}
+  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
+  std::string LocaleQuarterText() override { return "0.25"; }
+  std::string ShortDateText() override { return {}; }
+  std::string TimeText() override { return {}; }
+};
+
+// Presses OK once per iteration; reports bytes per second and the file size.
+// Returns the size of the file.
+inline size_t TimeRuns(benchmark::State& state, Form1& form) {
+  size_t bytes = 0;
+  for (auto _ : state) {
+    OkButton_Click(form);
+    bytes = form.RichTextBox.Text().size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+  return bytes;
+}
+
+}  // namespace quillon
