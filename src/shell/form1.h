@@ -44,8 +44,8 @@ struct Form1 {
   // Output, progress and commands.
   OutputBox RichTextBox;
   ProgressPanel Picture1;
-  Label SaveButton;
-  Label RenderButton;
+  Button SaveButton;
+  Button RenderButton;
   ScrollBar Render_Vscroll;
   std::string SaveDialogFileName;  // the file name the save dialog proposes
 

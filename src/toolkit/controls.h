@@ -21,6 +21,7 @@ struct Label {
   std::string ToolTipText;
   bool Enabled = true;
 };
+using Button = Label;
 
 // Drop-down list with fixed entries.
 class DropDownList {
