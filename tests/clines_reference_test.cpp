@@ -30,8 +30,6 @@ const char* const kConeRefs[] = {"2 4 0.9239 1 -0.3827 0.9239 1 0.3827",
                                  "2 4 0.7071 1 0.7071 0 1 1",
                                  "2 4 0.3827 1 0.9239 -0.3827 1 0.9239"};
 
-const std::string kTrailer = Lines({"", "0 end of file ", ""});
-
 // The cone's file with `sets` reference lines below each conditional line.
 std::string ConeWithRefs(int sets) {
   std::string text = kConeHead;

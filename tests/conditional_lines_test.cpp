@@ -8,13 +8,6 @@
 namespace quillon::testing {
 namespace {
 
-const std::string kTrailer = Lines({"", "0 end of file ", ""});
-
-std::string Header(const char* title, const char* name) {
-  return Lines({title, name, "0 Author: Quillon", "0 Unofficial Primitive", "",
-                "0 BFC CERTIFY CCW", ""});
-}
-
 const std::string kCylinderQuarterBody =
     Lines({"4 16 0.9239 0 0.3827 1 0 0 1 1 0 0.9239 1 0.3827",
            "4 16 0.7071 0 0.7071 0.9239 0 0.3827 0.9239 1 0.3827 0.7071 1 0.7071",
@@ -60,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GenCase{"Cylinder",
                 {"--type", "cylinder"},
-                Header("0 Cylinder 0.25", "0 Name: 1-4cyli.dat") + kCylinderQuarterBody +
+                FileHeader("0 Cylinder 0.25", "0 Name: 1-4cyli.dat") + kCylinderQuarterBody +
                     kCylinderQuarterSection + kTrailer},
         // Rt = 1.08239220029239: 0.9239 x Rt rounds to 1; the lines between
         // the open ends stay as they are.
         GenCase{"CylinderTangentEnds",
                 {"--type", "cylinder", "--tangent-ends"},
-                Header("0 Cylinder 0.25", "0 Name: 1-4cyli.dat") + kCylinderQuarterBody +
+                FileHeader("0 Cylinder 0.25", "0 Name: 1-4cyli.dat") + kCylinderQuarterBody +
                     Lines({"", "0 conditional lines",
                            "5 24 1 1 0 1 0 0 1 1 -0.4142 0.9239 1 0.3827",
                            "5 24 0.9239 1 0.3827 0.9239 0 0.3827 1 1 0 0.7071 1 0.7071",
@@ -76,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kTrailer},
         GenCase{"ConeOfSize1",
                 {"--type", "cone", "--size", "1"},
-                Header("0 Cone  1 x 0.25", "0 Name: 1-4con1.dat") + kConeQuarterBody +
+                FileHeader("0 Cone  1 x 0.25", "0 Name: 1-4con1.dat") + kConeQuarterBody +
                     Lines({"", "0 conditional lines",
                            "5 24 1 1 0 2 0 0 0.9239 1 -0.3827 0.9239 1 0.3827",
                            "5 24 0.9239 1 0.3827 1.8478 0 0.7654 1 1 0 0.7071 1 0.7071",
@@ -87,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Rt = 2 / cos 22.5 degrees; the bottom circle has radius 3.
         GenCase{"ConeOfSize2TangentEnds",
                 {"--type", "cone", "--size", "2", "--tangent-ends"},
-                Header("0 Cone  2 x 0.25", "0 Name: 1-4con2.dat") +
+                FileHeader("0 Cone  2 x 0.25", "0 Name: 1-4con2.dat") +
                     Lines({"4 16 2 1 0 1.8478 1 0.7654 2.7717 0 1.1481 3 0 0",
                            "4 16 1.8478 1 0.7654 1.4142 1 1.4142 2.1213 0 2.1213 2.7717 0 1.1481",
                            "4 16 1.4142 1 1.4142 0.7654 1 1.8478 1.1481 0 2.7717 2.1213 0 2.1213",
@@ -100,16 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kTrailer},
         GenCase{"ConeOfSize0",
                 {"--type", "cone", "--size", "0"},
-                Header("0 Cone  0 x 0.25", "0 Name: 1-4con0.dat") + kApexConeQuarterBody +
+                FileHeader("0 Cone  0 x 0.25", "0 Name: 1-4con0.dat") + kApexConeQuarterBody +
                     kApexConeQuarterSection + kTrailer},
         GenCase{"ConeOfSize0TangentEnds",
                 {"--type", "cone", "--size", "0", "--tangent-ends"},
-                Header("0 Cone  0 x 0.25", "0 Name: 1-4con0.dat") + kApexConeQuarterBody +
+                FileHeader("0 Cone  0 x 0.25", "0 Name: 1-4con0.dat") + kApexConeQuarterBody +
                     kApexConeQuarterSection + kTrailer},
         // Six divisions, two steps: Rt = 1 / cos 60 degrees, read back as 2.
         GenCase{"CustomCylinderTangentEnds",
                 {"--type", "cylinder", "--divisions", "6", "--tangent-ends"},
-                Header("0 Custom Cylinder 0.25", "0 Name: 6\\2-6cyli.dat") +
+                FileHeader("0 Custom Cylinder 0.25", "0 Name: 6\\2-6cyli.dat") +
                     Lines({"4 16 0.5 0 0.866 1 0 0 1 1 0 0.5 1 0.866",
                            "4 16 -0.5 0 0.866 0.5 0 0.866 0.5 1 0.866 -0.5 1 0.866", "",
                            "0 conditional lines", "5 24 1 1 0 1 0 0 1 1 -1.732 0.5 1 0.866",

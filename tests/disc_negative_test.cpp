@@ -14,8 +14,7 @@ namespace {
 
 std::string File(const char* title, const char* name, const char* bfc,
                  std::initializer_list<const char*> body) {
-  return Lines({title, name, "0 Author: Quillon", "0 Unofficial Primitive", "", bfc, ""}) +
-         Lines(body) + Lines({"", "0 end of file ", ""});
+  return FileHeader(title, name, bfc) + Lines(body) + kTrailer;
 }
 
 class DiscNegativeFiles : public ::testing::TestWithParam<GenCase> {};

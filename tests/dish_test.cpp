@@ -14,13 +14,6 @@ const std::string kComments =
            "0   Transparent sphere is the approximate size of the dish.",
            "0   Note: When size=1, dish1=4-8sphere. Increase size and press OK"});
 
-const std::string kTrailer = Lines({"", "0 end of file ", ""});
-
-std::string Header(const char* title, const char* name) {
-  return Lines({title, name, "0 Author: Quillon", "0 Unofficial Primitive", "",
-                "0 BFC CERTIFY CCW", ""});
-}
-
 // R = 1: the true sphere and the dish coincide.
 const std::string kSize1References =
     Lines({"1 1  0 0 0  1 0 0  0 1 0  0 0 1 4-4edge.dat",
@@ -41,29 +34,29 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, DishFiles,
     ::testing::Values(
         GenCase{"Size1", {},
-                Header("0 Dish  1 x 0.25", "0 Name: 1-4dish1.dat") + kComments +
+                FileHeader("0 Dish  1 x 0.25", "0 Name: 1-4dish1.dat") + kComments +
                     kSize1References + kTrailer},
         GenCase{"Size2", {"--size", "2"},
-                Header("0 Dish  2 x 0.25", "0 Name: 1-4dish2.dat") + kComments +
+                FileHeader("0 Dish  2 x 0.25", "0 Name: 1-4dish2.dat") + kComments +
                     Lines({"1 1  0 0 0  2 0 0  0 1 0  0 0 2 4-4edge.dat",
                            "1 4  0 1.5 0  2.5 0 0  0 -2.5 0  0 0 2.5 4-8sphe.dat",
                            "1 40  0 0 0  2 0 0  0 -1 0  0 0 2 4-8sphe.dat"}) +
                     kTrailer},
         GenCase{"Size3", {"--size", "3"},
-                Header("0 Dish  3 x 0.25", "0 Name: 1-4dish3.dat") + kComments +
+                FileHeader("0 Dish  3 x 0.25", "0 Name: 1-4dish3.dat") + kComments +
                     Lines({"1 1  0 0 0  3 0 0  0 1 0  0 0 3 4-4edge.dat",
                            "1 4  0 4 0  5 0 0  0 -5 0  0 0 5 4-8sphe.dat",
                            "1 40  0 0 0  3 0 0  0 -1 0  0 0 3 4-8sphe.dat"}) +
                     kTrailer},
         GenCase{"HiRes", {"--divisions", "48"},
-                Header("0 Hi-Res Dish  1 x 0.25", "0 Name: 48\\1-4dish1.dat") + kComments +
+                FileHeader("0 Hi-Res Dish  1 x 0.25", "0 Name: 48\\1-4dish1.dat") + kComments +
                     Lines({"1 1  0 0 0  1 0 0  0 1 0  0 0 1 48\\4-4edge.dat",
                            "1 4  0 0 0  1 0 0  0 -1 0  0 0 1 48\\4-8sphe.dat",
                            "1 40  0 0 0  1 0 0  0 -1 0  0 0 1 48\\4-8sphe.dat"}) +
                     kTrailer},
         // The POV alternative; its commas come from the comma mark.
         GenCase{"Pov", {"--pov"},
-                Header("0 Dish  1 x 0.25", "0 Name: 1-4dish1.dat") +
+                FileHeader("0 Dish  1 x 0.25", "0 Name: 1-4dish1.dat") +
                     Lines({"0 L3P IFNOTPOV", ""}) + kComments + kSize1References +
                     Lines({"", "0 L3P ELSEPOV", "0       //POV code goes here",
                            "0       //sphere{x1,y1,z1,Radius clipped_by{box{x2,y2,z2,x3,y3,x3}}}",

@@ -50,4 +50,11 @@ inline std::string Lines(std::initializer_list<const char*> lines) {
   return text;
 }
 
+// The common header of a generated file (author "Quillon") and its trailer.
+inline std::string FileHeader(const char* title, const char* name,
+                              const char* bfc = "0 BFC CERTIFY CCW") {
+  return Lines({title, name, "0 Author: Quillon", "0 Unofficial Primitive", "", bfc, ""});
+}
+inline const std::string kTrailer = Lines({"", "0 end of file ", ""});
+
 }  // namespace quillon::testing

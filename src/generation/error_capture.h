@@ -33,4 +33,16 @@ bool Capture(Form1& form, std::string_view message, Body&& body) {
   return CaptureWith(form, [message] { return std::string(message); }, body);
 }
 
+// A check whose failure means "refused": returns what `check` returns; when
+// errors are captured, a failure inside it also counts as false.
+template <class Check>
+bool PassesCheck(Form1& form, Check&& check) {
+  if (!form.mnuErrorCapture.Checked) return check();
+  try {
+    return check();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace quillon

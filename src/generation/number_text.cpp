@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "toolkit/run_time_error.h"
+
 namespace quillon {
 namespace {
 
@@ -188,12 +190,6 @@ std::string_view EffectiveDecimalSymbol(std::string_view setting) {
 }
 
 std::string IntText(long long v) { return std::to_string(v); }
-
-}  // namespace quillon
-
-#include "toolkit/run_time_error.h"
-
-namespace quillon {
 
 int16_t CInt16(double v) {
   const double whole = RoundWhole(v);

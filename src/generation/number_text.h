@@ -34,10 +34,6 @@ std::string_view EffectiveDecimalSymbol(std::string_view setting);
 // Whole number as plain decimal text.
 std::string IntText(long long v);
 
-}  // namespace quillon
-
-namespace quillon {
-
 // Converts to a 16-bit integer, rounding halves to even; a value outside the
 // 16-bit range is a run-time error ("Overflow").
 int16_t CInt16(double v);

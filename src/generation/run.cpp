@@ -1,7 +1,5 @@
 #include "generation/run.h"
 
-#include <exception>
-
 #include "generation/error_capture.h"
 #include "generation/number_text.h"
 #include "generation/output_lines.h"
@@ -177,18 +175,8 @@ void SegmentCheck(Form1& form) {
 }
 
 bool OkButton_Click(Form1& form) {
-  bool completed = false;
-  if (form.mnuErrorCapture.Checked) {
-    try {
-      RunMainWork(form);
-      completed = true;
-    } catch (const std::exception&) {
-      form.Services.ShowMessage(kRunFailedMessage);
-    }
-  } else {
-    RunMainWork(form);
-    completed = true;
-  }
+  const bool completed = Capture(form, kRunFailedMessage, [&] { RunMainWork(form); });
+  // Also after a captured failure: reference lines, preview files, caret.
   if (form.mnuCLinesRef.Checked) AddCLinesRef(form);
   WriteTempFile(form);
   form.RichTextBox.SelStart = 0;

@@ -174,17 +174,7 @@ bool AcceptTypedSize(Form1& form) {
 }  // namespace
 
 void Size_TextBox_LostFocus(Form1& form) {
-  bool accepted = false;
-  if (form.mnuErrorCapture.Checked) {
-    try {
-      accepted = AcceptTypedSize(form);
-    } catch (const std::exception&) {
-      accepted = false;
-    }
-  } else {
-    accepted = AcceptTypedSize(form);
-  }
-  if (!accepted) RefuseTypedSize(form);
+  if (!PassesCheck(form, [&] { return AcceptTypedSize(form); })) RefuseTypedSize(form);
 }
 
 }  // namespace quillon

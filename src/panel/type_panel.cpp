@@ -65,17 +65,7 @@ bool CheckRadius(Form1& form, const RadiusInput& input) {
 }
 
 void RadiusLostFocus(Form1& form, const RadiusInput& input) {
-  bool accepted = false;
-  if (form.mnuErrorCapture.Checked) {
-    try {
-      accepted = CheckRadius(form, input);
-    } catch (const std::exception&) {
-      accepted = false;
-    }
-  } else {
-    accepted = CheckRadius(form, input);
-  }
-  if (accepted) return;
+  if (PassesCheck(form, [&] { return CheckRadius(form, input); })) return;
   form.Services.ShowMessage(kNotValidNumberMessage);
   RadiusBarChange(form, input);
 }
