@@ -8,14 +8,19 @@
 
 #include "generation/run.h"
 #include "shell/form1.h"
-#include "toolkit/platform_services.h"
+#include "toolkit/system_services.h"
 
 namespace quillon {
 
-class QuietServices : public PlatformServices {
+class QuietServices : public SystemServices {
  public:
-  void ShowMessage(std::string_view, std::string_view) override {}
+  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
   int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
+  void ShowSaveDialog(SaveDialog&) override {}
+  void ClearClipboard() override {}
+  void SetClipboardText(std::string_view) override {}
+  std::string ClipboardText() override { return {}; }
+  ScreenSize Screen() override { return {}; }
   std::string LocaleQuarterText() override { return "0.25"; }
   std::string ShortDateText() override { return {}; }
   std::string TimeText() override { return {}; }

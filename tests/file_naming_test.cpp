@@ -101,7 +101,7 @@ TEST_F(ReductionPromptTest, StandardSegmentsOfCustomDivisionsAreNeverReduced) {
   Generate();
   EXPECT_TRUE(services.questions.empty());
   EXPECT_EQ(form.State.PrimFileName, "6-24edge.dat");
-  EXPECT_EQ(form.SaveDialogFileName, "6-24edge.dat");
+  EXPECT_EQ(form.dlgCommon.FileName, "6-24edge.dat");
 }
 
 TEST_F(ReductionPromptTest, AutoReduceTurnsAQuarterIntoTheFixedEntry) {

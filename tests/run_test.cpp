@@ -68,7 +68,7 @@ TEST_F(RunTest, EnablesSavingAndPreviewAndShowsTheBox) {
               form.NotepadTempFile2.Enabled);
   EXPECT_EQ(form.Caption, "Quillon");
   EXPECT_EQ(form.State.CurrentFileName, "/tmp/x.dat");
-  EXPECT_EQ(form.SaveDialogFileName, "1-4edge.dat");
+  EXPECT_EQ(form.dlgCommon.FileName, "1-4edge.dat");
 }
 
 TEST_F(RunTest, StepValues) {

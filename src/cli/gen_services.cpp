@@ -1,7 +1,5 @@
 #include "cli/gen_services.h"
 
-#include <clocale>
-#include <ctime>
 #include <iostream>
 
 namespace quillon::cli {
@@ -25,21 +23,12 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-std::string FormatNow(const char* format) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[64];
-  size_t n = std::strftime(buf, sizeof buf, format, &local);
-  return std::string(buf, n);
-}
-
 }  // namespace
 
 GenServices::GenServices(std::string answers, std::string localeQuarter)
     : answers_(std::move(answers)), localeQuarter_(std::move(localeQuarter)) {}
 
-void GenServices::ShowMessage(std::string_view text, std::string_view) {
+void GenServices::ShowMessage(std::string_view text, std::string_view, MessageIcon) {
   messages_.emplace_back(text);
   std::cerr << OneLine(text) << '\n';
 }
@@ -49,21 +38,6 @@ int GenServices::AskYesNo(std::string_view text, std::string_view title) {
   ++nextAnswer_;
   std::cerr << OneLine(title) << " " << OneLine(text) << " [" << (yes ? "y" : "n") << "]\n";
   return yes ? kAnswerYes : kAnswerNo;
-}
-
-std::string GenServices::ShortDateText() { return FormatNow("%Y-%m-%d"); }
-std::string GenServices::TimeText() { return FormatNow("%H:%M:%S"); }
-
-std::string EnvironmentQuarterText() {
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  std::string symbol = ".";
-  if (std::setlocale(LC_NUMERIC, "")) {
-    const std::lconv* conv = std::localeconv();
-    if (conv && conv->decimal_point && *conv->decimal_point) symbol = conv->decimal_point;
-  }
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  return "0" + symbol + "25";
 }
 
 }  // namespace quillon::cli

@@ -1,23 +1,27 @@
 // Platform services for the command line: boxes go to standard error, one a
-// line; Yes/No questions take their answers from --answers.
+// line; Yes/No questions take their answers from --answers. There is no save
+// dialog (it cancels), clipboard or screen.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "toolkit/platform_services.h"
+#include "toolkit/system_services.h"
 
 namespace quillon::cli {
 
-class GenServices : public PlatformServices {
+class GenServices : public SystemServices {
  public:
   GenServices(std::string answers, std::string localeQuarter);
 
-  void ShowMessage(std::string_view text, std::string_view title) override;
+  void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
   int AskYesNo(std::string_view text, std::string_view title) override;
+  void ShowSaveDialog(SaveDialog&) override {}
+  void ClearClipboard() override {}
+  void SetClipboardText(std::string_view) override {}
+  std::string ClipboardText() override { return {}; }
+  ScreenSize Screen() override { return {}; }
   std::string LocaleQuarterText() override { return localeQuarter_; }
-  std::string ShortDateText() override;
-  std::string TimeText() override;
 
   const std::vector<std::string>& Messages() const { return messages_; }
 
@@ -27,9 +31,5 @@ class GenServices : public PlatformServices {
   std::string localeQuarter_;
   std::vector<std::string> messages_;
 };
-
-// 0.25 as the environment's locale writes it, read from the locale's
-// decimal point without formatting anything through it.
-std::string EnvironmentQuarterText();
 
 }  // namespace quillon::cli

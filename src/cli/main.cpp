@@ -7,7 +7,7 @@
 
 #include "cli/gen_options.h"
 #include "cli/gen_services.h"
-#include "cli/output_file.h"
+#include "toolkit/atomic_file.h"
 #include "generation/run.h"
 #include "shell/form1.h"
 
@@ -24,7 +24,7 @@ int WriteResult(const Form1& form, const GenRequest& request) {
   }
   std::string error;
   if (request.outputFile) {
-    if (!WriteFileSafely(*request.outputFile, text + "\r\n", error)) {
+    if (!WriteFileAtomically(*request.outputFile, text + "\r\n", error)) {
       std::cerr << "quillon-gen: " << error << '\n';
       return kExitRunFailed;
     }
@@ -37,7 +37,7 @@ int WriteResult(const Form1& form, const GenRequest& request) {
       return kExitRunFailed;
     }
     const std::string path = (std::filesystem::path(*request.outputDir) / name).string();
-    if (!WriteFileSafely(path, text + "\r\n", error)) {
+    if (!WriteFileAtomically(path, text + "\r\n", error)) {
       std::cerr << "quillon-gen: " << error << '\n';
       return kExitRunFailed;
     }
@@ -52,7 +52,7 @@ int Generate(int argc, char** argv) {
   if (const std::optional<int> code = ParseRequest(argc, argv, request)) return *code;
 
   const std::string quarter =
-      request.decimalSymbol ? "0" + *request.decimalSymbol + "25" : EnvironmentQuarterText();
+      request.decimalSymbol ? "0" + *request.decimalSymbol + "25" : LocaleQuarterFromEnvironment();
   GenServices services(request.answers, quarter);
   Form1 form(services);
   InitialiseGeneration(form);

@@ -66,7 +66,7 @@ void WriteHeader(Form1& form) {
   }
   RichTextBoxAdd(form, s.TitleText);
   RichTextBoxAdd(form, NameLine(form));
-  form.SaveDialogFileName = s.PrimFileName;
+  form.dlgCommon.FileName = s.PrimFileName;
   RichTextBoxAddVerbatim(form, "0 Author: " + form.Author.Text());
   RichTextBoxAdd(form, "0 Unofficial Primitive");
   RichTextBoxAdd(form, "");

@@ -1,12 +1,28 @@
-// The two preview files that the viewer shows.
+// The two preview files that the viewer shows: the output text with optional
+// origin markers, and the zoom file that includes it scaled.
 #pragma once
+
+#include <string>
 
 #include "shell/form1.h"
 
 namespace quillon {
 
-// Rewrites the preview files from the output text (only where the form has
-// preview files enabled: the command-line generator writes none).
+inline constexpr const char* kTempFileName = "QLtemp.dat";
+inline constexpr const char* kZoomFileName = "QLtempZ.dat";
+
+// Full paths of the two files in the preview folder.
+std::string TempFilePath(Form1& form);
+std::string ZoomFilePath(Form1& form);
+
+// Rewrites the first preview file, then the zoom file (only where the form
+// has preview files enabled: the command-line generator writes none).
 void WriteTempFile(Form1& form);
+void WriteTempFile2(Form1& form);
+
+// The output box changed: a visible box rewrites the preview files.
+void RichTextBox_Change(Form1& form);
+// The zoom bar moved: the zoom file is rewritten.
+void Render_Vscroll_Change(Form1& form);
 
 }  // namespace quillon

@@ -1,20 +1,17 @@
 #include "shell/form1.h"
 
+#include "naming/save_flow.h"
 #include "panel/divisions_panel.h"
 #include "panel/type_panel.h"
+#include "preview/launching.h"
+#include "preview/temp_files.h"
+#include "shell/ini_file.h"
+#include "shell/main_menu.h"
 #include "shell/option_marks.h"
+#include "shell/startup.h"
+#include "shell/window_commands.h"
 
 namespace quillon {
-namespace {
-
-MenuItem Mark(const char* caption, bool checked) {
-  MenuItem item;
-  item.Caption = caption;
-  item.Checked = checked;
-  return item;
-}
-
-}  // namespace
 
 Form1::Form1(PlatformServices& services)
     : Services(services),
@@ -33,14 +30,18 @@ Form1::Form1(PlatformServices& services)
       Size_TextBox("1"),
       Size_VScroll(1, 100, 100),
       Render_Vscroll(1, 20, 4),
-      mnuRLZ(Mark("Remove Leading &Zeros", false)),
-      mnuErrorCapture(Mark("Capture &errors and continue", true)),
-      mnuOldStyleCyli(Mark("Or&iginal style cyli and cones", true)),
-      OptionsMenuPOV(Mark("&POV Enhanced (Torus)", false)),
-      OptionsMenuDisplayOrigin(Mark("&Display Origin in Renderer", false)),
-      mnuCLinesRef(Mark("Display C-&Lines Ref. in Renderer", false)),
-      OptionsMenuAutoReduce(Mark("&Automatically Reduce Filenames", false)),
-      OptionsMenuNoReduce(Mark("&Do Not Reduce Filenames", false)) {
+      NotesFrame{"Notes", "", true, 0, 3465},
+      SettingsFrame{"Settings", "Double click to hide this frame", false, 4725, 0},
+      DecimalSymbol("."),
+      TempFile1TextBox("TempFile1TextBox"),
+      TempFile2TextBox("TempFile2TextBox") {
+  SetUpMainMenu(*this);
+  OkButton.Caption = "&OK";
+  SaveButton.Caption = "&Save As...";
+  ExitButton.Caption = "E&xit";
+  RenderButton.Caption = "&Render";
+  RenderButton.ToolTipText = "Use Scroll bars to change Zoom level";
+  NotesRichTextBox.ToolTipText = "Click to Hide";
   ComboWinding.ToolTipText = "BFC Winding";
   ComboDivisions.ToolTipText = "360/16 = 22.5 degrees";
   Divisions_TextBox.ToolTipText = Segments_TextBox.ToolTipText = "Use scrolls to change values";
@@ -81,6 +82,12 @@ void Form1::WireEvents() {
   Size_TextBox.OnLostFocus = [&f] { Size_TextBox_LostFocus(f); };
 
   WireOptionMarks(f);
+  WireShellCommands(f);
+  WireSaveCommands(f);
+  WirePreviewCommands(f);
+  WireWindowCommands(f);
 }
+
+Form1::~Form1() = default;
 
 }  // namespace quillon

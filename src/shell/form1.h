@@ -5,20 +5,50 @@
 // generator only show and drive it.
 #pragma once
 
+#include <memory>
+
 #include "generation/generator_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform_services.h"
 
 namespace quillon {
+class IniFile;
+class EditTarget;
+}
+
+namespace quillon {
+
+// The window's outer place and size in twips, as the settings keep them.
+struct WindowPlace {
+  int Left = 0, Top = 0, Width = 4700, Height = 3500;
+};
+
+// A frame of controls that can be shown, hidden and moved.
+struct Frame {
+  std::string Caption;
+  std::string ToolTipText;
+  bool Visible = true;
+  int Left = 0, Top = 0;
+};
 
 struct Form1 {
   explicit Form1(PlatformServices& services);
+  ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
   PlatformServices& Services;
   GeneratorState State;
   std::string Caption = "Quillon";
+
+  // The window itself: outer place, the size of its frame and menu bar
+  // (outer minus inner size, set by the window), and its minimised state.
+  WindowPlace Window;
+  int ChromeWidth = 0, ChromeHeight = 0;
+  bool Minimised = false;
+  // Set when the window should close (Exit, File > Exit); the window then
+  // unloads, running Form_Unload.
+  bool UnloadRequested = false;
 
   // Type and torus inputs.
   DropDownList ComboType;
@@ -44,19 +74,33 @@ struct Form1 {
   // Output, progress and commands.
   OutputBox RichTextBox;
   ProgressPanel Picture1;
+  Button OkButton;
   Button SaveButton;
+  Button ExitButton;
   Button RenderButton;
   ScrollBar Render_Vscroll;
-  std::string SaveDialogFileName;  // the file name the save dialog proposes
+  SaveDialog dlgCommon;  // the one save dialog, kept for the window's life
 
-  // Menu items that the logic enables or disables.
+  // Menu items, menu by menu (captions, shortcuts and Click handlers are set
+  // up by the main menu).
+  MenuItem FileMenuNew;
   MenuItem FileMenuSaveAs;
-  MenuItem OptionsMenuRender;
+  MenuItem FileMenuExit;
+  MenuItem EditMenuCut;
+  MenuItem EditMenuCopy;
+  MenuItem EditMenuPaste;
   MenuItem EditMenuSelectAll;
   MenuItem NotepadTempFile;
   MenuItem NotepadTempFile2;
+  MenuItem OptionsMenuRender;
+  MenuItem OptionMenuCalculator;
+  MenuItem OptionsMenuSetpath;
+  MenuItem mnuHelpContents;
+  MenuItem mnuNotes;
+  MenuItem HelpMenuAbout;
 
   // Option marks.
+  MenuItem mnuWordWrap;
   MenuItem mnuRLZ;
   MenuItem mnuErrorCapture;
   MenuItem mnuOldStyleCyli;
@@ -65,16 +109,36 @@ struct Form1 {
   MenuItem mnuCLinesRef;
   MenuItem OptionsMenuAutoReduce;
   MenuItem OptionsMenuNoReduce;
+  MenuItem OptionsMenuFolderReminder;
+  MenuItem OptionsMenuDeleteRegistrySettings;
 
-  // Settings frame: the working copy of the persisted settings.
+  // Notes frame with the development notes.
+  Frame NotesFrame;
+  TextBox NotesRichTextBox;
+
+  // Settings frame: the working copy of the persisted settings, and the
+  // paths of the preview files.
+  Frame SettingsFrame;
   TextBox Author;
   TextBox DecimalSymbol;
   TextBox CalculatorPath;
   TextBox TextEditorPath;
   TextBox RenderPath;
+  TextBox TempFile1TextBox;
+  TextBox TempFile2TextBox;
+
+  // The settings file, open from Form_Load to the window's end.
+  std::unique_ptr<IniFile> g_IniLDraw;
 
   // Whether runs and option changes rewrite the preview files.
   bool PreviewFilesEnabled = false;
+
+  // Set by the window: the control that has the keyboard focus, for the Edit
+  // commands (null when it holds no text), and how to open the modal windows.
+  EditTarget* Focused = nullptr;
+  Handler OpenOptionsDialog;
+  Handler OpenHelpWindow;
+  Handler OpenAboutBox;
 
  private:
   void WireEvents();

@@ -56,7 +56,7 @@ void TextBox::SetText(const std::string& text) {
 void OutputBox::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
-  SelStart = 0;
+  SelStart = SelLength = 0;
   Changed();
 }
 

@@ -7,6 +7,7 @@
 // outside minimum..maximum is an error.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,6 +120,7 @@ class TextBox {
 // Menu item with a check mark.
 struct MenuItem {
   std::string Caption;
+  std::string Shortcut;  // "Ctrl+N", "Ctrl+F1", or empty
   bool Checked = false;
   bool Enabled = true;
   Handler Click;
@@ -134,13 +136,22 @@ class OutputBox {
   // Inserts at the caret, as typing or pasting does; the caret moves past it.
   void InsertAtCaret(const std::string& text);
 
-  int SelStart = 0;  // caret position, 0-based
+  int SelStart = 0;   // caret position, 0-based
+  int SelLength = 0;  // length of the selection from the caret
   bool Visible = true;
-  int Left = 0;      // twips
-  Handler Change;    // after every change of the text
+  int Left = 0, Top = 1890, Width = 4440, Height = 1530;  // twips
+  int RightMargin = 400000;  // twips; 0 wraps lines at the box's edge
+  Handler Change;     // after every change of the text
+  Handler Click;
+  // Counts the changes of the text, so that a view can tell it is stale.
+  uint64_t Revision() const { return revision_; }
 
  private:
-  void Changed() { if (Change) Change(); }
+  void Changed() {
+    ++revision_;
+    if (Change) Change();
+  }
+  uint64_t revision_ = 0;
   std::string text_;
 };
 

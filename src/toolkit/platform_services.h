@@ -1,9 +1,12 @@
 // What the main window's logic asks of the platform: message boxes and
-// questions, the clock and the locale's decimal symbol. The window implements
-// it with Qt, the command-line generator with the terminal, tests with a
-// scripted double.
+// questions, the save dialog, launched programs, the clipboard, the clock,
+// the screen, the locale's decimal symbol and the folders it works in. The
+// window implements the interactive parts with Qt, the command-line generator
+// with the terminal, tests with a scripted double; SystemServices (below the
+// toolkit) holds the parts that are the same for all real programs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,19 +15,72 @@ namespace quillon {
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
+enum class MessageIcon { None, Exclamation };
+
+// The save-file dialog's settings. Flags as the dialog knows them.
+inline constexpr int kSaveFlagOverwritePrompt = 0x2;
+inline constexpr int kSaveFlagPathMustExist = 0x800;
+inline constexpr int kSaveFlagExplorer = 0x80000;
+
+struct SaveDialog {
+  std::string InitDir;
+  std::string FileName;
+  std::string Filter;  // "text|pattern|text|pattern"
+  int FilterIndex = 1;
+  int Flags = 0;
+};
+
+struct ScreenSize {
+  int Width = 0;   // twips
+  int Height = 0;  // twips
+};
+
 class PlatformServices {
  public:
   virtual ~PlatformServices() = default;
 
   // A modal box with an OK button; an empty title means the program's title.
-  virtual void ShowMessage(std::string_view text, std::string_view title = {}) = 0;
+  virtual void ShowMessage(std::string_view text, std::string_view title = {},
+                           MessageIcon icon = MessageIcon::None) = 0;
   // A modal Yes/No question; returns kAnswerYes (6) or kAnswerNo (7).
   virtual int AskYesNo(std::string_view text, std::string_view title) = 0;
+
+  // Shows the save dialog modally. When the user confirms, FileName becomes
+  // the full path chosen; a cancel leaves the dialog as it was. A dialog that
+  // cannot be shown throws RunTimeError.
+  virtual void ShowSaveDialog(SaveDialog& dialog) = 0;
+
+  // Starts a command line as a new process with a normal, focused window and
+  // returns its id. Throws RunTimeError when the program cannot be started.
+  virtual int32_t StartProgram(std::string_view commandLine) = 0;
+  // Asks a process this program started to close. Returns false, doing
+  // nothing, when there is no such running process.
+  virtual bool CloseProgram(int32_t id) = 0;
+
+  virtual void ClearClipboard() = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
+  // Throws RunTimeError when the clipboard holds no text.
+  virtual std::string ClipboardText() = 0;
+
+  virtual ScreenSize Screen() = 0;
+
   // The number 0.25 as the user's locale writes it ("0.25" or "0,25").
   virtual std::string LocaleQuarterText() = 0;
   // The current date and time in the user's short forms.
   virtual std::string ShortDateText() = 0;
   virtual std::string TimeText() = 0;
+
+  // The folder the program's executable is in.
+  virtual std::string ProgramFolder() = 0;
+  // The folder that holds the settings file (created on first use).
+  virtual std::string SettingsFolder() = 0;
+  // The folder the preview files go in: the program's folder when it is
+  // writable, else a private per-user folder.
+  virtual std::string PreviewFolder() = 0;
+  // The folder offered for saving when nothing else is known.
+  virtual std::string DefaultDataFolder() = 0;
+  // Whether a program of this bare name is found on the search path.
+  virtual bool ProgramOnPath(std::string_view name) = 0;
 };
 
 }  // namespace quillon

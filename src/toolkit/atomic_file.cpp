@@ -1,4 +1,4 @@
-#include "cli/output_file.h"
+#include "toolkit/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,12 +7,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quillon::cli {
+namespace quillon {
 namespace {
 
-// A temporary file is created private; the finished file gets the usual
-// permissions of a new file.
-void GiveUsualPermissions(int fd) {
+// A temporary file is created private; the finished file gets the
+// permissions of the file it replaces, or the usual ones of a new file.
+void GivePermissions(int fd, const std::string& path) {
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0) {
+    ::fchmod(fd, existing.st_mode & 07777);
+    return;
+  }
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
@@ -20,7 +25,7 @@ void GiveUsualPermissions(int fd) {
 
 }  // namespace
 
-bool WriteFileSafely(const std::string& path, const std::string& content, std::string& error) {
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
   namespace fs = std::filesystem;
   const fs::path target(path);
   std::string pattern =
@@ -39,7 +44,7 @@ bool WriteFileSafely(const std::string& path, const std::string& content, std::s
     }
     written += static_cast<size_t>(n);
   }
-  GiveUsualPermissions(fd);
+  GivePermissions(fd, path);
   const bool ok = written == content.size() && ::fsync(fd) == 0;
   const int savedErrno = errno;
   ::close(fd);
@@ -56,4 +61,4 @@ bool IsPlainFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-}  // namespace quillon::cli
+}  // namespace quillon

@@ -1,0 +1,57 @@
+#include "shell/main_menu.h"
+
+namespace quillon {
+namespace {
+
+void Set(MenuItem& item, const char* caption, const char* shortcut = "", bool checked = false) {
+  item.Caption = caption;
+  item.Shortcut = shortcut;
+  item.Checked = checked;
+}
+
+}  // namespace
+
+void SetUpMainMenu(Form1& f) {
+  Set(f.FileMenuNew, "&New", "Ctrl+N");
+  Set(f.FileMenuSaveAs, "Save &As...", "Ctrl+S");
+  Set(f.FileMenuExit, "E&xit");
+  Set(f.EditMenuCut, "C&ut", "Ctrl+X");
+  Set(f.EditMenuCopy, "&Copy", "Ctrl+C");
+  Set(f.EditMenuPaste, "&Paste", "Ctrl+V");
+  Set(f.EditMenuSelectAll, "Select &All", "Ctrl+A");
+  Set(f.NotepadTempFile, "Open Temp file &1 in Text Editor", "Ctrl+F1");
+  Set(f.NotepadTempFile2, "Open Temp file &2 in Text Editor", "Ctrl+F2");
+  Set(f.OptionsMenuRender, "&Render", "Ctrl+R");
+  Set(f.OptionMenuCalculator, "&Calculator");
+  Set(f.mnuWordWrap, "&Word Wrap", "Ctrl+W");
+  Set(f.mnuOldStyleCyli, "Or&iginal style cyli and cones", "", true);
+  Set(f.mnuRLZ, "Remove Leading &Zeros");
+  Set(f.OptionsMenuSetpath, "&Set Options...");
+  Set(f.OptionsMenuPOV, "&POV Enhanced (Torus)", "Ctrl+P");
+  Set(f.OptionsMenuDisplayOrigin, "&Display Origin in Renderer", "Ctrl+O");
+  Set(f.mnuCLinesRef, "Display C-&Lines Ref. in Renderer");
+  Set(f.OptionsMenuAutoReduce, "&Automatically Reduce Filenames");
+  Set(f.OptionsMenuNoReduce, "&Do Not Reduce Filenames");
+  Set(f.OptionsMenuFolderReminder, "&Folder Reminder", "", true);
+  Set(f.OptionsMenuDeleteRegistrySettings, "&Delete Registry Settings at Exit");
+  Set(f.mnuErrorCapture, "Capture &errors and continue", "", true);
+  Set(f.mnuHelpContents, "&Contents");
+  Set(f.mnuNotes, "&Development notes...");
+  Set(f.HelpMenuAbout, "&About");
+}
+
+std::vector<MenuGroup> MainMenu(Form1& f) {
+  return {
+      {"&File", {&f.FileMenuNew, &f.FileMenuSaveAs, &f.FileMenuExit}},
+      {"&Edit", {&f.EditMenuCut, &f.EditMenuCopy, &f.EditMenuPaste, nullptr, &f.EditMenuSelectAll}},
+      {"O&ptions",
+       {&f.NotepadTempFile, &f.NotepadTempFile2, &f.OptionsMenuRender, &f.OptionMenuCalculator,
+        &f.mnuWordWrap, &f.mnuOldStyleCyli, &f.mnuRLZ, nullptr, &f.OptionsMenuSetpath, nullptr,
+        &f.OptionsMenuPOV, &f.OptionsMenuDisplayOrigin, &f.mnuCLinesRef, nullptr,
+        &f.OptionsMenuAutoReduce, &f.OptionsMenuNoReduce, nullptr, &f.OptionsMenuFolderReminder,
+        &f.OptionsMenuDeleteRegistrySettings, nullptr, &f.mnuErrorCapture}},
+      {"&Help", {&f.mnuHelpContents, &f.mnuNotes, nullptr, &f.HelpMenuAbout}},
+  };
+}
+
+}  // namespace quillon

@@ -1,0 +1,25 @@
+// Opening and closing the main window: the persisted settings, the window's
+// place, the development notes; at the end the settings written back, the
+// launched programs closed and the preview files deleted.
+#pragma once
+
+#include "shell/form1.h"
+
+namespace quillon {
+
+void WireShellCommands(Form1& form);
+
+void Form_Load(Form1& form);
+// The window is closing (by any means); never cancelled.
+void Form_Unload(Form1& form);
+
+// These ask the window to unload (UnloadRequested); the window then closes
+// and runs Form_Unload.
+void ExitButton_Click(Form1& form);
+void FileMenuExit_Click(Form1& form);
+void Close_click(Form1& form);
+
+void FileMenuNew_Click(Form1& form);
+void OptionsMenuDeleteRegistrySettings_Click(Form1& form);
+
+}  // namespace quillon

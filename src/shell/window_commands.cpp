@@ -1,0 +1,7 @@
+#include "shell/window_commands.h"
+
+namespace quillon {
+
+void WireWindowCommands(Form1&) {}
+
+}  // namespace quillon

@@ -1,0 +1,47 @@
+// The platform services that are the same for every real program on this
+// system: folders, the search path, launched programs, the clock and the
+// locale's decimal symbol. The window and the command-line generator add the
+// interactive parts (boxes, questions, the save dialog, the clipboard, the
+// screen).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/child_processes.h"
+#include "toolkit/platform_services.h"
+
+namespace quillon {
+
+class SystemServices : public PlatformServices {
+ public:
+  int32_t StartProgram(std::string_view commandLine) override;
+  bool CloseProgram(int32_t id) override;
+
+  std::string LocaleQuarterText() override;
+  std::string ShortDateText() override;
+  std::string TimeText() override;
+
+  std::string ProgramFolder() override;
+  std::string SettingsFolder() override;
+  std::string PreviewFolder() override;
+  std::string DefaultDataFolder() override;
+  bool ProgramOnPath(std::string_view name) override;
+
+ private:
+  ChildProcesses children_;
+  std::optional<std::string> previewFolder_;
+};
+
+// 0.25 as the environment's locale writes it.
+std::string LocaleQuarterFromEnvironment();
+// The folder of the running executable.
+std::string ExecutableFolder();
+// $QUILLON_CONFIG_DIR, else $XDG_CONFIG_HOME/quillon, else ~/.config/quillon.
+std::string SettingsFolderFromEnvironment();
+// $XDG_RUNTIME_DIR/quillon, else ~/.cache/quillon.
+std::string PrivateFolderFromEnvironment();
+// Whether the process may create files in `folder`.
+bool FolderIsWritable(const std::string& folder);
+
+}  // namespace quillon
