@@ -6,6 +6,7 @@
 
 #include "form_fixture.h"
 #include "gen_runner.h"
+#include "temp_folder.h"
 
 namespace quillon::testing {
 namespace {
@@ -146,6 +147,32 @@ TEST_F(GenCliTest, WindingTextAndAuthor) {
   EXPECT_EQ(r.out.substr(0, r.out.find("2 24")),
             Lines({"0 Circle 0.25", "0 Name: 1-4edge.dat", "0 Author: ",
                    "0 Unofficial Primitive", "", ""}));
+}
+
+// The third line of a generated file.
+std::string AuthorLine(const std::string& out) {
+  std::istringstream lines(out);
+  std::string line;
+  for (int i = 0; i < 3; ++i) std::getline(lines, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+TEST_F(GenCliTest, TheAuthorComesFromTheSettingsUnlessGiven) {
+  TempFolder settings;
+  WriteText(settings / "LDRAW.INI", "[Quillon]\nMainLeft=100\n[LDraw Add-On]\nAuthor=Jane Doe\n");
+  const std::string env = "LC_ALL=C QUILLON_CONFIG_DIR=" + ShellQuote(settings.Path());
+  const std::string before = FileText(settings / "LDRAW.INI");
+
+  EXPECT_EQ(AuthorLine(RunGen({}, env).out), "0 Author: Jane Doe");
+  EXPECT_EQ(AuthorLine(RunGen({"--author", "Me"}, env).out), "0 Author: Me");
+  EXPECT_EQ(FileText(settings / "LDRAW.INI"), before);  // read, never written
+
+  WriteText(settings / "LDRAW.INI", "[LDraw Add-On]\nAuthor=\n");
+  EXPECT_EQ(AuthorLine(RunGen({}, env).out), "0 Author: Quillon");
+  const std::string none = "LC_ALL=C QUILLON_CONFIG_DIR=" + ShellQuote(settings / "none");
+  EXPECT_EQ(AuthorLine(RunGen({}, none).out), "0 Author: Quillon");
+  EXPECT_FALSE(Exists(settings / "none"));
 }
 
 }  // namespace

@@ -32,15 +32,19 @@ inline std::string ReadWholeFile(const std::string& path) {
   return text.str();
 }
 
-// Runs in the C locale unless `env` says otherwise, so that results do not
-// depend on the machine's locale.
+// Runs in the C locale unless `env` says otherwise, and with no settings
+// file unless `env` names a settings folder, so that results do not depend on
+// the machine's locale or the user's settings.
 inline GenResult RunGen(const std::vector<std::string>& args,
                         const std::string& env = "LC_ALL=C") {
   char outPath[] = "/tmp/quillon-gen-out-XXXXXX";
   char errPath[] = "/tmp/quillon-gen-err-XXXXXX";
   ::close(::mkstemp(outPath));
   ::close(::mkstemp(errPath));
-  std::string command = env + " " + ShellQuote(QUILLON_GEN_PATH);
+  std::string command = env + " ";
+  if (env.find("QUILLON_CONFIG_DIR=") == std::string::npos)
+    command += "QUILLON_CONFIG_DIR=/dev/null/no-settings ";
+  command += ShellQuote(QUILLON_GEN_PATH);
   for (const std::string& arg : args) command += " " + ShellQuote(arg);
   command += " >" + std::string(outPath) + " 2>" + errPath;
   const int raw = std::system(command.c_str());

@@ -36,6 +36,7 @@ class ScriptedServices : public PlatformServices {
   // Each dialog takes the next scripted answer: a full path confirms, nullopt
   // cancels. The dialog as shown is kept for inspection.
   void ShowSaveDialog(SaveDialog& dialog) override {
+    if (failDialog) throw RunTimeError("dialog unavailable");
     shownDialogs.push_back(dialog);
     if (saveAnswers.empty()) return;
     const std::optional<std::string> answer = saveAnswers.front();
@@ -82,6 +83,7 @@ class ScriptedServices : public PlatformServices {
   std::set<int32_t> running;
   int32_t nextId = 1001;
   bool failStarts = false;
+  bool failDialog = false;
   std::optional<std::string> clipboard;
   ScreenSize screen{19200, 10800};
   std::string programFolder, settingsFolder, previewFolder;

@@ -9,6 +9,8 @@
 
 #include "panel/divisions_panel.h"
 #include "panel/type_panel.h"
+#include "shell/default_settings.h"
+#include "shell/ini_file.h"
 #include "cli/gen_services.h"
 
 namespace quillon::cli {
@@ -100,7 +102,7 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
   app.add_flag("--no-reduce", r.noReduce, "Never reduce file names")->excludes(autoReduce);
   app.add_flag("--clines-ref", r.clinesRef, "Reference lines for conditional lines");
   app.add_flag("--display-origin", r.displayOrigin, "Display origin in renderer");
-  app.add_option("--author", r.author, "Author (default Quillon, at most 65 characters)")
+  app.add_option("--author", r.author, "Author (default: the Author setting of the window, else Quillon; at most 65 characters)")
       ->check(CLI::Validator([](std::string& t) { return CheckAuthor(t); }, ""))
       ->type_name("TEXT");
   app.add_option("--decimal-symbol", r.decimalSymbol, "The locale's decimal symbol (default: the locale's)")
@@ -216,8 +218,16 @@ std::optional<int> ApplyInputs(Form1& form, const GenServices& services, const G
   if (r.noReduce) form.OptionsMenuNoReduce.Press();
   if (r.clinesRef) form.mnuCLinesRef.Press();
   if (r.displayOrigin) form.OptionsMenuDisplayOrigin.Press();
-  form.Author.SetText(r.author);
+  form.Author.SetText(r.author ? *r.author : AuthorSetting(form.Services));
   return std::nullopt;
+}
+
+std::string AuthorSetting(PlatformServices& services) {
+  IniFile ini(services);
+  ini.SetFile("LDRAW.INI");
+  ini.SetSection("LDraw Add-On");
+  const std::string author = ini.Entry("Author");
+  return author.empty() ? kDefaultAuthor : author;
 }
 
 }  // namespace quillon::cli

@@ -18,7 +18,7 @@ struct GenRequest {
   std::optional<std::string> winding, windingText;
   bool rlz = false, pov = false, tangentEnds = false, autoReduce = false, noReduce = false,
        clinesRef = false, displayOrigin = false;
-  std::string author = "Quillon";
+  std::optional<std::string> author;  // else the settings file's, else "Quillon"
   std::optional<std::string> decimalSymbol;
   std::string answers;
   std::optional<std::string> outputFile, outputDir;
@@ -38,5 +38,9 @@ std::optional<int> ParseRequest(int argc, char** argv, GenRequest& request);
 // message already shown), nothing to go on.
 std::optional<int> ApplyInputs(Form1& form, const GenServices& services,
                                const GenRequest& request);
+
+// The author the window would use: the settings file's Author, else the
+// default. Reads the settings without creating or changing anything.
+std::string AuthorSetting(PlatformServices& services);
 
 }  // namespace quillon::cli

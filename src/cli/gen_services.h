@@ -22,6 +22,8 @@ class GenServices : public SystemServices {
   std::string ClipboardText() override { return {}; }
   ScreenSize Screen() override { return {}; }
   std::string LocaleQuarterText() override { return localeQuarter_; }
+  // The generator only reads the settings: it leaves the folder uncreated.
+  std::string SettingsFolder() override { return SettingsFolderFromEnvironment(); }
 
   const std::vector<std::string>& Messages() const { return messages_; }
 

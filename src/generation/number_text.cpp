@@ -197,4 +197,10 @@ int16_t CInt16(double v) {
   return static_cast<int16_t>(whole);
 }
 
+std::string LocaleDecimalSymbol(std::string_view quarter) {
+  if (quarter.size() > 3 && quarter.front() == '0' && quarter.ends_with("25"))
+    return std::string(quarter.substr(1, quarter.size() - 3));
+  return quarter.size() >= 2 ? std::string(quarter.substr(1, 1)) : ".";
+}
+
 }  // namespace quillon

@@ -31,6 +31,11 @@ std::optional<double> ReadNumber(std::string_view text, std::string_view decimal
 // falls back to the point.
 std::string_view EffectiveDecimalSymbol(std::string_view setting);
 
+// The decimal symbol in the locale's text of 0.25 ("0.25" gives ".", "0,25"
+// gives ","): the text between "0" and "25", so a symbol of several bytes
+// stays whole.
+std::string LocaleDecimalSymbol(std::string_view quarterText);
+
 // Whole number as plain decimal text.
 std::string IntText(long long v);
 

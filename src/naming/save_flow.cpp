@@ -1,11 +1,83 @@
 #include "naming/save_flow.h"
 
-namespace quillon {
+#include "generation/error_capture.h"
+#include "generation/run.h"
+#include "toolkit/atomic_file.h"
+#include "toolkit/run_time_error.h"
 
-void WireSaveCommands(Form1&) {}
-void SaveButton_Click(Form1&) {}
-void FileMenuSaveAs_Click(Form1&) {}
-void FileSave_Click(Form1&) {}
-void GetFileSaveName(Form1&) {}
+namespace quillon {
+namespace {
+
+constexpr const char* kSaveFilter = "DAT Files (*.dat)|*.dat|All files (*.*)|*.*";
+constexpr int kSaveFlags = kSaveFlagOverwritePrompt | kSaveFlagPathMustExist | kSaveFlagExplorer;
+
+// The resolution class the reminder names, from the start of the text.
+std::string ReminderKind(const std::string& text) {
+  if (text.starts_with("0 Hi-")) return "Hi-Res (48th)";
+  if (text.starts_with("0 Cus")) return "Custom made";
+  return "Normal (16th)";
+}
+
+void ShowFolderReminder(Form1& form) {
+  form.Services.ShowMessage(
+      "This is a " + ReminderKind(form.RichTextBox.Text()) + " primitive.\rput it in the appropriate folder",
+      "Reminder!");
+}
+
+void WriteSavedFile(Form1& form) {
+  std::string error;
+  if (!WriteFileAtomically(form.State.CurrentFileName, form.RichTextBox.Text() + "\r\n", error))
+    throw RunTimeError(error);
+}
+
+// The last folder separator splits the saved path into the folder offered next
+// time and the bare name. A file in the root keeps "/" as its folder.
+void KeepFolderAndName(Form1& form) {
+  const std::string& path = form.State.CurrentFileName;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    if (path[i] != '/') continue;
+    form.dlgCommon.InitDir = i == 0 ? "/" : path.substr(0, i);
+    form.State.PrimFileName = path.substr(i + 1);
+  }
+}
+
+}  // namespace
+
+void WireSaveCommands(Form1& f) {
+  f.FileMenuSaveAs.Click = [&f] { FileMenuSaveAs_Click(f); };
+}
+
+void SaveButton_Click(Form1& form) {
+  FileSave_Click(form);
+  SetMyCaption(form);
+}
+
+void FileMenuSaveAs_Click(Form1& form) { SaveButton_Click(form); }
+
+void GetFileSaveName(Form1& form) {
+  Capture(form, "Error in the showsave dialog area", [&] {
+    SaveDialog& dialog = form.dlgCommon;
+    if (dialog.InitDir.empty()) dialog.InitDir = form.State.DataDir;
+    dialog.Filter = kSaveFilter;
+    dialog.FilterIndex = 1;
+    dialog.Flags = kSaveFlags;
+    form.Services.ShowSaveDialog(dialog);
+    form.State.CurrentFileName = dialog.FileName;
+  });
+}
+
+void FileSave_Click(Form1& form) {
+  if (form.OptionsMenuFolderReminder.Checked) ShowFolderReminder(form);
+  GetFileSaveName(form);
+  // A cancelled dialog keeps the proposed bare name; a confirmed one is a path.
+  if (form.dlgCommon.FileName == form.State.PrimFileName) return;
+  Capture(form, "Error, file not saved correctly", [&] {
+    WriteSavedFile(form);
+    if (form.State.CurrentFileName.size() < 4) return;
+    KeepFolderAndName(form);
+    form.dlgCommon.FileName = form.State.PrimFileName;
+    form.State.DataDir = form.dlgCommon.InitDir;
+  });
+}
 
 }  // namespace quillon

@@ -1,16 +1,93 @@
 #include "preview/launching.h"
 
-namespace quillon {
+#include "generation/error_capture.h"
+#include "preview/temp_files.h"
 
-void WirePreviewCommands(Form1&) {}
-void RenderButton_Click(Form1&) {}
-void RenderButton_MouseUp(Form1&, int) {}
-void OptionsMenuRender_Click(Form1&) {}
-void NotepadTempFile_Click(Form1&) {}
-void NotepadTempFile2_Click(Form1&) {}
-void OptionMenuCalculator_Click(Form1&) {}
-void CloseViewer(Form1&) {}
-void CloseEditor1(Form1&) {}
-void CloseEditor2(Form1&) {}
+namespace quillon {
+namespace {
+
+constexpr int kRightButton = 2;
+
+// A path in double quotes, so that the command line keeps it one word even
+// with blanks; the few characters special inside the quotes are escaped.
+std::string Quoted(const std::string& path) {
+  std::string quoted = "\"";
+  for (char c : path) {
+    if (c == '"' || c == '\\' || c == '$' || c == '`') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// Asks a program we started to close. Failing to (it has ended, or cannot be
+// asked) is never reported and the id stays: the next start tries again and
+// then replaces it.
+void CloseLaunched(Form1& form, int32_t& id) {
+  bool closed = false;
+  try {
+    closed = form.Services.CloseProgram(id);
+  } catch (const std::exception&) {
+  }
+  if (closed) id = 0;
+}
+
+// Starts an editor on one preview file, closing the one it started before.
+void OpenInEditor(Form1& form, int32_t& id, const std::string& path) {
+  if (id != 0) CloseLaunched(form, id);
+  if (form.RichTextBox.Text().empty()) {
+    form.Services.ShowMessage("Nothing to Open");
+    return;
+  }
+  Capture(form, "Text editor program not found, change path in Options menu", [&] {
+    id = form.Services.StartProgram(form.TextEditorPath.Text() + " " + Quoted(path));
+  });
+}
+
+}  // namespace
+
+void WirePreviewCommands(Form1& f) {
+  f.RichTextBox.Change = [&f] { RichTextBox_Change(f); };
+  f.Render_Vscroll.Change = [&f] { Render_Vscroll_Change(f); };
+  f.OptionsMenuRender.Click = [&f] { OptionsMenuRender_Click(f); };
+  f.NotepadTempFile.Click = [&f] { NotepadTempFile_Click(f); };
+  f.NotepadTempFile2.Click = [&f] { NotepadTempFile2_Click(f); };
+  f.OptionMenuCalculator.Click = [&f] { OptionMenuCalculator_Click(f); };
+}
+
+void RenderButton_Click(Form1& form) {
+  GeneratorState& s = form.State;
+  if (s.ViewerProcessId != 0) CloseViewer(form);
+  if (form.RichTextBox.Text().empty()) {
+    form.Services.ShowMessage("Nothing to Render");
+    return;
+  }
+  Capture(form, "Render program not found, check settings in the options menu", [&] {
+    s.ViewerProcessId =
+        form.Services.StartProgram(form.RenderPath.Text() + " " + Quoted(ZoomFilePath(form)));
+  });
+}
+
+void RenderButton_MouseUp(Form1& form, int button) {
+  if (button == kRightButton && form.State.ViewerProcessId != 0) CloseViewer(form);
+}
+
+void OptionsMenuRender_Click(Form1& form) { RenderButton_Click(form); }
+
+void NotepadTempFile_Click(Form1& form) {
+  OpenInEditor(form, form.State.Editor1ProcessId, TempFilePath(form));
+}
+
+void NotepadTempFile2_Click(Form1& form) {
+  OpenInEditor(form, form.State.Editor2ProcessId, ZoomFilePath(form));
+}
+
+void OptionMenuCalculator_Click(Form1& form) {
+  Capture(form, "Calculator not found, open setting window and enter a new location",
+          [&] { form.Services.StartProgram(form.CalculatorPath.Text()); });
+}
+
+void CloseViewer(Form1& form) { CloseLaunched(form, form.State.ViewerProcessId); }
+void CloseEditor1(Form1& form) { CloseLaunched(form, form.State.Editor1ProcessId); }
+void CloseEditor2(Form1& form) { CloseLaunched(form, form.State.Editor2ProcessId); }
 
 }  // namespace quillon

@@ -1,16 +1,122 @@
 #include "preview/temp_files.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "generation/error_capture.h"
+#include "generation/number_text.h"
+#include "generation/output_lines.h"
+#include "toolkit/run_time_error.h"
+
 namespace quillon {
+namespace {
+
+constexpr double kMarkerScale = 1 + 1.0 / 8;
+
+// Numbers in the platform's general form with the locale's separator.
+std::string LocaleNumber(Form1& form, double v) {
+  return NumberText(v, LocaleDecimalSymbol(form.Services.LocaleQuarterText()));
+}
+
+// The setting's decimal symbol becomes the point, as LDraw wants it.
+std::string DotFormatted(Form1& form, const std::string& text) {
+  const std::string& symbol = form.DecimalSymbol.Text();
+  if (symbol.empty() || symbol == ".") return text;
+  return FindAndReplace(text, symbol, ".");
+}
+
+std::string DotNumber(Form1& form, double v) { return DotFormatted(form, LocaleNumber(form, v)); }
+
+// A uniformly scaled include line: "1 16  0 0 0  V 0 0  0 V 0  0 0 V  file".
+std::string ScaledInclude(const std::string& v, const char* file) {
+  return "1 16  0 0 0  " + v + " 0 0  0 " + v + " 0  0 0 " + v + "  " + file + "\r\n";
+}
+
+// The major circle, the tube circle, the origin and the tube's centre point.
+std::string TorusMarkers(Form1& form, double size) {
+  const std::string s = DotFormatted(form, form.Size_TextBox.Text());
+  const std::string v = DotNumber(form, std::max(kMarkerScale * (size + 1), kMarkerScale));
+  const std::string t = DotNumber(form, size * 0.5);
+  return "1  9  0 0 0  1 0 0  0 1 0  0 0 1  4-4edge.dat\r\n"
+         "1 12  1 0 0  " + s + " 0 0  0 0 " + s + "  0 1 0  4-4edge.dat\r\n"
+         "\r\n" +
+         ScaledInclude(v, "zerobase.dat") +
+         "1 12  1 0 0  " + t + " 0 0  0 " + t + " 0  0 0 " + t + "  point.dat\r\n";
+}
+
+// Reference geometry marking the origin and the primitive's size.
+std::string OriginLines(Form1& form) {
+  const double size = ReadNumberOrFail(form, form.Size_TextBox.Text());
+  switch (form.State.PrimType) {
+    case kRing:
+    case kCone:
+      return ScaledInclude(DotNumber(form, kMarkerScale * (size + 1)), "zerobase.dat");
+    case kTorus:
+      return TorusMarkers(form, size);
+    default:
+      return ScaledInclude(DotNumber(form, kMarkerScale * size), "zerobase.dat");
+  }
+}
+
+// Truncates and rewrites the file in place, as the viewer expects; a symbolic
+// link planted under the file's name is refused rather than followed.
+void WriteInPlace(const std::string& path, const std::string& content) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw RunTimeError("cannot write " + path + ": " + std::strerror(errno));
+  size_t written = 0;
+  while (written < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  const int savedErrno = errno;
+  ::close(fd);
+  if (written != content.size())
+    throw RunTimeError("cannot write " + path + ": " + std::strerror(savedErrno));
+}
+
+std::string ZoomFileText(Form1& form) {
+  const ScrollBar& bar = form.Render_Vscroll;
+  const std::string f = LocaleNumber(form, std::pow(2.0, bar.Max() - bar.Value() - 10));
+  return "0 time-stamp: " + form.Services.ShortDateText() + " " + form.Services.TimeText() +
+         "\r\n0 Author: Quillon\r\n" + ScaledInclude(f, kTempFileName) + "0\r\n\r\n";
+}
+
+}  // namespace
 
 std::string TempFilePath(Form1& form) { return form.Services.PreviewFolder() + "/" + kTempFileName; }
 std::string ZoomFilePath(Form1& form) { return form.Services.PreviewFolder() + "/" + kZoomFileName; }
 
 void WriteTempFile(Form1& form) {
-  if (!form.PreviewFilesEnabled) return;
+  if (!form.PreviewFilesEnabled || form.RichTextBox.Text().empty()) return;
+  const bool written = Capture(form, "Error in WriteTempFile Function", [&] {
+    const std::string path = TempFilePath(form);
+    form.TempFile1TextBox.SetText(path);
+    std::string content = form.RichTextBox.Text() + "\r\n";
+    if (form.OptionsMenuDisplayOrigin.Checked) content += OriginLines(form);
+    WriteInPlace(path, content);
+  });
+  if (written) WriteTempFile2(form);
 }
 
-void WriteTempFile2(Form1&) {}
-void RichTextBox_Change(Form1&) {}
-void Render_Vscroll_Change(Form1&) {}
+void WriteTempFile2(Form1& form) {
+  if (!form.PreviewFilesEnabled || form.RichTextBox.Text().empty()) return;
+  Capture(form, "Error in WriteTempFile2 Function", [&] {
+    const std::string path = ZoomFilePath(form);
+    form.TempFile2TextBox.SetText(path);
+    WriteInPlace(path, ZoomFileText(form));
+  });
+}
+
+void RichTextBox_Change(Form1& form) {
+  if (form.RichTextBox.Visible) WriteTempFile(form);
+}
+
+void Render_Vscroll_Change(Form1& form) { WriteTempFile2(form); }
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "generation/number_text.h"
 #include "naming/file_naming.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
@@ -14,14 +15,8 @@ void InitialiseGeneration(Form1& form) {
   form.FileMenuSaveAs.Enabled = false;
   s.Divisions = 16;
   s.SegmentFraction = 0.25;
-  // The decimal symbol is the second character of 0.25 as the locale writes it.
-  // (Taken as the text between "0" and "25", so that a symbol of several bytes
-  // stays whole.)
-  const std::string quarter = form.Services.LocaleQuarterText();
-  std::string symbol = quarter.size() >= 2 ? quarter.substr(1, 1) : ".";
-  if (quarter.size() > 3 && quarter.front() == '0' && quarter.ends_with("25"))
-    symbol = quarter.substr(1, quarter.size() - 3);
-  form.DecimalSymbol.SetText(symbol);
+  // The decimal symbol is the one in 0.25 as the locale writes it.
+  form.DecimalSymbol.SetText(LocaleDecimalSymbol(form.Services.LocaleQuarterText()));
   s.CommaMark = "$";
   InitData(form);
 }

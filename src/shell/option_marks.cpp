@@ -1,6 +1,8 @@
 #include "shell/option_marks.h"
 
 #include "preview/clines_reference.h"
+#include "preview/temp_files.h"
+#include "shell/form_resize.h"
 
 namespace quillon {
 namespace {
@@ -22,9 +24,18 @@ void mnuRLZ_Click(Form1& form) { Invert(form.mnuRLZ); }
 void mnuErrorCapture_Click(Form1& form) { Invert(form.mnuErrorCapture); }
 void mnuOldStyleCyli_Click(Form1& form) { Invert(form.mnuOldStyleCyli); }
 void OptionsMenuPOV_Click(Form1& form) { Invert(form.OptionsMenuPOV); }
+void OptionsMenuFolderReminder_Click(Form1& form) { Invert(form.OptionsMenuFolderReminder); }
 
-// The preview files follow the mark once they exist.
-void OptionsMenuDisplayOrigin_Click(Form1& form) { Invert(form.OptionsMenuDisplayOrigin); }
+void mnuWordWrap_Click(Form1& form) {
+  Invert(form.mnuWordWrap);
+  Form_resize(form);
+}
+
+// The preview files follow the mark at once.
+void OptionsMenuDisplayOrigin_Click(Form1& form) {
+  Invert(form.OptionsMenuDisplayOrigin);
+  WriteTempFile(form);
+}
 
 void OptionsMenuAutoReduce_Click(Form1& form) {
   ClickExclusive(form.OptionsMenuAutoReduce, form.OptionsMenuNoReduce);
@@ -39,7 +50,9 @@ void WireOptionMarks(Form1& f) {
   f.mnuErrorCapture.Click = [&f] { mnuErrorCapture_Click(f); };
   f.mnuOldStyleCyli.Click = [&f] { mnuOldStyleCyli_Click(f); };
   f.OptionsMenuPOV.Click = [&f] { OptionsMenuPOV_Click(f); };
+  f.OptionsMenuFolderReminder.Click = [&f] { OptionsMenuFolderReminder_Click(f); };
   f.OptionsMenuDisplayOrigin.Click = [&f] { OptionsMenuDisplayOrigin_Click(f); };
+  f.mnuWordWrap.Click = [&f] { mnuWordWrap_Click(f); };
   f.mnuCLinesRef.Click = [&f] { mnuCLinesRef_Click(f); };
   f.OptionsMenuAutoReduce.Click = [&f] { OptionsMenuAutoReduce_Click(f); };
   f.OptionsMenuNoReduce.Click = [&f] { OptionsMenuNoReduce_Click(f); };

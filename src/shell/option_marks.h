@@ -13,7 +13,11 @@ void mnuRLZ_Click(Form1& form);
 void mnuErrorCapture_Click(Form1& form);
 void mnuOldStyleCyli_Click(Form1& form);
 void OptionsMenuPOV_Click(Form1& form);
+void OptionsMenuFolderReminder_Click(Form1& form);
+// Inverts the mark, then rewrites the preview files.
 void OptionsMenuDisplayOrigin_Click(Form1& form);
+// Inverts the mark, then applies the layout rule so the text re-wraps at once.
+void mnuWordWrap_Click(Form1& form);
 // The reduce pair: checking one unchecks the other; unchecking leaves both off.
 void OptionsMenuAutoReduce_Click(Form1& form);
 void OptionsMenuNoReduce_Click(Form1& form);

@@ -1,14 +1,199 @@
 #include "shell/startup.h"
 
-namespace quillon {
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
-void WireShellCommands(Form1&) {}
-void Form_Load(Form1&) {}
-void Form_Unload(Form1&) {}
+#include "generation/number_text.h"
+#include "preview/launching.h"
+#include "preview/temp_files.h"
+#include "shell/default_settings.h"
+#include "shell/ini_file.h"
+#include "toolkit/run_time_error.h"
+
+namespace quillon {
+namespace {
+
+constexpr const char* kSettingsFile = "LDRAW.INI";
+constexpr const char* kMainSection = "Quillon";
+constexpr const char* kAuthorSection = "LDraw Add-On";
+
+// Start-up and shutdown take each step on its own: with errors captured a
+// failing step is skipped silently; otherwise the first failure ends it all.
+template <class Step>
+void RunStep(Form1& form, Step&& step) {
+  if (!form.mnuErrorCapture.Checked) {
+    step();
+    return;
+  }
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+// The four window keys with the place values they stand for.
+struct PlaceKey {
+  const char* key;
+  int WindowPlace::*value;
+};
+constexpr PlaceKey kPlaceKeys[] = {{"MainLeft", &WindowPlace::Left},
+                                   {"MainTop", &WindowPlace::Top},
+                                   {"MainWidth", &WindowPlace::Width},
+                                   {"MainHeight", &WindowPlace::Height}};
+
+// A window coordinate as stored: a number in the locale's form, in twips.
+int ReadTwips(Form1& form, const std::string& text) {
+  const std::optional<double> v =
+      ReadNumber(text, LocaleDecimalSymbol(form.Services.LocaleQuarterText()));
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<int>::max() / 2)
+    throw RunTimeError("Type mismatch");
+  return static_cast<int>(RoundWhole(*v));
+}
+
+using Defaults = std::vector<std::pair<std::string, std::string>>;
+
+void WriteMissingDefaults(Form1& form, IniFile& ini, const Defaults& defaults) {
+  for (const auto& [key, value] : defaults) {
+    RunStep(form, [&] {
+      if (ini.Entry(key).empty()) ini.PutString(key, value);
+    });
+  }
+}
+
+// The stored value; the default when it is still missing because the file
+// could not take it (unwritable, or not a settings file at all).
+std::string Setting(IniFile& ini, const Defaults& defaults, const std::string& key) {
+  std::string value = ini.Entry(key);
+  if (!value.empty()) return value;
+  for (const auto& [k, v] : defaults)
+    if (k == key) return v;
+  return value;
+}
+
+void ReadWindowPlace(Form1& form, IniFile& ini, const Defaults& defaults) {
+  for (const PlaceKey& place : kPlaceKeys)
+    RunStep(form, [&] {
+      form.Window.*place.value = ReadTwips(form, Setting(ini, defaults, place.key));
+    });
+}
+
+void ReadMainSettings(Form1& form, IniFile& ini, const Defaults& defaults) {
+  RunStep(form, [&] { form.State.DataDir = Setting(ini, defaults, "DataDir"); });
+  for (auto [key, box] : {std::pair{"CalculatorPath", &form.CalculatorPath},
+                          std::pair{"TextEditorPath", &form.TextEditorPath},
+                          std::pair{"RenderPath", &form.RenderPath}})
+    RunStep(form, [&] { box->SetText(Setting(ini, defaults, key)); });
+}
+
+void ReadAuthor(Form1& form, IniFile& ini) {
+  const Defaults defaults = {{"Author", kDefaultAuthor}};
+  RunStep(form, [&] { ini.SetSection(kAuthorSection); });
+  WriteMissingDefaults(form, ini, defaults);
+  RunStep(form, [&] { form.Author.SetText(Setting(ini, defaults, "Author")); });
+}
+
+void FillNotes(Form1& form) {
+  std::string notes = "Notes:\r\n";
+  for (const char* line : {
+           "Types that need work:",
+           "Disc Negative: Ok for 16ths & 48ths, needs work for custom parts.",
+           "Dish: no code yet, no standard made yet... and may go away or get renamed, or be a "
+           "variant of a torus",
+           "Torus: files where the ratio size is greater than .9999 do not have an established "
+           "filename format yet."})
+    notes += std::string(line) + "\r\n";
+  form.NotesRichTextBox.SetText(notes);
+}
+
+void WriteIfChanged(IniFile& ini, const char* key, const std::string& value) {
+  if (ini.Entry(key) != value) ini.PutString(key, value);
+}
+
+void WriteBackSettings(Form1& form, IniFile& ini) {
+  RunStep(form, [&] { ini.SetSection(kMainSection); });
+  for (const PlaceKey& place : kPlaceKeys) {
+    RunStep(form, [&] {
+      const int current = form.Window.*place.value;
+      const std::string stored = ini.Entry(place.key);
+      const std::optional<double> v =
+          ReadNumber(stored, LocaleDecimalSymbol(form.Services.LocaleQuarterText()));
+      if (!v || *v != current) ini.PutString(place.key, IntText(current));
+    });
+  }
+  RunStep(form, [&] { WriteIfChanged(ini, "DataDir", form.State.DataDir); });
+  RunStep(form, [&] { WriteIfChanged(ini, "CalculatorPath", form.CalculatorPath.Text()); });
+  RunStep(form, [&] { WriteIfChanged(ini, "TextEditorPath", form.TextEditorPath.Text()); });
+  RunStep(form, [&] { WriteIfChanged(ini, "RenderPath", form.RenderPath.Text()); });
+  RunStep(form, [&] { ini.SetSection(kAuthorSection); });
+  RunStep(form, [&] { WriteIfChanged(ini, "Author", form.Author.Text()); });
+  // The program keeps nothing in a per-user store of its own here, so only
+  // the settings file's section goes.
+  if (form.OptionsMenuDeleteRegistrySettings.Checked)
+    RunStep(form, [&] { ini.DeleteSection(kMainSection); });
+}
+
+void CloseLaunchedPrograms(Form1& form) {
+  if (form.State.ViewerProcessId != 0) RunStep(form, [&] { CloseViewer(form); });
+  if (form.State.Editor1ProcessId != 0) RunStep(form, [&] { CloseEditor1(form); });
+  if (form.State.Editor2ProcessId != 0) RunStep(form, [&] { CloseEditor2(form); });
+}
+
+void DeletePreviewFiles(Form1& form) {
+  if (!form.RenderButton.Enabled) return;
+  for (const std::string& path : {TempFilePath(form), ZoomFilePath(form)}) {
+    RunStep(form, [&] {
+      if (std::remove(path.c_str()) != 0) throw RunTimeError("File not found");
+    });
+  }
+}
+
+}  // namespace
+
+// Keeps the window on the screen without changing its size, so a window
+// wider than the screen ends with a negative left edge.
+void KeepOnScreen(WindowPlace& place, const ScreenSize& screen) {
+  if (place.Left < 0) place.Left = 0;
+  if (place.Top < 0) place.Top = 0;
+  if (place.Left + place.Width > screen.Width) place.Left = screen.Width - place.Width;
+  if (place.Top + place.Height > screen.Height) place.Top = screen.Height - place.Height;
+}
+
+void WireShellCommands(Form1& f) {
+  f.FileMenuNew.Click = [&f] { FileMenuNew_Click(f); };
+  f.FileMenuExit.Click = [&f] { FileMenuExit_Click(f); };
+  f.OptionsMenuDeleteRegistrySettings.Click = [&f] { OptionsMenuDeleteRegistrySettings_Click(f); };
+}
+
+void Form_Load(Form1& form) {
+  form.g_IniLDraw = std::make_unique<IniFile>(form.Services);
+  IniFile& ini = *form.g_IniLDraw;
+  RunStep(form, [&] {
+    ini.SetFile(kSettingsFile);
+    ini.SetSection(kMainSection);
+  });
+  const Defaults defaults = DefaultMainSettings(form.Services);
+  WriteMissingDefaults(form, ini, defaults);
+  ReadWindowPlace(form, ini, defaults);
+  ReadMainSettings(form, ini, defaults);
+  ReadAuthor(form, ini);
+  FillNotes(form);
+  form.NotesFrame.Left = form.NotesFrame.Top = 20;
+  RunStep(form, [&] { KeepOnScreen(form.Window, form.Services.Screen()); });
+  RunStep(form, [&] { InitialiseGeneration(form); });
+}
+
+void Form_Unload(Form1& form) {
+  if (form.g_IniLDraw && !form.Minimised) WriteBackSettings(form, *form.g_IniLDraw);
+  CloseLaunchedPrograms(form);
+  DeletePreviewFiles(form);
+}
+
 void ExitButton_Click(Form1& form) { form.UnloadRequested = true; }
 void FileMenuExit_Click(Form1& form) { form.UnloadRequested = true; }
 void Close_click(Form1& form) { form.UnloadRequested = true; }
 void FileMenuNew_Click(Form1& form) { InitData(form); }
+
 void OptionsMenuDeleteRegistrySettings_Click(Form1& form) {
   form.OptionsMenuDeleteRegistrySettings.Checked = !form.OptionsMenuDeleteRegistrySettings.Checked;
 }

@@ -20,6 +20,9 @@ void FileMenuExit_Click(Form1& form);
 void Close_click(Form1& form);
 
 void FileMenuNew_Click(Form1& form);
+
+// Moves a window back onto the screen without changing its size.
+void KeepOnScreen(WindowPlace& place, const ScreenSize& screen);
 void OptionsMenuDeleteRegistrySettings_Click(Form1& form);
 
 }  // namespace quillon

@@ -7,31 +7,49 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace quillon {
+#include "toolkit/command_line.h"
 
-// Splits a command line into words. Throws RunTimeError for an unclosed quote.
-std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+namespace quillon {
 
 class ChildProcesses {
  public:
-  ChildProcesses() = default;
+  // How a signal reaches a process: kill(2) unless a test watches the calls.
+  using SignalSender = std::function<int(int32_t id, int signal)>;
+
+  ChildProcesses();
+  explicit ChildProcesses(SignalSender sendSignal);
   ChildProcesses(const ChildProcesses&) = delete;
   ChildProcesses& operator=(const ChildProcesses&) = delete;
   // Leaves running children running.
   ~ChildProcesses();
 
-  // Starts the command line; returns the child's process id. Throws
-  // RunTimeError when the line is empty or the program cannot be started.
+  // Starts the command line; returns the child's process id. The first word
+  // is the program (looked up on PATH when it has no slash), the others its
+  // arguments. The child runs in a session of its own, reads /dev/null and
+  // writes to our standard output and error. Throws RunTimeError when the
+  // line is empty or the program cannot be started.
   int32_t Start(std::string_view commandLine);
   // Whether `id` is a child started here that has not ended.
   bool IsRunning(int32_t id);
   // Asks a running child to close (SIGTERM). False, doing nothing, when `id`
   // is not a running child of ours.
   bool Close(int32_t id);
+
+  // Start, IsRunning and Close first collect every child that has ended, so
+  // none is left behind as a zombie, whether or not its id was kept.
+
+ private:
+  void ReapEnded();
+
+  SignalSender sendSignal_;
+  // Started and not yet collected: their ids cannot belong to anyone else.
+  std::set<int32_t> children_;
 };
 
 }  // namespace quillon

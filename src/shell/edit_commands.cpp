@@ -1,0 +1,47 @@
+#include "shell/edit_commands.h"
+
+#include <exception>
+
+#include "toolkit/edit_target.h"
+
+namespace quillon {
+
+void EditMenuCopy_Click(Form1& form) {
+  if (!form.Focused) return;
+  const std::string selected = form.Focused->SelectedText();
+  if (selected.empty()) return;
+  form.Services.ClearClipboard();
+  form.Services.SetClipboardText(selected);
+}
+
+void EditMenuCut_Click(Form1& form) {
+  if (!form.Focused) return;
+  EditMenuCopy_Click(form);
+  form.Focused->ReplaceSelection("");
+}
+
+void EditMenuPaste_Click(Form1& form) {
+  EditTarget* target = form.Focused;
+  if (!target) return;
+  if (!form.mnuErrorCapture.Checked) {
+    target->ReplaceSelection(form.Services.ClipboardText());
+    return;
+  }
+  try {
+    target->ReplaceSelection(form.Services.ClipboardText());
+  } catch (const std::exception&) {
+    // Pasting nothing is not worth a message.
+  }
+}
+
+void EditMenuSelectAll_Click(Form1& form) {
+  if (!form.Focused) return;
+  const int length = form.Focused->TextLength();
+  if (length > 0) form.Focused->Select(0, length);
+}
+
+void RichTextBox_Click(Form1& form) {
+  if (!form.RichTextBox.Text().empty()) form.EditMenuSelectAll.Enabled = true;
+}
+
+}  // namespace quillon

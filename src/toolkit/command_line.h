@@ -1,0 +1,20 @@
+// Splitting a command line into the words of a program call, without a shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+// Splits `commandLine` into words the way a POSIX shell splits them: blanks
+// and tabs separate words; double and single quotes group (an empty pair is
+// an empty word); outside quotes a backslash takes the next character
+// literally; inside double quotes it does so only before `"`, `\`, `$` and
+// the backquote, and stays otherwise; inside single quotes all is literal.
+// Nothing is expanded: `$`, `*`, `~`, `;`, `|`, `&`, `<`, `>` are ordinary
+// characters. A line of only blanks gives no words. Throws RunTimeError for
+// an unclosed quote.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+}  // namespace quillon

@@ -1,0 +1,258 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "form_fixture.h"
+#include "preview/launching.h"
+#include "shell/ini_file.h"
+#include "temp_folder.h"
+
+namespace quillon::testing {
+namespace {
+
+// A window started and ended over real files: the settings in one folder,
+// the program (and its preview files) in another.
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() {
+    services.settingsFolder = settings.Path();
+    services.programFolder = program.Path();
+    services.previewFolder = program.Path();
+  }
+
+  Form1& Start() {
+    form = std::make_unique<Form1>(services);
+    form->PreviewFilesEnabled = true;
+    Form_Load(*form);
+    return *form;
+  }
+  void End() { Form_Unload(*form); }
+
+  std::string Ini() { return FileText(settings / "LDRAW.INI"); }
+  void SetIni(const std::string& text) { WriteText(settings / "LDRAW.INI", text); }
+
+  std::string DefaultIni() {
+    return "[Quillon]\nMainLeft=100\nMainTop=100\nMainWidth=4700\nMainHeight=3500\nDataDir=" +
+           program.Path() +
+           "\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\nRenderPath=leocad\n"
+           "[LDraw Add-On]\nAuthor=Quillon\n";
+  }
+
+  TempFolder settings, program;
+  ScriptedServices services;
+  std::unique_ptr<Form1> form;
+};
+
+TEST_F(StartupTest, AFirstStartWritesEveryDefault) {
+  Form1& f = Start();
+  EXPECT_EQ(Ini(), DefaultIni());
+  EXPECT_EQ(f.Window.Left, 100);
+  EXPECT_EQ(f.Window.Width, 4700);
+  EXPECT_EQ(f.State.DataDir, program.Path());
+  EXPECT_EQ(f.RenderPath.Text(), "leocad");
+  EXPECT_EQ(f.Author.Text(), "Quillon");
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(StartupTest, DefaultProgramsAreTheFirstFoundOnThePath) {
+  services.onPath = {"leocad", "ldview", "kate", "mousepad", "kcalc"};
+  Form1& f = Start();
+  EXPECT_EQ(f.RenderPath.Text(), "ldview");
+  EXPECT_EQ(f.TextEditorPath.Text(), "kate");
+  EXPECT_EQ(f.CalculatorPath.Text(), "kcalc");
+}
+
+TEST_F(StartupTest, TheStartUpStateOfTheWindow) {
+  Form1& f = Start();
+  EXPECT_EQ(f.NotesRichTextBox.Text(),
+            "Notes:\r\nTypes that need work:\r\n"
+            "Disc Negative: Ok for 16ths & 48ths, needs work for custom parts.\r\n"
+            "Dish: no code yet, no standard made yet... and may go away or get renamed, or be a "
+            "variant of a torus\r\n"
+            "Torus: files where the ratio size is greater than .9999 do not have an established "
+            "filename format yet.\r\n");
+  EXPECT_EQ(f.NotesFrame.Left, 20);
+  EXPECT_EQ(f.NotesFrame.Top, 20);
+  EXPECT_TRUE(f.NotesFrame.Visible);
+  EXPECT_FALSE(f.SettingsFrame.Visible);
+  EXPECT_FALSE(f.SaveButton.Enabled);
+  EXPECT_FALSE(f.FileMenuSaveAs.Enabled);
+  EXPECT_EQ(f.State.BaseCaption, "Quillon");
+  EXPECT_EQ(f.State.Divisions, 16);
+  EXPECT_EQ(f.ComboType.ListIndex(), kCircle);
+}
+
+TEST_F(StartupTest, StoredSettingsAreUsedAndEmptyOnesGetTheirDefault) {
+  SetIni("[Quillon]\nMainLeft=300\nMainTop=200\nMainWidth=6000\nMainHeight=\nDataDir=/data\n"
+         "CalculatorPath=bc\nTextEditorPath=vi\nRenderPath=\"my viewer\" -x\n"
+         "[LDraw Add-On]\nAuthor=Jane Doe\n");
+  Form1& f = Start();
+  EXPECT_EQ(f.Window.Left, 300);
+  EXPECT_EQ(f.Window.Top, 200);
+  EXPECT_EQ(f.Window.Width, 6000);
+  EXPECT_EQ(f.Window.Height, 3500);
+  EXPECT_EQ(f.State.DataDir, "/data");
+  EXPECT_EQ(f.RenderPath.Text(), "\"my viewer\" -x");
+  EXPECT_EQ(f.Author.Text(), "Jane Doe");
+  EXPECT_NE(Ini().find("MainHeight=3500\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, AForeignFileKeepsEveryOtherByteThroughStartAndExit) {
+  const std::string foreign =
+      "; settings of several programs\r\n[Other]\r\nkey = value\r\n\r\n"
+      "[quillon]\r\nmainleft=100\r\nMAINTOP=100\r\n; mine\r\n"
+      "[LDRAW ADD-ON]\r\nAUTHOR=Jane\r\nOtherKey=1\r\n\r\n[Last]\r\nx=y\r\n";
+  SetIni(foreign);
+  Start();
+  End();
+  const std::string after = Ini();
+  // The missing keys were added to the section; nothing else moved.
+  EXPECT_EQ(after,
+            "; settings of several programs\r\n[Other]\r\nkey = value\r\n\r\n"
+            "[quillon]\r\nmainleft=100\r\nMAINTOP=100\r\n; mine\r\nMainWidth=4700\r\n"
+            "MainHeight=3500\r\nDataDir=" + program.Path() + "\r\nCalculatorPath=xcalc\r\n"
+            "TextEditorPath=xdg-open\r\nRenderPath=leocad\r\n"
+            "[LDRAW ADD-ON]\r\nAUTHOR=Jane\r\nOtherKey=1\r\n\r\n[Last]\r\nx=y\r\n");
+}
+
+TEST_F(StartupTest, ExitWritesBackOnlyWhatChanged) {
+  Form1& f = Start();
+  f.Window = {500, 600, 5000, 4000};
+  f.State.DataDir = "/saved/here";
+  f.Author.SetText("Jane");
+  End();
+  EXPECT_EQ(Ini(), "[Quillon]\nMainLeft=500\nMainTop=600\nMainWidth=5000\nMainHeight=4000\n"
+                   "DataDir=/saved/here\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\n"
+                   "RenderPath=leocad\n[LDraw Add-On]\nAuthor=Jane\n");
+}
+
+struct ScreenCase {
+  const char* name;
+  WindowPlace stored;
+  WindowPlace shown;
+};
+
+class KeepOnScreenTest : public StartupTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(KeepOnScreenTest, TheWindowIsMovedBackButNotResized) {
+  services.screen = {19200, 10800};
+  const WindowPlace& p = GetParam().stored;
+  SetIni("[Quillon]\nMainLeft=" + std::to_string(p.Left) + "\nMainTop=" + std::to_string(p.Top) +
+         "\nMainWidth=" + std::to_string(p.Width) + "\nMainHeight=" + std::to_string(p.Height) +
+         "\n");
+  const WindowPlace& w = Start().Window;
+  const WindowPlace& e = GetParam().shown;
+  EXPECT_EQ(std::tie(w.Left, w.Top, w.Width, w.Height), std::tie(e.Left, e.Top, e.Width, e.Height));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeepOnScreenTest,
+    ::testing::Values(ScreenCase{"Inside", {100, 100, 4700, 3500}, {100, 100, 4700, 3500}},
+                      ScreenCase{"NegativeLeft", {-500, -20, 4700, 3500}, {0, 0, 4700, 3500}},
+                      ScreenCase{"PastTheRight", {90000, 100, 4700, 3500}, {14500, 100, 4700, 3500}},
+                      ScreenCase{"PastTheBottom", {100, 9000, 4700, 3500}, {100, 7300, 4700, 3500}},
+                      ScreenCase{"WiderThanTheScreen", {0, 0, 20000, 3500}, {-800, 0, 20000, 3500}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, AWindowCoordinateThatIsNoNumberKeepsTheDesignedValue) {
+  SetIni("[Quillon]\nMainLeft=abc\nMainTop=1e999\n");
+  Form1& f = Start();
+  EXPECT_EQ(f.Window.Left, 0);
+  EXPECT_EQ(f.Window.Top, 0);
+  EXPECT_EQ(f.Window.Width, 4700);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(StartupTest, AMinimisedExitWritesNothingButClosesProgramsAndDeletesPreviews) {
+  Form1& f = Start();
+  OkButton_Click(f);
+  RenderButton_Click(f);
+  ASSERT_TRUE(Exists(program / "QLtempZ.dat"));
+  const std::string before = Ini();
+  f.Window.Left = 900;
+  f.OptionsMenuDeleteRegistrySettings.Press();
+  f.Minimised = true;
+  End();
+  EXPECT_EQ(Ini(), before);
+  EXPECT_EQ(services.closeRequests, std::vector<int32_t>{1001});
+  EXPECT_FALSE(Exists(program / "QLtemp.dat"));
+  EXPECT_FALSE(Exists(program / "QLtempZ.dat"));
+}
+
+TEST_F(StartupTest, TheDeleteOptionRemovesTheSectionButKeepsTheAuthor) {
+  Form1& f = Start();
+  f.OptionsMenuDeleteRegistrySettings.Press();
+  End();
+  EXPECT_EQ(Ini(), "[LDraw Add-On]\nAuthor=Quillon\n");
+  Start();
+  EXPECT_NE(Ini().find("[Quillon]\nMainLeft=100\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, EveryLaunchedProgramIsClosedAtExitInOrder) {
+  Form1& f = Start();
+  OkButton_Click(f);
+  NotepadTempFile2_Click(f);
+  NotepadTempFile_Click(f);
+  RenderButton_Click(f);
+  End();
+  EXPECT_EQ(services.closeRequests, (std::vector<int32_t>{1003, 1002, 1001}));
+}
+
+TEST_F(StartupTest, ExitBeforeAnyRunDeletesNoPreviewFiles) {
+  WriteText(program / "QLtemp.dat", "from an earlier run");
+  Start();
+  End();
+  EXPECT_EQ(FileText(program / "QLtemp.dat"), "from an earlier run");
+}
+
+TEST_F(StartupTest, MissingPreviewFilesAtExitAreSkippedSilently) {
+  Form1& f = Start();
+  OkButton_Click(f);
+  std::filesystem::remove(program / "QLtemp.dat");
+  End();
+  EXPECT_FALSE(Exists(program / "QLtempZ.dat"));
+  EXPECT_TRUE(services.messages.empty());
+}
+
+struct BadFileCase {
+  const char* name;
+  std::string content;
+};
+
+class BadSettingsTest : public StartupTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadSettingsTest, StartsWithTheDefaults) {
+  SetIni(GetParam().content);
+  Form1& f = Start();
+  EXPECT_EQ(f.Window.Width, 4700);
+  EXPECT_EQ(f.Author.Text(), "Quillon");
+  EXPECT_EQ(f.RenderPath.Text(), "leocad");
+  End();
+}
+
+std::string Garbage() {
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919 + 13) % 256);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSettingsTest,
+    ::testing::Values(BadFileCase{"Binary", Garbage()},
+                      BadFileCase{"HugeLine", std::string(1 << 20, 'x') + "\n[Quillon]\n"},
+                      BadFileCase{"NulBytes", std::string("[Quillon]\nMainWidth=\0\n", 22)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, AnUnreadableFileStartsWithTheDefaults) {
+  if (RunningAsRoot()) GTEST_SKIP() << "root reads every file";
+  SetIni("[Quillon]\nMainWidth=9000\n");
+  ::chmod((settings / "LDRAW.INI").c_str(), 0);
+  Form1& f = Start();
+  EXPECT_EQ(f.Window.Width, 4700);
+  End();
+}
+
+}  // namespace
+}  // namespace quillon::testing
