@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include "real_services.h"
 #include "temp_folder.h"
 
 namespace quillon::testing {
@@ -32,24 +33,6 @@ class ScopedEnvironment {
 
  private:
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
-// The real services with the interactive parts left out and the program's
-// folder chosen by the test.
-class FolderServices : public SystemServices {
- public:
-  explicit FolderServices(std::string program) : program_(std::move(program)) {}
-  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
-  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
-  void ShowSaveDialog(SaveDialog&) override {}
-  void ClearClipboard() override {}
-  void SetClipboardText(std::string_view) override {}
-  std::string ClipboardText() override { return {}; }
-  ScreenSize Screen() override { return {}; }
-  std::string ProgramFolder() override { return program_; }
-
- private:
-  std::string program_;
 };
 
 TEST(SystemServicesTest, TheSettingsFolderFollowsTheEnvironment) {
