@@ -1,0 +1,124 @@
+// The window's speed on a big run: OK on a 360-division whole tube torus until
+// the whole text is shown, and one typed character in that text until the
+// preview files are rewritten. Peak memory is reported with each.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "gui/main_window.h"
+#include "gui/qt_services.h"
+#include "panel/divisions_panel.h"
+#include "shell/form1.h"
+
+namespace {
+
+using namespace quillon;
+using namespace quillon::gui;
+
+double PeakRssMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A window set to Torus, custom 360 divisions, 4-4, Tube; boxes answered.
+struct TorusWindow {
+  TorusWindow() {
+    setenv("QUILLON_CONFIG_DIR", settings.path().toLocal8Bit().constData(), 1);
+    QtServices::Hooks hooks;
+    hooks.message = [](const std::string&, const std::string&) {};
+    hooks.question = [](const std::string&, const std::string&) { return kAnswerNo; };
+    services.SetHooks(hooks);
+    services.SetPreviewFolder(preview.path().toStdString());
+    window = std::make_unique<MainWindow>(form, services);
+    window->Load();
+    window->show();
+    const MainControls& c = window->Controls();
+    Choose(c.ComboType, 3);
+    c.Divisions_VScroll->setValue(BarPosition(form.Divisions_VScroll, 360));
+    Choose(c.ComboSegments, 3);
+    Choose(c.ComboTorusType, 2);
+  }
+
+  static void Choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  }
+
+  // OK, then the output box painted with the new text.
+  void RunOk() {
+    const MainControls& c = window->Controls();
+    c.OkButton->click();
+    c.RichTextBox->repaint();
+  }
+
+  QTemporaryDir settings, preview;
+  QtServices services;
+  Form1 form{services};
+  std::unique_ptr<MainWindow> window;
+};
+
+// Made once for all benchmarks, gone before the application is.
+std::unique_ptr<TorusWindow> shared;
+
+TorusWindow& Shared() {
+  if (!shared) shared = std::make_unique<TorusWindow>();
+  return *shared;
+}
+
+void BM_OkToShownTorusText(benchmark::State& state) {
+  TorusWindow& w = Shared();
+  for (auto _ : state) w.RunOk();
+  const QPlainTextEdit* box = w.window->Controls().RichTextBox;
+  const std::string& text = w.form.RichTextBox.Text();
+  state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+  state.counters["paragraphs"] = box->document()->blockCount();
+  state.counters["shown"] = box->isVisible() && box->document()->characterCount() > 1;
+  state.counters["maxrss_MB"] = PeakRssMegabytes();
+}
+BENCHMARK(BM_OkToShownTorusText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TypedCharacterToPreviewFiles(benchmark::State& state) {
+  TorusWindow& w = Shared();
+  if (w.form.RichTextBox.Text().empty()) w.RunOk();
+  QPlainTextEdit* box = w.window->Controls().RichTextBox;
+  box->setFocus();
+  QTextCursor cursor = box->textCursor();
+  cursor.setPosition(box->document()->findBlockByNumber(40).position());
+  box->setTextCursor(cursor);
+  const QString tempFile = QString::fromStdString(w.services.PreviewFolder()) + "/QLtemp.dat";
+  qint64 size = QFileInfo(tempFile).size();
+  for (auto _ : state) {
+    QTest::keyClick(box, Qt::Key_X);
+    const qint64 now = QFileInfo(tempFile).size();
+    if (now != size + 1) state.SkipWithError("the preview file was not rewritten");
+    size = now;
+  }
+  state.counters["maxrss_MB"] = PeakRssMegabytes();
+}
+BENCHMARK(BM_TypedCharacterToPreviewFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  shared.reset();
+  return 0;
+}

@@ -1,0 +1,20 @@
+// The look shared by the program's windows: the icon and the fonts that fit
+// the controls' designed sizes.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+
+namespace quillon::gui {
+
+// The program's icon, a ring, drawn at the usual icon sizes.
+QIcon AppIcon();
+
+// The font of the windows' controls: small enough for a 315-twip box.
+QFont ControlFont();
+// The font of the output box: fixed pitch, so the columns of a file line up.
+QFont OutputFont();
+// The about box's title: 12-point bold.
+QFont TitleFont();
+
+}  // namespace quillon::gui

@@ -1,0 +1,55 @@
+#include "gui/frame_binding.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include "gui/surface_widgets.h"
+#include "gui/qt_text.h"
+
+namespace quillon::gui {
+
+FrameBinding::FrameBinding(Dispatcher& dispatcher, FrameWidget* widget, const Frame& model,
+                           const TwipsScale& scale)
+    : Binding(dispatcher), widget_(widget), model_(model), scale_(scale) {}
+
+void FrameBinding::Refresh() {
+  if (!widget_) return;
+  const QString caption = ToQt(model_.Caption);
+  if (widget_->title() != caption) widget_->setTitle(caption);
+  const QString tip = ToQt(model_.ToolTipText);
+  if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+  const QPoint place(scale_.ToPixelsX(model_.Left), scale_.ToPixelsY(model_.Top));
+  if (widget_->pos() != place) widget_->move(place);
+  widget_->setVisible(model_.Visible);
+}
+
+ShownTextBinding::ShownTextBinding(Dispatcher& dispatcher, QPlainTextEdit* widget,
+                                   const TextBox& model)
+    : Binding(dispatcher), widget_(widget), model_(model) {}
+
+void ShownTextBinding::Refresh() {
+  if (!widget_) return;
+  const QSignalBlocker block(widget_);
+  const QString text = ToQtLines(model_.Text());
+  if (widget_->toPlainText() != text) widget_->setPlainText(text);
+  const QString tip = ToQt(model_.ToolTipText);
+  if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+}
+
+ShownBoxBinding::ShownBoxBinding(Dispatcher& dispatcher, QLineEdit* widget, const TextBox& model)
+    : Binding(dispatcher), widget_(widget), model_(model) {}
+
+void ShownBoxBinding::Refresh() {
+  if (!widget_) return;
+  const QSignalBlocker block(widget_);
+  const QString text = ToQt(model_.Text());
+  if (widget_->text() != text) {
+    widget_->setText(text);
+    widget_->setCursorPosition(0);  // a long path shows its beginning
+  }
+  const QString tip = ToQt(model_.ToolTipText);
+  if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,26 @@
+// quillon: the window. The logic lives in the core library; this starts it
+// in a Qt window.
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "gui/appearance.h"
+#include "gui/main_window.h"
+#include "gui/qt_services.h"
+#include "shell/form1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quillon"));
+  QApplication::setDesktopFileName(QStringLiteral("quillon"));
+  // One compact style everywhere: the controls have their designed sizes.
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  QApplication::setWindowIcon(quillon::gui::AppIcon());
+
+  quillon::gui::QtServices services;
+  quillon::Form1 form(services);
+  quillon::gui::MainWindow window(form, services);
+  window.Load();
+  window.show();
+  QApplication::exec();
+  return 0;
+}

@@ -1,0 +1,143 @@
+#include "gui/output_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillon::gui {
+namespace {
+
+constexpr char16_t kLineSeparator = 0x2028;
+constexpr char16_t kParagraphSeparator = 0x2029;
+
+bool IsBreakByte(unsigned char c) { return c == '\r' || c == '\n'; }
+
+// Length in bytes of the line end that starts at `i` (CR LF counts as one).
+size_t BreakLength(std::string_view text, size_t i) {
+  return text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+}
+
+// Widget positions a UTF-8 lead byte stands for; continuation bytes count 0.
+int Units(unsigned char c) {
+  if (c < 0x80) return 1;
+  if (c < 0xC0) return 0;
+  return c >= 0xF0 ? 2 : 1;
+}
+
+bool IsBreakUnit(char16_t c) {
+  return c == kParagraphSeparator || c == kLineSeparator || c == u'\n' || c == u'\r';
+}
+
+}  // namespace
+
+int LinesPerParagraph(std::string_view model) {
+  size_t lines = 1;
+  for (size_t i = 0; i < model.size(); ++i) {
+    if (IsBreakByte(static_cast<unsigned char>(model[i]))) {
+      i += BreakLength(model, i) - 1;
+      ++lines;
+    }
+  }
+  return static_cast<int>((lines + kMaxParagraphs - 1) / kMaxParagraphs);
+}
+
+QString ToWidgetText(std::string_view model, int linesPerParagraph) {
+  linesPerParagraph = std::max(linesPerParagraph, 1);
+  // A UTF-8 text never needs more UTF-16 units than it has bytes.
+  QString out(static_cast<qsizetype>(model.size()), Qt::Uninitialized);
+  char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+  qsizetype n = 0;
+  int line = 0;
+  size_t i = 0;
+  while (i < model.size()) {
+    const auto c = static_cast<unsigned char>(model[i]);
+    if (IsBreakByte(c)) {
+      i += BreakLength(model, i);
+      line = (line + 1) % linesPerParagraph;
+      dst[n++] = line == 0 ? u'\n' : kLineSeparator;
+    } else if (c < 0x80) {
+      dst[n++] = c;
+      ++i;
+    } else {
+      // Multi-byte sequences are made of bytes from 0x80 up only.
+      size_t j = i;
+      while (j < model.size() && static_cast<unsigned char>(model[j]) >= 0x80) ++j;
+      const QString part = QString::fromUtf8(model.data() + i, static_cast<qsizetype>(j - i));
+      std::memcpy(dst + n, part.utf16(), static_cast<size_t>(part.size()) * sizeof(char16_t));
+      n += part.size();
+      i = j;
+    }
+  }
+  out.truncate(n);
+  return out;
+}
+
+std::string ToModelText(QStringView raw) {
+  std::string out;
+  out.reserve(static_cast<size_t>(raw.size()) + static_cast<size_t>(raw.size()) / 16);
+  const qsizetype size = raw.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const char16_t c = raw[i].unicode();
+    if (IsBreakUnit(c)) {
+      out += "\r\n";
+      ++i;
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+    } else {
+      qsizetype j = i;
+      while (j < size && raw[j].unicode() >= 0x80 && !IsBreakUnit(raw[j].unicode())) ++j;
+      out += raw.mid(i, j - i).toUtf8().toStdString();
+      i = j;
+    }
+  }
+  return out;
+}
+
+int WidgetPosition(std::string_view model, size_t offset) {
+  const size_t end = std::min(offset, model.size());
+  int position = 0;
+  size_t i = 0;
+  while (i < end) {
+    const auto c = static_cast<unsigned char>(model[i]);
+    if (IsBreakByte(c)) {
+      i += BreakLength(model, i);
+      ++position;
+    } else {
+      position += Units(c);
+      ++i;
+    }
+  }
+  return position;
+}
+
+size_t ModelOffset(std::string_view model, int position) {
+  int units = 0;
+  size_t i = 0;
+  while (i < model.size() && units < position) {
+    const auto c = static_cast<unsigned char>(model[i]);
+    if (IsBreakByte(c)) {
+      i += BreakLength(model, i);
+      ++units;
+      continue;
+    }
+    units += Units(c);
+    ++i;
+    while (i < model.size() && static_cast<unsigned char>(model[i]) >= 0x80 &&
+           Units(static_cast<unsigned char>(model[i])) == 0)
+      ++i;
+  }
+  return i;
+}
+
+std::string Spliced(std::string_view model, int position, int removed, QStringView added) {
+  const size_t from = ModelOffset(model, position);
+  const size_t to = from + ModelOffset(model.substr(from), removed);
+  const std::string inserted = ToModelText(added);
+  std::string out;
+  out.reserve(model.size() - (to - from) + inserted.size());
+  out.append(model.substr(0, from)).append(inserted).append(model.substr(to));
+  return out;
+}
+
+}  // namespace quillon::gui

@@ -1,0 +1,35 @@
+#include "gui/window_geometry.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace quillon::gui {
+
+QMargins FrameMargins(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect inner = window->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+WindowPlace OuterPlace(const QWidget* window, const TwipsScale& scale) {
+  const QRect frame = window->frameGeometry();
+  return {scale.ToTwipsX(frame.x()), scale.ToTwipsY(frame.y()), scale.ToTwipsX(frame.width()),
+          scale.ToTwipsY(frame.height())};
+}
+
+void ApplyOuterPlace(QWidget* window, const WindowPlace& place, const QMargins& frame,
+                     const TwipsScale& scale) {
+  const int width = scale.ToPixelsX(place.Width) - frame.left() - frame.right();
+  const int height = scale.ToPixelsY(place.Height) - frame.top() - frame.bottom();
+  window->move(scale.ToPixelsX(place.Left), scale.ToPixelsY(place.Top));
+  window->resize(std::max(width, 1), std::max(height, 1));
+}
+
+bool StandsAt(const QWidget* window, const WindowPlace& place, const TwipsScale& scale) {
+  const QRect frame = window->frameGeometry();
+  return frame == QRect(scale.ToPixelsX(place.Left), scale.ToPixelsY(place.Top),
+                        scale.ToPixelsX(place.Width), scale.ToPixelsY(place.Height));
+}
+
+}  // namespace quillon::gui

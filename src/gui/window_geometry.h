@@ -1,0 +1,32 @@
+// A top-level window's outer place (its frame included) in twips, as the
+// logic keeps window places, against Qt's geometry.
+#pragma once
+
+#include <QMargins>
+
+#include "gui/twips.h"
+#include "shell/form1.h"
+
+class QWidget;
+
+namespace quillon::gui {
+
+// The window system's frame around the window (none before it is framed).
+QMargins FrameMargins(const QWidget* window);
+
+// The outer place of `window`.
+WindowPlace OuterPlace(const QWidget* window, const TwipsScale& scale);
+
+// Moves and sizes `window` so that its outer place is `place`, given the
+// frame it has (or is expected to get).
+void ApplyOuterPlace(QWidget* window, const WindowPlace& place, const QMargins& frame,
+                     const TwipsScale& scale);
+
+inline bool SamePlace(const WindowPlace& a, const WindowPlace& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+// Whether the window stands at `place` already, to the pixel.
+bool StandsAt(const QWidget* window, const WindowPlace& place, const TwipsScale& scale);
+
+}  // namespace quillon::gui

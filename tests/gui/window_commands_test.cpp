@@ -1,0 +1,131 @@
+// The window's own commands: option marks, frames, the Edit menu.
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+
+#include "gui/surface_widgets.h"
+#include "window_fixture.h"
+
+namespace quillon::gui::testing {
+namespace {
+
+using WindowCommandsTest = WindowTest;
+
+TEST_F(WindowCommandsTest, OptionMarksToggleAndTheReducePairIsExclusive) {
+  QAction* rlz = window->Action(form.mnuRLZ);
+  rlz->trigger();
+  EXPECT_TRUE(form.mnuRLZ.Checked);
+  EXPECT_TRUE(rlz->isChecked());
+  rlz->trigger();
+  EXPECT_FALSE(rlz->isChecked());
+
+  QAction* autoReduce = window->Action(form.OptionsMenuAutoReduce);
+  QAction* noReduce = window->Action(form.OptionsMenuNoReduce);
+  noReduce->trigger();
+  autoReduce->trigger();
+  EXPECT_TRUE(autoReduce->isChecked());
+  EXPECT_FALSE(noReduce->isChecked());
+  autoReduce->trigger();
+  EXPECT_FALSE(autoReduce->isChecked());
+  EXPECT_FALSE(noReduce->isChecked());
+}
+
+TEST_F(WindowCommandsTest, WordWrapWrapsTheOutputAtItsEdge) {
+  EXPECT_EQ(c().RichTextBox->lineWrapMode(), QPlainTextEdit::NoWrap);
+  QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(form.mnuWordWrap.Checked);
+  EXPECT_EQ(c().RichTextBox->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+TEST_F(WindowCommandsTest, NotesHideOnAClickAndReturnFromTheHelpMenu) {
+  QTest::mouseClick(c().NotesRichTextBox->viewport(), Qt::LeftButton);
+  EXPECT_FALSE(c().NotesFrame->isVisible());
+  window->Action(form.mnuNotes)->trigger();
+  EXPECT_TRUE(c().NotesFrame->isVisible());
+}
+
+TEST_F(WindowCommandsTest, DoubleClickingTheSurfaceShowsAndHidesTheSettingsFrame) {
+  const TwipsScale& scale = window->Scale();
+  const int frame = window->frameGeometry().width() - window->width();
+  window->resize(scale.ToPixelsX(8800) - frame, window->height());
+  QTest::qWait(20);
+  // Right of the notes frame, below the settings frame's place: free surface.
+  const QPoint free(scale.ToPixelsX(4620), scale.ToPixelsY(1700));
+  ASSERT_EQ(c().surface->childAt(free), nullptr);
+  QTest::mouseDClick(c().surface, Qt::LeftButton, {}, free);
+  EXPECT_TRUE(form.SettingsFrame.Visible);
+  ASSERT_TRUE(c().SettingsFrame->isVisible());
+  EXPECT_EQ(c().SettingsFrame->geometry().topLeft(), QPoint(scale.ToPixelsX(4725), 0));
+  EXPECT_EQ(c().Author->text(), "Quillon");
+  EXPECT_EQ(c().DecimalSymbol->text(), QString::fromStdString(form.DecimalSymbol.Text()));
+  EXPECT_FALSE(c().RenderPath->isEnabled());
+  QTest::mouseClick(c().NotesRichTextBox->viewport(), Qt::LeftButton);
+  Screenshot("main_window_settings_frame");
+
+  // A double-click on the frame (here on a disabled box in it) hides it again.
+  QTest::mouseDClick(c().SettingsFrame, Qt::LeftButton, {}, c().Author->geometry().center());
+  EXPECT_FALSE(form.SettingsFrame.Visible);
+  EXPECT_FALSE(c().SettingsFrame->isVisible());
+}
+
+TEST_F(WindowCommandsTest, EditMenuActsOnTheFocusedBox) {
+  Choose(c().ComboType, 1);
+  Click(c().OkButton);
+  QAction* selectAll = window->Action(form.EditMenuSelectAll);
+  EXPECT_FALSE(selectAll->isEnabled());
+  QTest::mouseClick(c().RichTextBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(selectAll->isEnabled());  // a click in a box holding text
+  QTest::keyClick(c().RichTextBox, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(c().RichTextBox->textCursor().selectedText().size(),
+            c().RichTextBox->document()->characterCount() - 1);
+  QTest::keyClick(c().RichTextBox, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), AsShown(Output()));
+
+  // Pasting into the size box goes through its model, and its change handling.
+  QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+  QTest::mouseClick(c().Size_TextBox, Qt::LeftButton);
+  QTest::keyClick(c().Size_TextBox, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(c().Size_TextBox, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.Size_TextBox.Text(), "7");
+  EXPECT_EQ(c().Size_TextBox->text(), "7");
+
+  // A read-only box gives its text but takes none.
+  QTest::mouseClick(c().Divisions_TextBox, Qt::LeftButton);
+  QTest::keyClick(c().Divisions_TextBox, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.Divisions_TextBox.Text(), "16");
+}
+
+TEST_F(WindowCommandsTest, ExitClosesTheWindowAndUnloadsOnce) {
+  const QString settingsFile = settings.Path() + "/LDRAW.INI";
+  Click(c().ExitButton);
+  EXPECT_FALSE(window->isVisible());
+  QFile ini(settingsFile);
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ini.readAll().contains("MainWidth=4700"));
+}
+
+TEST_F(WindowCommandsTest, ClosingTheWindowKeepsWhereItStood) {
+  const TwipsScale& scale = window->Scale();
+  window->move(scale.ToPixelsX(1500), scale.ToPixelsY(900));
+  QTest::qWait(20);
+  EXPECT_EQ(form.Window.Left, 1500);
+  EXPECT_EQ(form.Window.Top, 900);
+  window->close();
+  QFile ini(settings.Path() + "/LDRAW.INI");
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QByteArray text = ini.readAll();
+  EXPECT_TRUE(text.contains("MainLeft=1500")) << text.toStdString();
+  EXPECT_TRUE(text.contains("MainTop=900"));
+}
+
+TEST_F(WindowCommandsTest, MinimisingIsToldToTheLogic) {
+  window->showMinimized();
+  QTest::qWait(20);
+  EXPECT_TRUE(form.Minimised);
+  window->showNormal();
+  QTest::qWait(20);
+  EXPECT_FALSE(form.Minimised);
+}
+
+}  // namespace
+}  // namespace quillon::gui::testing
