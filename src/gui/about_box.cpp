@@ -12,8 +12,7 @@
 namespace quillon::gui {
 
 AboutBox::AboutBox(Form1& form, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, kFixedDialogFlags),
       form_(form),
       scale_(ScaleOf()) {
   setFont(ControlFont());

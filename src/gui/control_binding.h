@@ -20,6 +20,12 @@ class QScrollBar;
 
 namespace quillon::gui {
 
+// A selection as the models keep it: start and length in bytes.
+struct Selection {
+  int start = 0, length = 0;
+  bool operator==(const Selection&) const = default;
+};
+
 class Binding : public QObject {
  public:
   explicit Binding(Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
@@ -97,10 +103,6 @@ class TextBinding : public Binding {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Selection {
-    int start = 0, length = 0;
-    bool operator==(const Selection&) const = default;
-  };
   void OnFocus(bool in, Qt::FocusReason reason);
   void ShowSelection();
   Selection ModelSelection() const { return {model_.SelStart, model_.SelLength}; }

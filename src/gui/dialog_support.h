@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMargins>
+#include <Qt>
 #include <functional>
 
 #include "gui/twips.h"
@@ -11,6 +12,11 @@
 class QWidget;
 
 namespace quillon::gui {
+
+// A modal window of fixed size with a title and a close button only.
+inline constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
 
 // The frame the window system gives the owner's windows, as the best guess
 // of a new window's frame before it is shown.

@@ -17,8 +17,7 @@ constexpr int kBoxLeft = 1455;
 }  // namespace
 
 OptionsDialog::OptionsDialog(Form1& form, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, kFixedDialogFlags),
       form_(form),
       scale_(ScaleOf()) {
   setFont(ControlFont());

@@ -26,10 +26,6 @@ class OutputBinding : public Binding {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Selection {
-    int start = 0, length = 0;
-    bool operator==(const Selection&) const = default;
-  };
   // One change of the widget's document, as it reports it.
   struct Change {
     int position = 0, removed = 0, added = 0;
