@@ -6,6 +6,7 @@
 #include "gui/appearance.h"
 #include "gui/main_window.h"
 #include "gui/qt_services.h"
+#include "gui/termination_signals.h"
 #include "shell/form1.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   quillon::gui::MainWindow window(form, services);
   window.Load();
   window.show();
+  quillon::gui::CloseWindowsOnTermination(&window);
   QApplication::exec();
   return 0;
 }

@@ -2,8 +2,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <csignal>
 
 #include "gui/surface_widgets.h"
+#include "gui/termination_signals.h"
 #include "window_fixture.h"
 
 namespace quillon::gui::testing {
@@ -116,6 +118,17 @@ TEST_F(WindowCommandsTest, ClosingTheWindowKeepsWhereItStood) {
   const QByteArray text = ini.readAll();
   EXPECT_TRUE(text.contains("MainLeft=1500")) << text.toStdString();
   EXPECT_TRUE(text.contains("MainTop=900"));
+}
+
+TEST_F(WindowCommandsTest, ATerminationSignalClosesTheWindowAsAnyClose) {
+  CloseWindowsOnTermination(window.get());
+  window->move(window->Scale().ToPixelsX(1500), window->Scale().ToPixelsY(900));
+  QTest::qWait(20);
+  ::raise(SIGTERM);
+  QTRY_VERIFY(!window->isVisible());
+  QFile ini(settings.Path() + "/LDRAW.INI");
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ini.readAll().contains("MainLeft=1500"));
 }
 
 TEST_F(WindowCommandsTest, MinimisingIsToldToTheLogic) {
