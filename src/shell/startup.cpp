@@ -42,10 +42,13 @@ constexpr PlaceKey kPlaceKeys[] = {{"MainLeft", &WindowPlace::Left},
                                    {"MainWidth", &WindowPlace::Width},
                                    {"MainHeight", &WindowPlace::Height}};
 
-// A window coordinate as stored: a number in the locale's form, in twips.
+// Window coordinates are stored as numbers in the locale's form, in twips.
+std::optional<double> StoredNumber(Form1& form, const std::string& text) {
+  return ReadNumber(text, LocaleDecimalSymbol(form.Services.LocaleQuarterText()));
+}
+
 int ReadTwips(Form1& form, const std::string& text) {
-  const std::optional<double> v =
-      ReadNumber(text, LocaleDecimalSymbol(form.Services.LocaleQuarterText()));
+  const std::optional<double> v = StoredNumber(form, text);
   if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<int>::max() / 2)
     throw RunTimeError("Type mismatch");
   return static_cast<int>(RoundWhole(*v));
@@ -115,10 +118,8 @@ void WriteBackSettings(Form1& form, IniFile& ini) {
   for (const PlaceKey& place : kPlaceKeys) {
     RunStep(form, [&] {
       const int current = form.Window.*place.value;
-      const std::string stored = ini.Entry(place.key);
-      const std::optional<double> v =
-          ReadNumber(stored, LocaleDecimalSymbol(form.Services.LocaleQuarterText()));
-      if (!v || *v != current) ini.PutString(place.key, IntText(current));
+      const std::optional<double> stored = StoredNumber(form, ini.Entry(place.key));
+      if (!stored || *stored != current) ini.PutString(place.key, IntText(current));
     });
   }
   RunStep(form, [&] { WriteIfChanged(ini, "DataDir", form.State.DataDir); });
