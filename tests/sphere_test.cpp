@@ -162,7 +162,8 @@ TEST(SphereOctantBody, ConditionalLinesSeparateNeighbouringFaces) {
       EXPECT_EQ(++seen[edge], 1) << divisions << ' ' << p << ' ' << q;
       const std::vector<SpherePoint>& corners = farCorners[edge];
       if (corners.size() == 2) {
-        EXPECT_TRUE((c1 == corners[0] && c2 == corners[1]) || (c1 == corners[1] && c2 == corners[0]))
+        EXPECT_TRUE((c1 == corners[0] && c2 == corners[1]) ||
+                    (c1 == corners[1] && c2 == corners[0]))
             << divisions << ' ' << p << ' ' << q;
         continue;
       }
@@ -170,7 +171,8 @@ TEST(SphereOctantBody, ConditionalLinesSeparateNeighbouringFaces) {
       const bool firstIsCorner = c1 == corners[0];
       EXPECT_TRUE(firstIsCorner || c2 == corners[0]) << divisions << ' ' << p << ' ' << q;
       const SpherePoint& outside = firstIsCorner ? c2 : c1;
-      const int onEdgePlane = (p.x == 0 && q.x == 0) + (p.y == 0 && q.y == 0) + (p.z == 0 && q.z == 0);
+      const int onEdgePlane =
+          (p.x == 0 && q.x == 0) + (p.y == 0 && q.y == 0) + (p.z == 0 && q.z == 0);
       EXPECT_EQ(onEdgePlane, 1) << divisions << ' ' << p << ' ' << q;
       const SpherePoint expected{p.x == 0 && q.x == 0 ? -h : outside.x,
                                  p.y == 0 && q.y == 0 ? -h : outside.y,
@@ -209,7 +211,9 @@ std::vector<Matrix> Matrices(const std::vector<SphereReference>& references) {
   return matrices;
 }
 
-constexpr Matrix M(int sx, int sy, int sz) { return {1.0 * sx, 0, 0, 0, 1.0 * sy, 0, 0, 0, 1.0 * sz}; }
+constexpr Matrix M(int sx, int sy, int sz) {
+  return {1.0 * sx, 0, 0, 0, 1.0 * sy, 0, 0, 0, 1.0 * sz};
+}
 
 TEST(SphereCompositeReferences, MirrorsInOrder) {
   EXPECT_EQ(Matrices(SphereCompositeReferences(2, "", SphereCopies::Mirrors)),
@@ -229,11 +233,11 @@ TEST(SphereCompositeReferences, RotationsInOrder) {
             (std::vector<Matrix>{i, a}));
   EXPECT_EQ(Matrices(SphereCompositeReferences(4, "48\\", SphereCopies::Rotations)),
             (std::vector<Matrix>{i, a, b, c}));
-  EXPECT_EQ(Matrices(SphereCompositeReferences(8, "48\\", SphereCopies::Rotations)),
-            (std::vector<Matrix>{i, c, b, a, Matrix{-1, 0, 0, 0, -1, 0, 0, 0, 1},
-                                 Matrix{0, 0, -1, 0, -1, 0, -1, 0, 0},
-                                 Matrix{1, 0, 0, 0, -1, 0, 0, 0, -1},
-                                 Matrix{0, 0, 1, 0, -1, 0, 1, 0, 0}}));
+  EXPECT_EQ(
+      Matrices(SphereCompositeReferences(8, "48\\", SphereCopies::Rotations)),
+      (std::vector<Matrix>{
+          i, c, b, a, Matrix{-1, 0, 0, 0, -1, 0, 0, 0, 1}, Matrix{0, 0, -1, 0, -1, 0, -1, 0, 0},
+          Matrix{1, 0, 0, 0, -1, 0, 0, 0, -1}, Matrix{0, 0, 1, 0, -1, 0, 1, 0, 0}}));
 }
 
 double Determinant(const Matrix& m) {

@@ -42,8 +42,7 @@ std::span<const Matrix> Placements(int eighths, SphereCopies copies) {
       return turned ? std::span<const Matrix>(kTurnsQuarter)
                     : std::span<const Matrix>(kMirrorsQuarter);
     case 8:
-      return turned ? std::span<const Matrix>(kTurnsWhole)
-                    : std::span<const Matrix>(kMirrorsWhole);
+      return turned ? std::span<const Matrix>(kTurnsWhole) : std::span<const Matrix>(kMirrorsWhole);
     default:
       return {};
   }

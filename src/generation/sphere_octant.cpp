@@ -58,7 +58,8 @@ class Lattice {
  public:
   explicit Lattice(int n) : n_(n), points_(static_cast<size_t>((n + 1) * (n + 1))) {
     for (int b = 0; b <= n; ++b)
-      for (int c = 0; b + c <= n; ++c) points_[Index(b, c)] = SphereLatticePoint(n, n - b - c, b, c);
+      for (int c = 0; b + c <= n; ++c)
+        points_[Index(b, c)] = SphereLatticePoint(n, n - b - c, b, c);
   }
   const SpherePoint& operator()(int b, int c) const { return points_[Index(b, c)]; }
 

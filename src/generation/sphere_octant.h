@@ -32,7 +32,7 @@ struct SphereConditionalLine {
 };
 
 struct SphereOctant {
-  std::vector<SphereTriangle> faces;                     // N^2, right-hand normal outwards
+  std::vector<SphereTriangle> faces;                    // N^2, right-hand normal outwards
   std::vector<SphereConditionalLine> conditionalLines;  // 3N(N+1)/2
 };
 
