@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "generation/run.h"
+#include "shell/run_command.h"
 #include "shell/form1.h"
 #include "toolkit/system_services.h"
 

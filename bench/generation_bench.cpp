@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "generation/run.h"
+#include "shell/run_command.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
 #include "bench_support.h"
@@ -13,7 +13,7 @@ namespace {
 
 using namespace quillon;
 
-void RunGeneration(benchmark::State& state, const std::function<void(Form1&)>& setUp) {
+void TimeGeneration(benchmark::State& state, const std::function<void(Form1&)>& setUp) {
   QuietServices services;
   Form1 form(services);
   InitialiseGeneration(form);
@@ -22,7 +22,7 @@ void RunGeneration(benchmark::State& state, const std::function<void(Form1&)>& s
 }
 
 void BM_Cone48Size99(benchmark::State& state) {
-  RunGeneration(state, [](Form1& form) {
+  TimeGeneration(state, [](Form1& form) {
     form.ComboType.Select(kCone);
     form.ComboDivisions.Select(1);
     form.ComboSegments.Select(3);
@@ -32,7 +32,7 @@ void BM_Cone48Size99(benchmark::State& state) {
 BENCHMARK(BM_Cone48Size99)->Unit(benchmark::kMillisecond);
 
 void BM_Cylinder360Custom(benchmark::State& state) {
-  RunGeneration(state, [](Form1& form) {
+  TimeGeneration(state, [](Form1& form) {
     form.ComboType.Select(kCylinder);
     form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, 360));
     form.ComboSegments.Select(3);

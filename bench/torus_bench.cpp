@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "generation/run.h"
+#include "shell/run_command.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
 #include "bench_support.h"

@@ -6,8 +6,7 @@
 #include "form_fixture.h"
 #include "gen_runner.h"
 #include "generation/output_lines.h"
-#include "generation/round_bodies.h"
-#include "generation/section_hooks.h"
+#include "generation/type_bodies.h"
 
 namespace quillon::testing {
 namespace {
@@ -141,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "3 16 1 0 -1 0.6235 0 -0.7818 1 0 0"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Single steps at chosen angles, written straight into the output box.
+// Single steps at chosen angles, written through the window's report into the
+// output box.
 class DiscNegativeStep : public FormTest {
  protected:
   DiscNegativeStep() { form.ComboType.Select(kDiscNegative); }
@@ -151,9 +151,11 @@ class DiscNegativeStep : public FormTest {
     form.State.StepAngle = step;
     form.State.NextAngle = start + step;
     form.State.StepCount = 1;
-    ComputeStepPoints(form);
-    WriteDiscNegativeStep(form);
-    RichTextBoxAdd(form, "EOF");
+    FormRunReport report(form);
+    RunContext run{ReadRunInput(form), form.State, report};
+    run.s.PrimType = kDiscNegative;
+    WriteDiscNegativeStep(run);
+    RichTextBoxAdd(run, "EOF");
     return form.RichTextBox.Text();
   }
 };

@@ -6,10 +6,11 @@
 
 #include <string>
 
-#include "generation/run.h"
+#include "generation/primitive_types.h"
 #include "panel/divisions_panel.h"
 #include "scripted_services.h"
 #include "shell/form1.h"
+#include "shell/run_command.h"
 
 namespace quillon::testing {
 

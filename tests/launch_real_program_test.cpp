@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <thread>
 
-#include "generation/run.h"
+#include "shell/run_command.h"
 #include "preview/launching.h"
 #include "real_services.h"
 #include "shell/form1.h"

@@ -3,34 +3,40 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_fixture.h"
 #include "form_fixture.h"
 
 namespace quillon::testing {
 namespace {
 
-class OutputLinesTest : public FormTest {
+class OutputLinesTest : public EngineTest {
  protected:
-  std::string Coord(std::optional<double> v) { return CoordText(form, v); }
+  std::string Coord(std::optional<double> v) { return CoordText(run, v); }
 };
 
+class OutputLinesFormTest : public FormTest {};
+
 TEST_F(OutputLinesTest, RoundsTheUnitValueBeforeMultiplying) {
-  EXPECT_EQ(Coord(RRC(form, 90.0f, 1.0)), " 0");
-  EXPECT_EQ(Coord(RRS(form, 90.0f, 1.0)), " 1");
-  EXPECT_EQ(Coord(RRC(form, 22.5f, 3.0)), " 2.7717");
-  EXPECT_EQ(Coord(RRS(form, 22.5f, 4.0)), " 1.5308");
-  EXPECT_EQ(Coord(RRC(form, 22.5f, "3.5")), " 3.2336");
-  EXPECT_EQ(Coord(RRC(form, 45.0f, 0.5)), " 0.3536");
-  EXPECT_EQ(Coord(RRS(form, 337.5f, 1.0)), " -0.3827");
-  EXPECT_EQ(Coord(RRC(form, 270.0f, 1.0)), " 0");
-  EXPECT_EQ(Coord(RRS(form, 360.0f, 1.0)), " 0");
-  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Coord(RRC(run, 90.0f, 1.0)), " 0");
+  EXPECT_EQ(Coord(RRS(run, 90.0f, 1.0)), " 1");
+  EXPECT_EQ(Coord(RRC(run, 22.5f, 3.0)), " 2.7717");
+  EXPECT_EQ(Coord(RRS(run, 22.5f, 4.0)), " 1.5308");
+  EXPECT_EQ(Coord(RRC(run, 22.5f, "3.5")), " 3.2336");
+  EXPECT_EQ(Coord(RRC(run, 45.0f, 0.5)), " 0.3536");
+  EXPECT_EQ(Coord(RRS(run, 337.5f, 1.0)), " -0.3827");
+  EXPECT_EQ(Coord(RRC(run, 270.0f, 1.0)), " 0");
+  EXPECT_EQ(Coord(RRS(run, 360.0f, 1.0)), " 0");
+  EXPECT_TRUE(report.messages.empty());
 }
 
 // Angles are singles: 42 x single(360 / 47) is not 42 x 360 / 47, and the
 // rounded sine differs in its last digit.
 TEST_F(OutputLinesTest, SinglePrecisionAnglesDecideTheLastDigit) {
   const float step = static_cast<float>(360.0 / 47);
-  EXPECT_EQ(Coord(RRS(form, 42.0f * step, 1.0)), " -0.6198");
+  EXPECT_EQ(Coord(RRS(run, 42.0f * step, 1.0)), " -0.6198");
+}
+
+TEST_F(OutputLinesFormTest, SinglePrecisionAnglesDecideTheWrittenDigits) {
   SetCount(form.Divisions_VScroll, 47);
   form.ComboSegments.Select(3);
   const std::string text = Generate();
@@ -39,35 +45,33 @@ TEST_F(OutputLinesTest, SinglePrecisionAnglesDecideTheLastDigit) {
 }
 
 TEST_F(OutputLinesTest, TextMultiplierThatIsNotANumberGivesALoneBlank) {
-  EXPECT_EQ(Coord(RRC(form, 22.5f, "abc")), " ");
-  EXPECT_EQ(Coord(RRS(form, 22.5f, "abc", 4)), " ");
-  EXPECT_EQ(services.messages,
+  EXPECT_EQ(Coord(RRC(run, 22.5f, "abc")), " ");
+  EXPECT_EQ(Coord(RRS(run, 22.5f, "abc", 4)), " ");
+  EXPECT_EQ(report.messages,
             (std::vector<std::string>{
                 "Error in RRCos Function, Angle[22.5] Multiplier:[abc] NumberOfDigits:[4]",
                 "Error in RRSin Function, Angle[22.5] Multiplier:[abc] NumberOfDigits:[4]"}));
-  form.mnuErrorCapture.Press();
-  EXPECT_THROW(RRC(form, 22.5f, "abc"), std::exception);
+  run.in.captureErrors = false;
+  EXPECT_THROW(RRC(run, 22.5f, "abc"), std::exception);
 }
 
 TEST_F(OutputLinesTest, RemovesLeadingZerosOfFractionsOnly) {
-  EXPECT_EQ(RLZ(form, "  2 24 0.9239 0 -0.3827 10.5 0 "), "2 24 .9239 0 -.3827 10.5 0");
-  EXPECT_EQ(RLZ(form, "0 Circle 0.25"), "0 Circle 0.25");
-  EXPECT_EQ(RLZ(form, "4 16 0.0001 -0.5"), "4 16 .0001 -.5");
-  EXPECT_EQ(RLZ(form, ""), "");
+  EXPECT_EQ(RLZ(run, "  2 24 0.9239 0 -0.3827 10.5 0 "), "2 24 .9239 0 -.3827 10.5 0");
+  EXPECT_EQ(RLZ(run, "0 Circle 0.25"), "0 Circle 0.25");
+  EXPECT_EQ(RLZ(run, "4 16 0.0001 -0.5"), "4 16 .0001 -.5");
+  EXPECT_EQ(RLZ(run, ""), "");
 }
 
 TEST_F(OutputLinesTest, LinesGetPointsAndCommasWhateverTheLocale) {
-  ScriptedServices comma("0,25");
-  Form1 f(comma);
-  InitialiseGeneration(f);
-  f.mnuRLZ.Press();
-  RichTextBoxAdd(f, "2 24 0,9239 0 -0,3827");
-  RichTextBoxAdd(f, "0 //sphere{x1$y1}");
-  RichTextBoxAdd(f, "EOF");
-  EXPECT_EQ(f.RichTextBox.Text(), Lines({"2 24 .9239 0 -.3827", "0 //sphere{x1,y1}", ""}));
+  run.in.decimalSymbol = ",";
+  run.in.marks.removeLeadingZeros = true;
+  RichTextBoxAdd(run, "2 24 0,9239 0 -0,3827");
+  RichTextBoxAdd(run, "0 //sphere{x1$y1}");
+  RichTextBoxAdd(run, "EOF");
+  EXPECT_EQ(report.text, Lines({"2 24 .9239 0 -.3827", "0 //sphere{x1,y1}", ""}));
 }
 
-TEST_F(OutputLinesTest, AuthorTextIsWrittenAsTyped) {
+TEST_F(OutputLinesFormTest, AuthorTextIsWrittenAsTyped) {
   ScriptedServices comma("0,25");
   Form1 f(comma);
   InitialiseGeneration(f);
@@ -78,14 +82,14 @@ TEST_F(OutputLinesTest, AuthorTextIsWrittenAsTyped) {
 
 TEST_F(OutputLinesTest, PendingTextIsFlushedOnlyWhenTheLimitIsPassed) {
   const std::string filler(29968, 'x');  // 29970 with its line end
-  RichTextBoxAdd(form, filler);
-  ASSERT_EQ(form.State.PendingText.size(), 29970u);
-  RichTextBoxAdd(form, std::string(30, 'a'));  // 30000 exactly: buffered
-  EXPECT_EQ(form.RichTextBox.Text(), "");
-  RichTextBoxAdd(form, std::string(40, 'b'));  // passes the limit: flushed with it
-  EXPECT_EQ(form.RichTextBox.Text(),
+  RichTextBoxAdd(run, filler);
+  ASSERT_EQ(state.PendingText.size(), 29970u);
+  RichTextBoxAdd(run, std::string(30, 'a'));  // 30000 exactly: buffered
+  EXPECT_EQ(report.text, "");
+  RichTextBoxAdd(run, std::string(40, 'b'));  // passes the limit: flushed with it
+  EXPECT_EQ(report.text,
             filler + "\r\n" + std::string(30, 'a') + "\r\n" + std::string(40, 'b') + "\r\n");
-  EXPECT_EQ(form.State.PendingText, "");
+  EXPECT_EQ(state.PendingText, "");
 }
 
 TEST(FindAndReplace, ScansTheInitialLengthOnce) {

@@ -1,10 +1,9 @@
 // The frame of a generation run: title, header, trailer, progress and failure.
-#include "generation/run.h"
+#include "shell/run_command.h"
 
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
-#include "generation/output_lines.h"
 
 namespace quillon::testing {
 namespace {
@@ -127,7 +126,7 @@ TEST_F(FailedRunTest, ShowsOneMessageAndLeavesTheBoxHidden) {
 
 TEST_F(FailedRunTest, NextRunKeepsNothingOfTheFailedOne) {
   OkButton_Click(form);
-  RichTextBoxAdd(form, "0 Ring  abc x 0.25");  // as if a line of it were still pending
+  form.State.PendingText += "0 Ring  abc x 0.25\r\n";  // as if a line of it were still pending
   form.Size_TextBox.SetText("2");
   EXPECT_TRUE(OkButton_Click(form));
   const std::string& text = form.RichTextBox.Text();

@@ -8,7 +8,7 @@
 
 #include "form_fixture.h"
 #include "gen_runner.h"
-#include "generation/section_hooks.h"
+#include "generation/type_bodies.h"
 
 namespace quillon::testing {
 namespace {
@@ -140,7 +140,10 @@ class TorusSizeTest : public FormTest {
   }
   std::string Corrected(const std::string& size) {
     form.Size_TextBox.SetText(size);
-    Correct_Size_TextBox(form);
+    FormRunReport report(form);
+    RunContext run{ReadRunInput(form), form.State, report};
+    Correct_Size_TextBox(run);
+    EXPECT_EQ(run.in.sizeText, form.Size_TextBox.Text());
     return form.Size_TextBox.Text();
   }
 };

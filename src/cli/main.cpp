@@ -8,8 +8,8 @@
 #include "cli/gen_options.h"
 #include "cli/gen_services.h"
 #include "toolkit/atomic_file.h"
-#include "generation/run.h"
 #include "shell/form1.h"
+#include "shell/run_command.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "generation/number_text.h"
 #include "generation/output_lines.h"
-#include "generation/round_bodies.h"
-#include "generation/section_hooks.h"
+#include "generation/step_points.h"
+#include "generation/type_bodies.h"
 
 namespace quillon {
 namespace {
@@ -19,7 +19,7 @@ const PointText kCorners[4] = {
 std::string FanOpening(int quarter) { return "3 16" + kCorners[quarter].Joined(); }
 
 // The quarter a step belongs to, by its start angle alone.
-std::optional<int> QuarterOf(float startAngle) {
+std::optional<int> QuarterOf(Angle32 startAngle) {
   if (startAngle < 90) return 0;
   if (startAngle < 180) return 1;
   if (startAngle < 270) return 2;
@@ -33,14 +33,14 @@ struct EndValues {
 
 // Cosine and sine of the step's end angle. They only steer the tests; they
 // are kept as plain number texts in P4, which this type never writes.
-EndValues ReadEndValues(Form1& form) {
-  GeneratorState& s = form.State;
+EndValues ReadEndValues(RunContext& run) {
+  RunState& s = run.s;
   PointText& p4 = s.PointTexts[3];
-  const float endAngle = s.StepAngle + s.CurrentAngle;
-  auto plain = [&form](std::optional<double> v) { return v ? NumText(form, *v) : std::string(); };
-  p4.X = plain(RRC(form, endAngle, 1.0));
-  p4.Z = plain(RRS(form, endAngle, 1.0));
-  return {ReadNumberOrFail(form, p4.X), ReadNumberOrFail(form, p4.Z)};
+  const Angle32 endAngle = s.StepAngle + s.CurrentAngle;
+  auto plain = [&run](std::optional<double> v) { return v ? NumText(run, *v) : std::string(); };
+  p4.X = plain(RRC(run, endAngle, 1.0));
+  p4.Z = plain(RRS(run, endAngle, 1.0));
+  return {ReadNumberOrFail(run, p4.X), ReadNumberOrFail(run, p4.Z)};
 }
 
 // Whether the step ends on or beyond the boundary to the next quarter.
@@ -58,8 +58,8 @@ struct GridPoint {
   long long x, z;
 };
 
-std::optional<GridPoint> ToGrid(const Form1& form, const PointText& p) {
-  const std::string symbol = form.DecimalSymbol.Text();
+std::optional<GridPoint> ToGrid(const RunContext& run, const PointText& p) {
+  const std::string symbol = run.in.decimalSymbol;
   const std::optional<double> x = ReadNumber(p.X, symbol), z = ReadNumber(p.Z, symbol);
   if (!x || !z) return std::nullopt;
   return GridPoint{static_cast<long long>(RoundWhole(*x * 10000)),
@@ -69,8 +69,8 @@ std::optional<GridPoint> ToGrid(const Form1& form, const PointText& p) {
 // Whether a triangle, as written, covers any area. Decided on the exact grid
 // values of its corners, so the corners that land on the square's edge after
 // rounding (a step ending on 180, 270 or 360 degrees) make it empty.
-bool CoversArea(const Form1& form, const PointText& a, const PointText& b, const PointText& c) {
-  const auto ga = ToGrid(form, a), gb = ToGrid(form, b), gc = ToGrid(form, c);
+bool CoversArea(const RunContext& run, const PointText& a, const PointText& b, const PointText& c) {
+  const auto ga = ToGrid(run, a), gb = ToGrid(run, b), gc = ToGrid(run, c);
   if (!ga || !gb || !gc) return true;  // an unreadable corner: write it as it is
   const long long cross = (gb->x - ga->x) * (gc->z - ga->z) - (gb->z - ga->z) * (gc->x - ga->x);
   return cross != 0;
@@ -78,63 +78,64 @@ bool CoversArea(const Form1& form, const PointText& a, const PointText& b, const
 
 // Writes an extra triangle unless it is empty; each one written counts as a
 // further step.
-void WriteExtra(Form1& form, const std::string& line, const PointText& a, const PointText& b,
+void WriteExtra(RunContext& run, const std::string& line, const PointText& a, const PointText& b,
                 const PointText& c) {
-  if (!CoversArea(form, a, b, c)) return;
-  RichTextBoxAdd(form, line);
-  form.State.StepCount += 1.0f;
+  if (!CoversArea(run, a, b, c)) return;
+  RichTextBoxAdd(run, line);
+  run.s.StepCount += 1.0f;
 }
 
-void WriteCcwStep(Form1& form, int quarter, const EndValues& end) {
-  const auto& p = form.State.PointTexts;
-  RichTextBoxAdd(form, FanOpening(quarter) + p[1].Joined() + p[0].Joined());
+void WriteCcwStep(RunContext& run, int quarter, const EndValues& end) {
+  const auto& p = run.s.PointTexts;
+  RichTextBoxAdd(run, FanOpening(quarter) + p[1].Joined() + p[0].Joined());
   if (!ReachesNextQuarter(quarter, end)) return;
   // Corner, next quarter's corner, step end; the blank before P2 is part of
   // the file's form.
   const PointText& next = kCorners[(quarter + 1) % 4];
-  WriteExtra(form, FanOpening(quarter) + next.Joined() + " " + p[1].Joined(), kCorners[quarter],
+  WriteExtra(run, FanOpening(quarter) + next.Joined() + " " + p[1].Joined(), kCorners[quarter],
              next, p[1]);
 }
 
 // The first quarter's fan corner for the other windings: a step across 90
 // degrees whose start lies further out in z than its end (the Z texts
 // compared as texts) fans from the second quarter's corner.
-std::string OtherFirstQuarterOpening(const Form1& form) {
-  const auto& p = form.State.PointTexts;
-  const bool fromOwnCorner = ReadNumberOrFail(form, p[0].X) <= 0 ||
-                             ReadNumberOrFail(form, p[1].X) >= 0 || !(p[0].Z > p[1].Z);
+std::string OtherFirstQuarterOpening(const RunContext& run) {
+  const auto& p = run.s.PointTexts;
+  const bool fromOwnCorner = ReadNumberOrFail(run, p[0].X) <= 0 ||
+                             ReadNumberOrFail(run, p[1].X) >= 0 || !(p[0].Z > p[1].Z);
   return FanOpening(fromOwnCorner ? 0 : 1);
 }
 
-void WriteOtherStep(Form1& form, int quarter, const EndValues& end) {
-  const auto& p = form.State.PointTexts;
+void WriteOtherStep(RunContext& run, int quarter, const EndValues& end) {
+  const auto& p = run.s.PointTexts;
   const std::string arc = p[0].Joined() + p[1].Joined();
   switch (quarter) {
     case 0:
-      RichTextBoxAdd(form, OtherFirstQuarterOpening(form) + arc);
+      RichTextBoxAdd(run, OtherFirstQuarterOpening(run) + arc);
       if (ReachesNextQuarter(0, end))
-        WriteExtra(form, FanOpening(0) + p[0].Joined() + kCorners[1].Joined(), kCorners[0], p[0],
+        WriteExtra(run, FanOpening(0) + p[0].Joined() + kCorners[1].Joined(), kCorners[0], p[0],
                    kCorners[1]);
       break;
     case 2:
-      RichTextBoxAdd(form, FanOpening(2) + " " + arc);  // two blanks, as the file has them
+      RichTextBoxAdd(run, FanOpening(2) + " " + arc);  // two blanks, as the file has them
       break;
     default:
-      RichTextBoxAdd(form, FanOpening(quarter) + arc);
+      RichTextBoxAdd(run, FanOpening(quarter) + arc);
       break;
   }
 }
 
 }  // namespace
 
-void WriteDiscNegativeStep(Form1& form) {
-  const std::optional<int> quarter = QuarterOf(form.State.CurrentAngle);
+void WriteDiscNegativeStep(RunContext& run) {
+  ComputeStepPoints(run);
+  const std::optional<int> quarter = QuarterOf(run.s.CurrentAngle);
   if (!quarter) return;
-  const EndValues end = ReadEndValues(form);
-  if (IsCcwWinding(form))
-    WriteCcwStep(form, *quarter, end);
+  const EndValues end = ReadEndValues(run);
+  if (IsCcwWinding(run))
+    WriteCcwStep(run, *quarter, end);
   else
-    WriteOtherStep(form, *quarter, end);
+    WriteOtherStep(run, *quarter, end);
 }
 
 }  // namespace quillon

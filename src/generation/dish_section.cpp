@@ -2,67 +2,72 @@
 // existing primitives instead: the rim circle, the sphere of which the dish
 // would be a cap, and a flattened hemisphere that approximates the dish.
 #include "generation/output_lines.h"
-#include "generation/section_hooks.h"
-#include "shell/option_marks.h"
+#include "generation/step_points.h"
+#include "generation/type_bodies.h"
 
 namespace quillon {
 namespace {
 
 // The note's comma is written through the comma mark, so that a locale whose
 // decimal symbol is the comma does not turn it into a point.
-void WriteComments(Form1& form) {
+void WriteComments(RunContext& run) {
   for (const char* line : {"0 Dish function not ready yet.",
                            "0 This example uses spheres for illustration.",
                            "0   Red sphere is the true radius.",
                            "0   Transparent sphere is the approximate size of the dish.",
                            "0   Note: When size=1$ dish1=4-8sphere. Increase size and press OK"})
-    RichTextBoxAdd(form, line);
+    RichTextBoxAdd(run, line);
 }
 
 // The referenced primitives come from the 48 folder for the "48" choice; the
 // prefix also supplies the blank before the file name.
-std::string FolderPrefix(const Form1& form) {
-  return form.ComboDivisions.ListIndex() == 1 ? " 48\\" : " ";
+std::string FolderPrefix(const RunContext& run) {
+  return run.in.divisionsEntry == 1 ? " 48\\" : " ";
 }
 
-void WriteReferences(Form1& form) {
-  const std::string& t = form.Size_TextBox.Text();
-  const std::string f = FolderPrefix(form);
-  const double r = ReadNumberOrFail(form, t);
+void WriteReferences(RunContext& run) {
+  const std::string t = run.in.sizeText;
+  const std::string f = FolderPrefix(run);
+  const double r = ReadNumberOrFail(run, t);
   // The sphere through the rim circle (radius r, height 0) and the point at
   // depth 1 below its centre.
   const double big = ((2 * r) * (2 * r) + 4) / 8;
-  const std::string R = NumText(form, big), R1 = NumText(form, big - 1),
-                    minusR = NumText(form, -big);
-  RichTextBoxAdd(form, "1 1  0 0 0  " + t + " 0 0  0 1 0  0 0 " + t + f + "4-4edge.dat");
-  RichTextBoxAdd(form, "1 4  0 " + R1 + " 0  " + R + " 0 0  0 " + minusR + " 0  0 0 " + R + f +
+  const std::string R = NumText(run, big), R1 = NumText(run, big - 1),
+                    minusR = NumText(run, -big);
+  RichTextBoxAdd(run, "1 1  0 0 0  " + t + " 0 0  0 1 0  0 0 " + t + f + "4-4edge.dat");
+  RichTextBoxAdd(run, "1 4  0 " + R1 + " 0  " + R + " 0 0  0 " + minusR + " 0  0 0 " + R + f +
                            "4-8sphe.dat");
-  RichTextBoxAdd(form, "1 40  0 0 0  " + t + " 0 0  0 -1 0  0 0 " + t + f + "4-8sphe.dat");
+  RichTextBoxAdd(run, "1 40  0 0 0  " + t + " 0 0  0 -1 0  0 0 " + t + f + "4-8sphe.dat");
 }
 
-void WritePovAlternative(Form1& form) {
-  const std::string& c = form.State.CommaMark;
-  RichTextBoxAdd(form, "");
-  RichTextBoxAdd(form, "0 L3P ELSEPOV");
-  RichTextBoxAdd(form, "0       //POV code goes here");
-  RichTextBoxAdd(form, "0       //sphere{x1" + c + "y1" + c + "z1" + c + "Radius clipped_by{box{x2" +
+void WritePovAlternative(RunContext& run) {
+  const std::string c = run.in.commaMark;
+  RichTextBoxAdd(run, "");
+  RichTextBoxAdd(run, "0 L3P ELSEPOV");
+  RichTextBoxAdd(run, "0       //POV code goes here");
+  RichTextBoxAdd(run, "0       //sphere{x1" + c + "y1" + c + "z1" + c + "Radius clipped_by{box{x2" +
                            c + "y2" + c + "z2" + c + "x3" + c + "y3" + c + "x3}}}");
-  RichTextBoxAdd(form, "0 L3P ENDPOV");
+  RichTextBoxAdd(run, "0 L3P ENDPOV");
 }
 
 }  // namespace
 
-void WriteDishSection(Form1& form) {
+void WriteDishStep(RunContext& run) { ComputeStepPoints(run); }
+
+void WriteDishSection(RunContext& run) {
   // The illustration is meant to be seen against the origin marker.
-  if (!form.OptionsMenuDisplayOrigin.Checked) OptionsMenuDisplayOrigin_Click(form);
-  const bool pov = form.OptionsMenuPOV.Checked;
-  if (pov) {
-    RichTextBoxAdd(form, "0 L3P IFNOTPOV");
-    RichTextBoxAdd(form, "");
+  if (!run.in.marks.displayOrigin) {
+    run.in.marks.displayOrigin = true;
+    run.out.OriginMarkersTurnedOn();
   }
-  WriteComments(form);
-  WriteReferences(form);
-  if (pov) WritePovAlternative(form);
+  const bool pov = run.in.marks.pov;
+  if (pov) {
+    RichTextBoxAdd(run, "0 L3P IFNOTPOV");
+    RichTextBoxAdd(run, "");
+  }
+  WriteComments(run);
+  WriteReferences(run);
+  if (pov) WritePovAlternative(run);
 }
 
 }  // namespace quillon

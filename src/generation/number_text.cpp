@@ -185,6 +185,12 @@ std::optional<double> ReadNumber(std::string_view text, std::string_view decimal
   return negative ? -v : v;
 }
 
+double ReadNumberOrFail(std::string_view text, std::string_view decimalSymbol) {
+  const std::optional<double> v = ReadNumber(text, decimalSymbol);
+  if (!v) throw RunTimeError("Type mismatch");
+  return *v;
+}
+
 std::string_view EffectiveDecimalSymbol(std::string_view setting) {
   return setting.empty() ? std::string_view(".") : setting;
 }

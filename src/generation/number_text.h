@@ -27,6 +27,10 @@ std::string NumberText(double v, std::string_view decimalSymbol);
 // sign, digits with at most one decimal symbol and at least one digit.
 std::optional<double> ReadNumber(std::string_view text, std::string_view decimalSymbol);
 
+// ReadNumber for a text that must be a number: any other text is a
+// run-time error ("Type mismatch").
+double ReadNumberOrFail(std::string_view text, std::string_view decimalSymbol);
+
 // The decimal symbol that formatting and reading use: an empty setting
 // falls back to the point.
 std::string_view EffectiveDecimalSymbol(std::string_view setting);

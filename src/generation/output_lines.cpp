@@ -2,40 +2,37 @@
 
 #include <cmath>
 
-#include "generation/error_capture.h"
 #include "generation/number_text.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon {
 namespace {
 
-std::string_view Symbol(const Form1& form) {
-  return EffectiveDecimalSymbol(form.DecimalSymbol.Text());
-}
+std::string_view Symbol(const RunContext& run) { return EffectiveDecimalSymbol(run.in.decimalSymbol); }
 
-double MultiplierValue(const Form1& form, const Multiplier& m) {
+double MultiplierValue(const RunContext& run, const Multiplier& m) {
   if (const double* v = std::get_if<double>(&m.value)) return *v;
-  return ReadNumberOrFail(form, std::get<std::string>(m.value));
+  return ReadNumberOrFail(run, std::get<std::string>(m.value));
 }
 
-std::string MultiplierText(const Form1& form, const Multiplier& m) {
-  if (const double* v = std::get_if<double>(&m.value)) return NumText(form, *v);
+std::string MultiplierText(const RunContext& run, const Multiplier& m) {
+  if (const double* v = std::get_if<double>(&m.value)) return NumText(run, *v);
   return std::get<std::string>(m.value);
 }
 
 template <class Trig>
-std::optional<double> RoundedTrig(Form1& form, const char* name, Trig trig, float angle,
-                                  const Multiplier& multiplier, int16_t digits) {
+std::optional<double> RoundedTrig(RunContext& run, const char* name, Trig trig, Angle32 angle,
+                                  const Multiplier& multiplier, Count16 digits) {
   std::optional<double> result;
   auto message = [&] {
     return std::string("Error in ") + name + " Function, Angle[" +
-           NumText(form, static_cast<double>(angle)) + "] Multiplier:[" +
-           MultiplierText(form, multiplier) + "] NumberOfDigits:[" + IntText(digits) + "]";
+           NumText(run, static_cast<double>(angle)) + "] Multiplier:[" +
+           MultiplierText(run, multiplier) + "] NumberOfDigits:[" + IntText(digits) + "]";
   };
-  CaptureWith(form, message, [&] {
-    const double radians = (form.State.Pi / 180.0) * static_cast<double>(angle);
+  CaptureWith(run, message, [&] {
+    const double radians = (run.in.pi / 180.0) * static_cast<double>(angle);
     const double unit = RoundHalfEven(trig(radians), digits);
-    result = RoundHalfEven(unit * MultiplierValue(form, multiplier), digits);
+    result = RoundHalfEven(unit * MultiplierValue(run, multiplier), digits);
   });
   return result;
 }
@@ -53,8 +50,8 @@ void ReplaceRepeatedly(std::string& text, const std::string& what, const std::st
     text.replace(at, what.size(), with);
 }
 
-void AppendPending(Form1& form, const std::string& line) {
-  std::string& pending = form.State.PendingText;
+void AppendPending(RunContext& run, const std::string& line) {
+  std::string& pending = run.s.PendingText;
   if (line.size() + pending.size() <= kPendingLimit) {
     pending += line;
     pending += "\r\n";
@@ -62,66 +59,64 @@ void AppendPending(Form1& form, const std::string& line) {
   }
   pending += line;
   pending += "\r\n";
-  form.RichTextBox.Append(pending);
+  run.out.Append(pending);
   pending.clear();
 }
 
-void Flush(Form1& form) {
-  std::string& pending = form.State.PendingText;
+void Flush(RunContext& run) {
+  std::string& pending = run.s.PendingText;
   pending += "\r\n";
-  form.RichTextBox.Append(pending);
+  run.out.Append(pending);
   pending.clear();
 }
 
 }  // namespace
 
-std::optional<double> RRC(Form1& form, float angle, const Multiplier& multiplier, int16_t digits) {
-  return RoundedTrig(form, "RRCos", [](double x) { return std::cos(x); }, angle, multiplier,
+std::optional<double> RRC(RunContext& run, Angle32 angle, const Multiplier& multiplier, Count16 digits) {
+  return RoundedTrig(run, "RRCos", [](double x) { return std::cos(x); }, angle, multiplier,
                      digits);
 }
 
-std::optional<double> RRS(Form1& form, float angle, const Multiplier& multiplier, int16_t digits) {
-  return RoundedTrig(form, "RRSin", [](double x) { return std::sin(x); }, angle, multiplier,
+std::optional<double> RRS(RunContext& run, Angle32 angle, const Multiplier& multiplier, Count16 digits) {
+  return RoundedTrig(run, "RRSin", [](double x) { return std::sin(x); }, angle, multiplier,
                      digits);
 }
 
-std::string NumText(const Form1& form, double v) { return NumberText(v, Symbol(form)); }
+std::string NumText(const RunContext& run, double v) { return NumberText(v, Symbol(run)); }
 
-std::string CoordText(const Form1& form, std::optional<double> v) {
-  return v ? " " + NumText(form, *v) : std::string(" ");
+std::string CoordText(const RunContext& run, std::optional<double> v) {
+  return v ? " " + NumText(run, *v) : std::string(" ");
 }
 
-double ReadNumberOrFail(const Form1& form, std::string_view text) {
-  std::optional<double> v = ReadNumber(text, Symbol(form));
-  if (!v) throw RunTimeError("Type mismatch");
-  return *v;
+double ReadNumberOrFail(const RunContext& run, std::string_view text) {
+  return ReadNumberOrFail(text, Symbol(run));
 }
 
-std::string RLZ(const Form1& form, std::string_view inputText) {
+std::string RLZ(const RunContext& run, std::string_view inputText) {
   size_t first = inputText.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   size_t last = inputText.find_last_not_of(' ');
   std::string text(inputText.substr(first, last - first + 1));
   if (text.front() == '0') return text;
-  const std::string symbol(Symbol(form));
+  const std::string symbol(Symbol(run));
   ReplaceRepeatedly(text, " 0" + symbol, " " + symbol);
   ReplaceRepeatedly(text, "-0" + symbol, "-" + symbol);
   return text;
 }
 
-void RichTextBoxAdd(Form1& form, std::string line) {
+void RichTextBoxAdd(RunContext& run, std::string line) {
   if (line == "EOF") {
-    Flush(form);
+    Flush(run);
     return;
   }
-  if (form.mnuRLZ.Checked && !line.empty() && line.front() != '0') line = RLZ(form, line);
-  const std::string& symbol = form.DecimalSymbol.Text();
+  if (run.in.marks.removeLeadingZeros && !line.empty() && line.front() != '0') line = RLZ(run, line);
+  const std::string& symbol = run.in.decimalSymbol;
   if (symbol != ".") ReplaceAll(line, symbol, ".");
-  ReplaceAll(line, form.State.CommaMark, ",");
-  AppendPending(form, line);
+  ReplaceAll(line, run.in.commaMark, ",");
+  AppendPending(run, line);
 }
 
-void RichTextBoxAddVerbatim(Form1& form, const std::string& line) { AppendPending(form, line); }
+void RichTextBoxAddVerbatim(RunContext& run, const std::string& line) { AppendPending(run, line); }
 
 std::string FindAndReplace(std::string_view findInThisString, std::string_view lookForWhat,
                            std::string_view replaceWithThis) {

@@ -1,13 +1,14 @@
 // Rounded coordinates, their texts, and the one road by which lines reach the
-// output box: RichTextBoxAdd with its pending buffer.
+// output: RichTextBoxAdd with its pending buffer.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
-#include "shell/form1.h"
+#include "generation/run_context.h"
 
 namespace quillon {
 
@@ -23,32 +24,33 @@ struct Multiplier {
 // Multiplier x cosine (RRC) or sine (RRS) of an angle in degrees, the unit
 // value rounded to `digits` decimals before the multiplication and the
 // product rounded again. No value after a captured failure.
-std::optional<double> RRC(Form1& form, float angleInDegrees, const Multiplier& multiplier,
-                          int16_t digits = 4);
-std::optional<double> RRS(Form1& form, float angleInDegrees, const Multiplier& multiplier,
-                          int16_t digits = 4);
+std::optional<double> RRC(RunContext& run, Angle32 angleInDegrees, const Multiplier& multiplier,
+                          Count16 digits = 4);
+std::optional<double> RRS(RunContext& run, Angle32 angleInDegrees, const Multiplier& multiplier,
+                          Count16 digits = 4);
 
-// The number text with the decimal symbol of the settings.
-std::string NumText(const Form1& form, double v);
+// The number text with the run's decimal symbol.
+std::string NumText(const RunContext& run, double v);
 
 // One blank and the number text; a lone blank for a missing value.
-std::string CoordText(const Form1& form, std::optional<double> v);
+std::string CoordText(const RunContext& run, std::optional<double> v);
 
-// Reads a text as a number in the locale's form; a text that is not a number
-// is a run-time error.
-double ReadNumberOrFail(const Form1& form, std::string_view text);
+// Reads a text as a number in the run's decimal symbol; a text that is not a
+// number is a run-time error.
+double ReadNumberOrFail(const RunContext& run, std::string_view text);
 
 // Leading-zero removal of decimal fractions (" 0.5" to " .5", "-0.5" to "-.5").
-std::string RLZ(const Form1& form, std::string_view inputText);
+std::string RLZ(const RunContext& run, std::string_view inputText);
 
 // Appends one line to the output: leading-zero removal when chosen, the
-// locale's decimal symbol to ".", the comma mark to ",", then buffering.
-// The line "EOF" flushes everything pending followed by one empty line.
-void RichTextBoxAdd(Form1& form, std::string line);
+// decimal symbol to ".", the comma mark to ",", then buffering. A line that
+// takes the pending text past kPendingLimit hands it all on to the report;
+// the line "EOF" hands on everything pending followed by one empty line.
+void RichTextBoxAdd(RunContext& run, std::string line);
 
 // Appends a line exactly as given (text the user typed, such as the author),
 // through the same buffer but without any replacement.
-void RichTextBoxAddVerbatim(Form1& form, const std::string& line);
+void RichTextBoxAddVerbatim(RunContext& run, const std::string& line);
 
 // Text replacement with the scanning rule of the old text helpers: positions
 // up to the initial length are visited once, left to right.

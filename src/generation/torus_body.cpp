@@ -7,19 +7,17 @@
 
 #include "generation/number_text.h"
 #include "generation/output_lines.h"
-#include "generation/round_bodies.h"
-#include "generation/run.h"
-#include "generation/section_hooks.h"
+#include "generation/file_names.h"
 #include "generation/torus_corners.h"
-#include "panel/type_panel.h"
+#include "generation/type_bodies.h"
 
 namespace quillon {
 namespace {
 
 constexpr int kInside = 0, kOutside = 1, kTube = 2;
 
-void SetInnerRange(GeneratorState& s) {
-  const double quarter = s.Divisions / 4.0;
+void SetInnerRange(RunState& s, const RunInput& in) {
+  const double quarter = in.divisions / 4.0;
   switch (s.TorusKind) {
     case kInside:
       s.InnerFirst = 0;
@@ -31,7 +29,7 @@ void SetInnerRange(GeneratorState& s) {
       break;
     case kTube:
       s.InnerFirst = 0;
-      s.InnerLast = CInt16(s.Divisions);
+      s.InnerLast = CInt16(in.divisions);
       break;
     default:
       break;
@@ -51,9 +49,9 @@ std::string Line(const char* opening, const PointText& p, const PointText& q, co
 
 // The face in winding order, each corner that repeats an earlier one left
 // out: four corners give a quadrilateral, three a triangle, fewer nothing.
-void WriteFace(Form1& form, const PointText& a, const PointText& b, const PointText& c,
+void WriteFace(RunContext& run, const PointText& a, const PointText& b, const PointText& c,
                const PointText& d) {
-  const bool ccw = IsCcwWinding(form);
+  const bool ccw = IsCcwWinding(run);
   const PointText* kept[4];
   int count = 0;
   for (const PointText* corner : {&a, ccw ? &d : &b, &c, ccw ? &b : &d}) {
@@ -66,46 +64,46 @@ void WriteFace(Form1& form, const PointText& a, const PointText& b, const PointT
   line.reserve(112);
   line.append(count == 4 ? "4 16" : "3 16");
   for (int k = 0; k < count; ++k) AppendPoint(line, *kept[k]);
-  RichTextBoxAdd(form, std::move(line));
+  RichTextBoxAdd(run, std::move(line));
 }
 
 // The lines of one tube step from the corners in P1 to P6 (A to F).
-void WriteTubeLines(Form1& form, TorusCorners& corners) {
-  GeneratorState& s = form.State;
+void WriteTubeLines(RunContext& run, TorusCorners& corners) {
+  RunState& s = run.s;
   auto& p = s.PointTexts;
   const PointText &a = p[0], &b = p[1], &c = p[2], &d = p[3], &e = p[4];
   PointText& f = p[5];
   const bool last = s.InnerIndex == s.InnerLast;
-  if (!last) WriteFace(form, a, b, c, d);
+  if (!last) WriteFace(run, a, b, c, d);
   // A full tube's last ring is its first: its sweep edge is written already.
-  if (!(d == a) && !(last && form.ComboTorusType.ListIndex() == kTube))
-    RichTextBoxAdd(form, Line("5 24", a, d, b, e));
+  if (!(d == a) && !(last && run.in.torusKind == kTube))
+    RichTextBoxAdd(run, Line("5 24", a, d, b, e));
   if (last) return;
   if (!(f == d)) {
-    RichTextBoxAdd(form, Line("5 24", a, b, d, f));
+    RichTextBoxAdd(run, Line("5 24", a, b, d, f));
   } else {
     f = corners.FPrime();  // F and D both on the axis
-    RichTextBoxAdd(form, Line("5 24", a, b, c, f));
+    RichTextBoxAdd(run, Line("5 24", a, b, c, f));
   }
-  if (s.LoopIndex == s.LoopLast && s.SegmentFraction != 1) {
+  if (s.LoopIndex == s.LoopLast && run.in.segmentFraction != 1) {
     f = corners.H();  // the end edge of a partial sweep
-    RichTextBoxAdd(form, Line("5 24", d, c, a, f));
+    RichTextBoxAdd(run, Line("5 24", d, c, a, f));
   }
 }
 
 }  // namespace
 
-void WriteTorusStep(Form1& form) {
-  GeneratorState& s = form.State;
-  form.Size_TextBox.SetText(TorusSizeText(form));
-  SetInnerRange(s);
-  TorusCorners corners(form, ReadNumberOrFail(form, form.Size_TextBox.Text()));
+void WriteTorusStep(RunContext& run) {
+  RunState& s = run.s;
+  const RunInput& in = run.in;
+  SetSizeText(run, TorusSizeText(in.majorRadiusText, in.tubeRadiusText, in.decimalSymbol));
+  SetInnerRange(s, in);
+  TorusCorners corners(run, ReadNumberOrFail(run, in.sizeText));
   for (s.InnerIndex = s.InnerFirst; s.InnerIndex <= s.InnerLast; ++s.InnerIndex) {
-    form.Picture1.LowerBarEnd = ProgressEnd(form.Picture1.Width, s.InnerIndex, s.InnerLast);
-    form.Picture1.Refresh();
+    ShowProgress(run, ProgressBar::Inner, s.InnerIndex, s.InnerLast);
     s.NextAngle = static_cast<float>(s.InnerIndex) * s.StepAngle;  // the tube angle
     corners.Compute();
-    WriteTubeLines(form, corners);
+    WriteTubeLines(run, corners);
   }
   corners.Keep();
 }

@@ -26,8 +26,8 @@ struct RingRow {
 // values the rings depend on differ.
 struct Memory {
   double r = 0;
-  float step = 0;
-  int16_t first = 0;
+  Angle32 step = 0;
+  Count16 first = 0;
   std::vector<RingRow> rings;
   std::vector<bool> ringKnown;
   std::vector<TorusCorners::SweepText> a, c, d, lastA, lastC, lastD;
@@ -44,8 +44,8 @@ void Reset(std::vector<TorusCorners::SweepText>& column, size_t size) {
 
 }  // namespace
 
-TorusCorners::TorusCorners(Form1& form, double r)
-    : form_(form), s_(form.State), r_(r), theta_(s_.CurrentAngle), step_(s_.StepAngle) {
+TorusCorners::TorusCorners(RunContext& run, double r)
+    : run_(run), s_(run.s), r_(r), theta_(s_.CurrentAngle), step_(s_.StepAngle) {
   const size_t rows = static_cast<size_t>(std::max(0, s_.InnerLast - s_.InnerFirst + 1));
   Memory& m = Remembered();
   if (s_.LoopIndex == s_.LoopFirst || m.rings.size() != rows || m.r != r || m.step != step_ ||
@@ -64,14 +64,14 @@ TorusCorners::TorusCorners(Form1& form, double r)
   Reset(m.d, rows);
 }
 
-std::string TorusCorners::TubeY(float beta) { return CoordText(form_, RRS(form_, beta, r_)); }
+std::string TorusCorners::TubeY(Angle32 beta) { return CoordText(run_, RRS(run_, beta, r_)); }
 
 const TorusCorners::SweepText* TorusCorners::Previous(const std::vector<SweepText>& column,
                                                       int k) const {
   return k >= 0 && k < static_cast<int>(column.size()) ? &column[static_cast<size_t>(k)] : nullptr;
 }
 
-const TorusCorners::SweepText& TorusCorners::Take(SweepText& slot, float alpha, double m,
+const TorusCorners::SweepText& TorusCorners::Take(SweepText& slot, Angle32 alpha, double m,
                                                   std::initializer_list<const SweepText*> earlier) {
   for (const SweepText* e : earlier) {
     if (e && e->valid && e->alpha == alpha && e->m == m) {
@@ -79,7 +79,7 @@ const TorusCorners::SweepText& TorusCorners::Take(SweepText& slot, float alpha, 
       return slot;
     }
   }
-  slot = {true, alpha, m, CoordText(form_, RRC(form_, alpha, m)), CoordText(form_, RRS(form_, alpha, m))};
+  slot = {true, alpha, m, CoordText(run_, RRC(run_, alpha, m)), CoordText(run_, RRS(run_, alpha, m))};
   return slot;
 }
 
@@ -87,12 +87,12 @@ void TorusCorners::Compute() {
   Memory& m = Remembered();
   k_ = s_.InnerIndex - s_.InnerFirst;
   const size_t k = static_cast<size_t>(k_);
-  const float phi = s_.NextAngle;
+  const Angle32 phi = s_.NextAngle;
   if (!m.ringKnown[k]) {
-    auto ring = [&](float beta) {
+    auto ring = [&](Angle32 beta) {
       Ring g;
-      g.number = 1 - RRC(form_, beta, r_).value_or(0);
-      g.text = ReadNumberOrFail(form_, NumText(form_, g.number));
+      g.number = 1 - RRC(run_, beta, r_).value_or(0);
+      g.text = ReadNumberOrFail(run_, NumText(run_, g.number));
       g.y = TubeY(beta);
       return g;
     };
@@ -100,7 +100,7 @@ void TorusCorners::Compute() {
     m.ringKnown[k] = true;
   }
   const RingRow& g = m.rings[k];
-  const float ahead = theta_ + step_, back = theta_ - step_;
+  const Angle32 ahead = theta_ + step_, back = theta_ - step_;
   SweepText scratch;
   const SweepText& a = Take(m.a[k], theta_, g.at.text, {Previous(m.lastD, k_)});
   const SweepText& b = Take(scratch, theta_, g.next.text, {Previous(m.lastC, k_), Previous(m.lastD, k_ + 1)});

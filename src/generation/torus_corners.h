@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/form1.h"
+#include "generation/run_context.h"
 
 namespace quillon {
 
@@ -21,7 +21,7 @@ namespace quillon {
 class TorusCorners {
  public:
   // For the current main step (CurrentAngle) with tube radius r.
-  TorusCorners(Form1& form, double r);
+  TorusCorners(RunContext& run, double r);
 
   void Compute();
   PointText FPrime();  // P(theta - s, phi + s), its X after two blanks
@@ -33,21 +33,21 @@ class TorusCorners {
   // X and Z texts at one sweep angle and multiplier.
   struct SweepText {
     bool valid = false;
-    float alpha = 0;
+    Angle32 alpha = 0;
     double m = 0;
     std::string x, z;
   };
 
  private:
-  const SweepText& Take(SweepText& slot, float alpha, double m,
+  const SweepText& Take(SweepText& slot, Angle32 alpha, double m,
                         std::initializer_list<const SweepText*> earlier);
   const SweepText* Previous(const std::vector<SweepText>& column, int k) const;
-  std::string TubeY(float beta);
+  std::string TubeY(Angle32 beta);
 
-  Form1& form_;
-  GeneratorState& s_;
+  RunContext& run_;
+  RunState& s_;
   double r_;
-  float theta_, step_;
+  Angle32 theta_, step_;
   int k_ = 0;  // InnerIndex - InnerFirst
 };
 

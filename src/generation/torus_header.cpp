@@ -3,33 +3,33 @@
 #include <string>
 
 #include "generation/output_lines.h"
-#include "generation/section_hooks.h"
+#include "generation/type_bodies.h"
 
 namespace quillon {
 namespace {
 
 // " = " when the fraction text is exactly segments / divisions, " ~ " when
 // it is a rounded value of it.
-std::string SweepSeparator(const Form1& form) {
-  const double fraction = ReadNumberOrFail(form, form.ComboSegments.ToolTipText);
-  const double segments = ReadNumberOrFail(form, form.Segments_TextBox.Text());
-  const double divisions = ReadNumberOrFail(form, form.Divisions_TextBox.Text());
+std::string SweepSeparator(const RunContext& run) {
+  const double fraction = ReadNumberOrFail(run, run.in.fractionText);
+  const double segments = ReadNumberOrFail(run, run.in.segmentsText);
+  const double divisions = ReadNumberOrFail(run, run.in.divisionsText);
   return fraction == segments / divisions ? " = " : " ~ ";
 }
 
 }  // namespace
 
-void WriteTorusHeader(Form1& form) {
-  const std::string& size = form.Size_TextBox.Text();
-  RichTextBoxAdd(form, "0 Major Radius: " + form.TorusMajorRadius_TextBox.Text());
-  RichTextBoxAdd(form, "0 Tube(Minor) Radius: " + form.TorusTubeRadius_TextBox.Text());
-  RichTextBoxAdd(form, "0 Segments(Sweep): " + form.Segments_TextBox.Text() + "/" +
-                           form.Divisions_TextBox.Text() + SweepSeparator(form) +
-                           form.ComboSegments.ToolTipText);
-  RichTextBoxAdd(form, "0 1  9  0 0 0  1 0 0  0 1 0  0 0 1  4-4edge.dat");
-  RichTextBoxAdd(form, "0 1 12  1 0 0  " + size + " 0 0  0 0 " + size + "  0 1 0  4-4edge.dat");
-  if (form.OptionsMenuPOV.Checked) RichTextBoxAdd(form, "0 L3P IFNOTPOV");
-  RichTextBoxAdd(form, "");
+void WriteTorusHeader(RunContext& run) {
+  const RunInput& in = run.in;
+  const std::string size = in.sizeText;
+  RichTextBoxAdd(run, "0 Major Radius: " + in.majorRadiusText);
+  RichTextBoxAdd(run, "0 Tube(Minor) Radius: " + in.tubeRadiusText);
+  RichTextBoxAdd(run, "0 Segments(Sweep): " + in.segmentsText + "/" + in.divisionsText +
+                          SweepSeparator(run) + in.fractionText);
+  RichTextBoxAdd(run, "0 1  9  0 0 0  1 0 0  0 1 0  0 0 1  4-4edge.dat");
+  RichTextBoxAdd(run, "0 1 12  1 0 0  " + size + " 0 0  0 0 " + size + "  0 1 0  4-4edge.dat");
+  if (run.in.marks.pov) RichTextBoxAdd(run, "0 L3P IFNOTPOV");
+  RichTextBoxAdd(run, "");
 }
 
 }  // namespace quillon

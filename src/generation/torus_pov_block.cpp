@@ -7,7 +7,7 @@
 
 #include "generation/number_text.h"
 #include "generation/output_lines.h"
-#include "generation/section_hooks.h"
+#include "generation/type_bodies.h"
 
 namespace quillon {
 namespace {
@@ -18,26 +18,26 @@ constexpr size_t kPrismLineLength = 80;
 // The prism: its heights, point count, the centre, the arc points from angle
 // 0 to StepCount steps, and the centre again; continued on a new line
 // whenever the line has reached 80 characters.
-void WritePrism(Form1& form, double r, const std::string& top, int kind) {
-  GeneratorState& s = form.State;
-  const std::string& comma = s.CommaMark;
-  const std::string bottom = kind == kTube ? NumText(form, -(r + 1)) : "0";
+void WritePrism(RunContext& run, double r, const std::string& top, int kind) {
+  RunState& s = run.s;
+  const std::string& comma = run.in.commaMark;
+  const std::string bottom = kind == kTube ? NumText(run, -(r + 1)) : "0";
   std::string& work = s.TitleText;
-  work = "0        prism{" + bottom + comma + top + comma + NumText(form, s.StepCount + 3.0f) + comma +
+  work = "0        prism{" + bottom + comma + top + comma + NumText(run, s.StepCount + 3.0f) + comma +
          "<0" + comma + "0>";
   const double radius = 6 * r;
-  const int16_t last = CInt16(s.StepCount);
+  const Count16 last = CInt16(s.StepCount);
   for (s.LoopIndex = 0; s.LoopIndex <= last; ++s.LoopIndex) {
     s.CurrentAngle = static_cast<float>(s.LoopIndex) * s.StepAngle;
-    const std::optional<double> x = RRC(form, s.CurrentAngle, radius);
-    const std::optional<double> z = RRS(form, s.CurrentAngle, radius);
+    const std::optional<double> x = RRC(run, s.CurrentAngle, radius);
+    const std::optional<double> z = RRS(run, s.CurrentAngle, radius);
     if (work.size() >= kPrismLineLength) {
-      RichTextBoxAdd(form, work);
+      RichTextBoxAdd(run, work);
       work = "0        ";
     }
-    work += comma + "<" + (x ? NumText(form, *x) : "") + comma + (z ? NumText(form, *z) : "") + ">";
+    work += comma + "<" + (x ? NumText(run, *x) : "") + comma + (z ? NumText(run, *z) : "") + ">";
   }
-  RichTextBoxAdd(form, work + comma + "<0" + comma + "0>}");
+  RichTextBoxAdd(run, work + comma + "<0" + comma + "0>}");
 }
 
 std::string ClosingLine(const std::string& comma, const std::string& top, int kind) {
@@ -50,19 +50,23 @@ std::string ClosingLine(const std::string& comma, const std::string& top, int ki
 
 }  // namespace
 
-void WriteTorusPovBlock(Form1& form) {
-  const std::string& comma = form.State.CommaMark;
-  const std::string rText = form.Size_TextBox.Text();
-  const double r = ReadNumberOrFail(form, rText);
-  const std::string top = NumText(form, r + 1);
-  const int kind = form.ComboTorusType.ListIndex();
-  RichTextBoxAdd(form, "");
-  RichTextBoxAdd(form, "0 L3P ELSEPOV");
-  RichTextBoxAdd(form, "0     torus{1" + comma + rText + " clipped_by{ ");
-  if (kind == kOutside) RichTextBoxAdd(form, "0       difference{");
-  WritePrism(form, r, top, kind);
-  RichTextBoxAdd(form, ClosingLine(comma, top, kind));
-  RichTextBoxAdd(form, "0 L3P ENDPOV");
+void FinishTorus(RunContext& run) {
+  if (run.in.marks.pov) WriteTorusPovBlock(run);
+}
+
+void WriteTorusPovBlock(RunContext& run) {
+  const std::string& comma = run.in.commaMark;
+  const std::string rText = run.in.sizeText;
+  const double r = ReadNumberOrFail(run, rText);
+  const std::string top = NumText(run, r + 1);
+  const int kind = run.in.torusKind;
+  RichTextBoxAdd(run, "");
+  RichTextBoxAdd(run, "0 L3P ELSEPOV");
+  RichTextBoxAdd(run, "0     torus{1" + comma + rText + " clipped_by{ ");
+  if (kind == kOutside) RichTextBoxAdd(run, "0       difference{");
+  WritePrism(run, r, top, kind);
+  RichTextBoxAdd(run, ClosingLine(comma, top, kind));
+  RichTextBoxAdd(run, "0 L3P ENDPOV");
 }
 
 }  // namespace quillon

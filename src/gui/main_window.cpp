@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <exception>
 
-#include "generation/run.h"
+#include "shell/run_command.h"
 #include "gui/about_box.h"
 #include "gui/appearance.h"
 #include "gui/edit_focus.h"

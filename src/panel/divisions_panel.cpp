@@ -1,15 +1,17 @@
 #include "panel/divisions_panel.h"
 
-#include "generation/error_capture.h"
+#include "generation/engine.h"
+#include "generation/file_names.h"
 #include "generation/number_text.h"
-#include "generation/output_lines.h"
-#include "naming/file_naming.h"
+#include "generation/primitive_types.h"
+#include "shell/form_errors.h"
+#include "shell/form_numbers.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kCustomDivisions = 2;
-constexpr int kCustomSegments = 4;
+constexpr int kCustomDivisions = kCustomDivisionsEntry;
+constexpr int kCustomSegments = kCustomSegmentsEntry;
 
 // Turns InUpdate on for the life of a selection handling and off when it
 // ends, also when it ends through an error.
@@ -43,6 +45,10 @@ int StandardSegmentCount(const Form1& form) {
 
 void SetSegmentCount(Form1& form, int count) {
   form.Segments_VScroll.SetValue(BarPosition(form.Segments_VScroll, count));
+}
+
+void UpdateStems(Form1& form) {
+  UpdateSizeStems(form.State.NameStems, form.Size_TextBox.Text(), form.DecimalSymbol.Text());
 }
 
 }  // namespace
@@ -138,7 +144,7 @@ void Size_VScroll_Change(Form1& form) {
     if (form.Size_TextBox.Tag != "1")
       form.Size_TextBox.SetText(IntText(BarCount(form.Size_VScroll)));
     form.Size_TextBox.Tag = "0";
-    UpdateSizeStems(form);
+    UpdateStems(form);
   });
 }
 
@@ -160,14 +166,14 @@ bool AcceptTypedSize(Form1& form) {
   form.Size_TextBox.Tag = "1";
   if (form.ComboType.ListIndex() == kCone && v == 0) {
     // The name must follow the text the body uses, even though no bar moves.
-    UpdateSizeStems(form);
+    UpdateStems(form);
     return true;
   }
   const double n = RoundWhole(v);
   if (n < 1 || n > 99) return false;
   const int before = form.Size_VScroll.Value();
   form.Size_VScroll.SetValue(BarPosition(form.Size_VScroll, static_cast<int>(n)));
-  if (form.Size_VScroll.Value() == before) UpdateSizeStems(form);
+  if (form.Size_VScroll.Value() == before) UpdateStems(form);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "panel/type_panel.h"
 
-#include "generation/error_capture.h"
+#include "generation/file_names.h"
 #include "generation/number_text.h"
-#include "generation/output_lines.h"
+#include "generation/primitive_types.h"
+#include "shell/form_errors.h"
+#include "shell/form_numbers.h"
 #include "panel/divisions_panel.h"
 #include "toolkit/run_time_error.h"
 
@@ -84,24 +86,23 @@ void EnableTorusInputs(Form1& form, bool enabled) {
 }  // namespace
 
 std::string TorusSizeText(const Form1& form) {
-  const double major = ReadNumberOrFail(form, form.TorusMajorRadius_TextBox.Text());
-  const double tube = ReadNumberOrFail(form, form.TorusTubeRadius_TextBox.Text());
-  if (major == 0) throw RunTimeError("Division by zero");
-  return NumText(form, RoundHalfEven(tube / major, 4));
+  return TorusSizeText(form.TorusMajorRadius_TextBox.Text(), form.TorusTubeRadius_TextBox.Text(),
+                       form.DecimalSymbol.Text());
 }
 
 void ComboType_Click(Form1& form) {
   Capture(form, "Error in ComboBox_Type Function", [&] {
-    const int type = form.ComboType.ListIndex();
-    form.State.PrimType = static_cast<int16_t>(type);
-    form.ComboWinding.Select(type == kCircle ? 2 : 1);
-    const bool sized = type == kRing || type == kCone || type == kTorus || type == kDish;
-    EnableSizeInputs(form, sized);
-    if (sized)
+    const int index = form.ComboType.ListIndex();
+    form.State.PrimType = static_cast<Count16>(index);
+    const PrimitiveType* type = FindPrimitiveType(index);
+    if (!type) throw RunTimeError("Invalid procedure call or argument");
+    form.ComboWinding.Select(type->defaultWinding);
+    EnableSizeInputs(form, type->usesSize);
+    if (type->usesSize)
       Size_VScroll_Change(form);
     else
       form.Size_TextBox.SetText("1");
-    if (type == kTorus) {
+    if (type->usesTorusInputs) {
       form.Size_VScroll.Enabled = false;
       EnableTorusInputs(form, true);
       TorusMajorRadius_VScroll_Change(form);

@@ -1,6 +1,6 @@
 #include "preview/launching.h"
 
-#include "generation/error_capture.h"
+#include "shell/form_errors.h"
 #include "preview/temp_files.h"
 
 namespace quillon {

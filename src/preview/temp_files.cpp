@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "generation/error_capture.h"
 #include "generation/number_text.h"
 #include "generation/output_lines.h"
+#include "generation/primitive_types.h"
+#include "shell/form_errors.h"
+#include "shell/form_numbers.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon {

@@ -1,7 +1,6 @@
 #include "shell/edit_commands.h"
 
-#include <exception>
-
+#include "shell/form_errors.h"
 #include "toolkit/edit_target.h"
 
 namespace quillon {
@@ -23,15 +22,8 @@ void EditMenuCut_Click(Form1& form) {
 void EditMenuPaste_Click(Form1& form) {
   EditTarget* target = form.Focused;
   if (!target) return;
-  if (!form.mnuErrorCapture.Checked) {
-    target->ReplaceSelection(form.Services.ClipboardText());
-    return;
-  }
-  try {
-    target->ReplaceSelection(form.Services.ClipboardText());
-  } catch (const std::exception&) {
-    // Pasting nothing is not worth a message.
-  }
+  // Pasting nothing is not worth a message.
+  RunStep(form, [&] { target->ReplaceSelection(form.Services.ClipboardText()); });
 }
 
 void EditMenuSelectAll_Click(Form1& form) {

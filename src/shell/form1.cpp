@@ -1,5 +1,6 @@
 #include "shell/form1.h"
 
+#include "generation/engine.h"
 #include "naming/save_flow.h"
 #include "panel/divisions_panel.h"
 #include "panel/type_panel.h"
@@ -12,20 +13,33 @@
 #include "shell/window_commands.h"
 
 namespace quillon {
+namespace {
+
+std::vector<std::string> TypeCaptions() {
+  std::vector<std::string> captions;
+  for (const PrimitiveType& type : PrimitiveTypes()) captions.emplace_back(type.caption);
+  return captions;
+}
+
+template <size_t N>
+std::vector<std::string> Entries(const char* const (&entries)[N]) {
+  return {std::begin(entries), std::end(entries)};
+}
+
+}  // namespace
 
 Form1::Form1(PlatformServices& services)
     : Services(services),
-      ComboType({"Circle", "Ring", "Cone", "Torus", "Cylinder", "Disc", "Disc Negative", "Chord",
-                 "Dish"}),
+      ComboType(TypeCaptions()),
       ComboWinding({"CW", "CCW", "CERTIFY", "NO CERTIFY"}, "BFC Winding"),
-      ComboTorusType({"Inside", "Outside", "Tube"}),
+      ComboTorusType(Entries(kTorusKinds)),
       TorusMajorRadius_TextBox("2"),
       TorusMajorRadius_VScroll(1, 99, 98),
       TorusTubeRadius_TextBox("1"),
       TorusTubeRadius_VScroll(1, 99, 99),
-      ComboDivisions({"16", "48", "Custom"}),
+      ComboDivisions(Entries(kDivisionsEntries)),
       Divisions_VScroll(1, 360, 360),
-      ComboSegments({"1-4", "2-4", "3-4", "4-4", "Custom"}),
+      ComboSegments(Entries(kSegmentsEntries)),
       Segments_VScroll(1, 360, 360),
       Size_TextBox("1"),
       Size_VScroll(1, 100, 100),

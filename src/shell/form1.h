@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "generation/generator_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform_services.h"
+#include "shell/window_state.h"
 
 namespace quillon {
 class IniFile;

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "generation/error_capture.h"
+#include "shell/form_errors.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon {

@@ -1,7 +1,8 @@
 #include <cmath>
 
 #include "generation/number_text.h"
-#include "naming/file_naming.h"
+#include "generation/primitive_types.h"
+#include "generation/file_names.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
 
@@ -29,7 +30,7 @@ void InitData(Form1& form) {
                          &form.NotepadTempFile2, &form.FileMenuSaveAs})
     item->Enabled = false;
   form.RichTextBox.SetText("");
-  FillBaseStems(form);
+  form.State.NameStems = BaseStems();
   form.ComboType.Select(kCircle);
   form.ComboDivisions.Select(0);
   form.ComboSegments.Select(0);

@@ -8,6 +8,7 @@
 #include "preview/launching.h"
 #include "preview/temp_files.h"
 #include "shell/default_settings.h"
+#include "shell/form_errors.h"
 #include "shell/ini_file.h"
 #include "toolkit/run_time_error.h"
 
@@ -18,19 +19,9 @@ constexpr const char* kSettingsFile = "LDRAW.INI";
 constexpr const char* kMainSection = "Quillon";
 constexpr const char* kAuthorSection = "LDraw Add-On";
 
-// Start-up and shutdown take each step on its own: with errors captured a
-// failing step is skipped silently; otherwise the first failure ends it all.
-template <class Step>
-void RunStep(Form1& form, Step&& step) {
-  if (!form.mnuErrorCapture.Checked) {
-    step();
-    return;
-  }
-  try {
-    step();
-  } catch (const std::exception&) {
-  }
-}
+// Start-up and shutdown take each step on its own (RunStep): with errors
+// captured a failing step is skipped silently; otherwise the first failure
+// ends it all.
 
 // The four window keys with the place values they stand for.
 struct PlaceKey {

@@ -4,27 +4,36 @@
 #pragma once
 
 #include <string>
-
-#include "shell/form1.h"
+#include <string_view>
+#include <vector>
 
 namespace quillon {
 
-// Puts the stem table back to its base contents.
-void FillBaseStems(Form1& form);
+struct RunContext;
+
+// The stem of every type, by list position, before any size is chosen.
+std::vector<std::string> BaseStems();
 
 // Recomputes the size-bearing stems (Ring, Cone, Dish) from the size text.
-// The stems always carry "." as decimal point.
-void UpdateSizeStems(Form1& form);
+// The stems always carry "." as decimal point. A size text that is not a
+// number is a run-time error.
+void UpdateSizeStems(std::vector<std::string>& stems, std::string_view sizeText,
+                     std::string_view decimalSymbol);
 
 // Builds FractionName, offering each possible reduction of a custom fraction
 // (or taking the first one when automatic reduction is on).
-void SetFileNameHeader(Form1& form);
+void SetFileNameHeader(RunContext& run);
 
 // Joins fraction, stem and ".dat" into PrimFileName.
-void ComposeFileName(Form1& form);
+void ComposeFileName(RunContext& run);
 
 // "0 Name: " with the division folder when the divisions are not 16.
-std::string NameLine(const Form1& form);
+std::string NameLine(const RunContext& run);
+
+// A torus's size text: Round(tube / major, 4) as number text; a radius that
+// is not a number or a major radius of 0 is a run-time error.
+std::string TorusSizeText(std::string_view majorText, std::string_view tubeText,
+                          std::string_view decimalSymbol);
 
 // The text of the reduction question for a candidate fraction.
 std::string ReductionPromptText(const std::string& candidate);

@@ -1,0 +1,167 @@
+#include "generation/engine.h"
+
+#include "generation/file_names.h"
+#include "generation/number_text.h"
+#include "generation/output_lines.h"
+#include "generation/run_context.h"
+#include "toolkit/run_time_error.h"
+
+namespace quillon {
+namespace {
+
+const char* BfcLine(int windingIndex) {
+  switch (windingIndex) {
+    case 0: return "0 BFC CERTIFY CW";
+    case 1: return "0 BFC CERTIFY CCW";
+    case 2: return "0 BFC CERTIFY";
+    case 3: return "0 BFC NOCERTIFY";
+    default: return nullptr;
+  }
+}
+
+const char* TitlePrefix(int divisionsEntry) {
+  switch (divisionsEntry) {
+    case 1: return "0 Hi-Res ";
+    case 2: return "0 Custom ";
+    default: return "0 ";
+  }
+}
+
+const PrimitiveType& TypeOf(const RunContext& run) {
+  const PrimitiveType* type = FindPrimitiveType(run.s.PrimType);
+  if (!type) throw RunTimeError("Invalid procedure call or argument");
+  return *type;
+}
+
+// With automatic reduction on, a custom fraction that equals a quarter, a
+// half, three quarters or the whole circle becomes that fixed entry.
+void SegmentCheck(RunContext& run) {
+  Capture(run, "Error in SegmentCheck Function", [&] {
+    const RunInput& in = run.in;
+    if (in.marks.noReduce) return;
+    if (!in.marks.autoReduce || in.segmentsEntry != kCustomSegmentsEntry) return;
+    const double fraction = ReadNumberOrFail(run, in.customFractionText);
+    for (int entry = 0; entry < 4; ++entry) {
+      if (fraction != (entry + 1) / 4.0) continue;
+      run.out.SelectSegmentsEntry(entry, run.in);
+      return;
+    }
+  });
+}
+
+// A custom division count of 16 or 48 is treated as that fixed entry.
+void NormaliseCustomDivisions(RunContext& run) {
+  if (run.in.divisionsEntry != kCustomDivisionsEntry) return;
+  if (run.in.divisions == 48)
+    run.out.SelectDivisionsEntry(1, run.in);
+  else if (run.in.divisions == 16)
+    run.out.SelectDivisionsEntry(0, run.in);
+}
+
+void AppendSizeToTitle(RunContext& run) {
+  const std::string size = run.in.sizeText;
+  if (ReadNumberOrFail(run, size) >= 10)
+    run.s.TitleText += size + " x ";
+  else
+    run.s.TitleText += " " + size + " x ";
+}
+
+// Title, file name and header lines 1 to 7, and the type's own lines.
+void WriteHeader(RunContext& run, const PrimitiveType& type) {
+  RunState& s = run.s;
+  const RunInput& in = run.in;
+  if (!type.body.name) SetFileNameHeader(run);
+  s.TitleText = std::string(TitlePrefix(in.divisionsEntry)) + type.caption + " ";
+  s.SegmentsIndex = static_cast<Count16>(in.segmentsEntry);
+  s.TorusKind = static_cast<Count16>(in.torusKind);
+  if (type.sizeInTitle) AppendSizeToTitle(run);
+  if (type.body.name) {
+    type.body.name(run);
+  } else {
+    ComposeFileName(run);
+    const std::string& fraction = in.fractionText;
+    s.TitleText += fraction == "1" ? "1.0" : fraction;
+  }
+  RichTextBoxAdd(run, s.TitleText);
+  RichTextBoxAdd(run, NameLine(run));
+  run.out.FileNameDerived(s.PrimFileName);
+  RichTextBoxAddVerbatim(run, "0 Author: " + in.author);
+  RichTextBoxAdd(run, "0 Unofficial Primitive");
+  RichTextBoxAdd(run, "");
+  if (const char* bfc = BfcLine(in.winding)) RichTextBoxAdd(run, bfc);
+  RichTextBoxAdd(run, "");
+  if (type.body.header) type.body.header(run);
+}
+
+void DeriveStepValues(RunContext& run) {
+  RunState& s = run.s;
+  const RunInput& in = run.in;
+  s.StepCount = static_cast<Angle32>(RoundWhole(static_cast<double>(in.divisions) * in.segmentFraction));
+  s.StepAngle = static_cast<Angle32>(360.0 / in.divisions);
+  s.LoopFirst = 0;
+  s.LoopLast = CInt16(static_cast<double>(s.StepCount - 1.0f));
+}
+
+void RunMainLoop(RunContext& run, const PrimitiveType& type) {
+  RunState& s = run.s;
+  for (s.LoopIndex = s.LoopFirst; s.LoopIndex <= s.LoopLast; ++s.LoopIndex) {
+    ShowProgress(run, ProgressBar::Main, s.LoopIndex, s.LoopLast);
+    s.IndexOffset = 0;
+    s.CurrentAngle = static_cast<Angle32>(s.LoopIndex) * s.StepAngle;
+    s.NextAngle = s.CurrentAngle + s.StepAngle;
+    type.body.step(run);
+  }
+}
+
+void RunAll(RunContext& run) {
+  RunState& s = run.s;
+  s.PendingText.clear();
+  s.PrimType = run.in.type;
+  if (run.in.nameStems.empty()) run.in.nameStems = BaseStems();
+  SegmentCheck(run);
+  NormaliseCustomDivisions(run);
+  const PrimitiveType& type = TypeOf(run);
+  WriteHeader(run, type);
+
+  DeriveStepValues(run);
+  run.out.ProgressShown();
+  RunMainLoop(run, type);
+
+  if (type.body.finish) type.body.finish(run);
+  RichTextBoxAdd(run, "");
+  RichTextBoxAdd(run, "0 end of file ");
+  RichTextBoxAdd(run, "EOF");
+}
+
+}  // namespace
+
+bool RunReport::ReduceFileName(const std::string&) { return false; }
+
+void RunReport::SelectSegmentsEntry(int index, RunInput& input) {
+  input.segmentsEntry = index;
+  if (index == kCustomSegmentsEntry) return;
+  input.segmentFraction = (index + 1) / 4.0;
+  const double count = RoundWhole(input.segmentFraction * input.divisions);
+  input.segmentsText = IntText(count < 1 ? 1 : static_cast<long long>(count));
+  input.fractionText = NumberText(input.segmentFraction, input.decimalSymbol);
+}
+
+void RunReport::SelectDivisionsEntry(int index, RunInput& input) {
+  input.divisionsEntry = index;
+  if (index == kCustomDivisionsEntry) return;
+  input.divisions = index == 1 ? 48 : 16;
+  input.divisionsText = IntText(input.divisions);
+}
+
+RunOutcome RunGeneration(RunInput input, RunState& state, RunReport& report) {
+  RunContext run{std::move(input), state, report};
+  const bool completed = Capture(run, kRunFailedMessage, [&] { RunAll(run); });
+  return completed ? RunOutcome::Completed : RunOutcome::Failed;
+}
+
+int ProgressEnd(int width, double i, double n) {
+  if (n <= 0) return width;
+  return static_cast<int>(RoundWhole(width * i / n));
+}
+
+}  // namespace quillon

@@ -1,0 +1,73 @@
+// The table of primitive types: one row per entry of the type list, with
+// what the window, the file names and quillon-gen need to know of it and
+// the functions that write its body. A new type is a new row and a file
+// with its body functions.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "generation/run_state.h"
+
+namespace quillon {
+
+struct RunContext;
+
+// Position of a type in the type list.
+enum PrimTypeIndex : Count16 {
+  kCircle = 0,
+  kRing = 1,
+  kCone = 2,
+  kTorus = 3,
+  kCylinder = 4,
+  kDisc = 5,
+  kDiscNegative = 6,
+  kChord = 7,
+  kDish = 8,
+};
+
+// The stages of a run that belong to the type. Every stage but `step` may be
+// empty.
+struct TypeBody {
+  // Names the file and completes the title after the common title start;
+  // empty: the fraction name with the type's stem, and the fraction.
+  void (*name)(RunContext&) = nullptr;
+  // The type's own header lines after the common header.
+  void (*header)(RunContext&) = nullptr;
+  // One step of the main loop.
+  void (*step)(RunContext&) = nullptr;
+  // A section after the main loop.
+  void (*finish)(RunContext&) = nullptr;
+};
+
+// The size-bearing file-name stems: the stem for a size of 10 or more, and
+// for a size below 10 (either is followed by the size text).
+struct SizeStems {
+  const char* from10;
+  const char* below10;
+};
+
+struct PrimitiveType {
+  Count16 index;             // position in the type list
+  const char* caption;       // the list's text, also the title's
+  const char* commandName;   // quillon-gen's --type name
+  const char* stem;          // base file-name stem
+  bool usesSize;             // the size inputs are enabled
+  bool usesTorusInputs;      // major and tube radius, kind
+  bool sizeInTitle;          // the title names the size
+  const SizeStems* sizeStems;  // null: the stem does not follow the size
+  int defaultWinding;        // the winding entry chosen with the type
+  TypeBody body;
+};
+
+// Every type, in list order (row k has index k).
+std::span<const PrimitiveType> PrimitiveTypes();
+
+// The row of a list position; null outside the list.
+const PrimitiveType* FindPrimitiveType(int index);
+
+// The row of a quillon-gen name; null for an unknown name.
+const PrimitiveType* FindPrimitiveType(std::string_view commandName);
+
+}  // namespace quillon

@@ -1,0 +1,46 @@
+// One run in progress: its input (the run's own copy, which the run may
+// change), the state it derives and the report it writes to. Every stage of
+// the engine works on this.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "generation/engine.h"
+#include "toolkit/error_capture.h"
+
+namespace quillon {
+
+struct RunContext {
+  RunInput in;
+  RunState& s;
+  RunReport& out;
+};
+
+// Runs `body` under the input's error policy; a captured failure shows the
+// message that `message()` builds. Returns false after a captured failure.
+template <class Body, class Message>
+bool CaptureWith(RunContext& run, Message&& message, Body&& body) {
+  return RunCaptured(run.in.captureErrors, body, [&] { run.out.ShowMessage(message()); });
+}
+
+template <class Body>
+bool Capture(RunContext& run, std::string_view message, Body&& body) {
+  return CaptureWith(run, [message] { return std::string(message); }, body);
+}
+
+// Whether the winding choice is "CCW", the only one that reverses the order.
+inline bool IsCcwWinding(const RunContext& run) { return run.in.winding == 1; }
+
+// Rewrites the size text, as the window's size box shows it.
+inline void SetSizeText(RunContext& run, const std::string& text) {
+  run.in.sizeText = text;
+  run.out.SizeTextChanged(text);
+}
+
+// Moves a progress bar to index i of a loop whose last index is n.
+inline void ShowProgress(RunContext& run, ProgressBar bar, double i, double n) {
+  run.out.Progress(bar, ProgressEnd(run.in.progressWidth, i, n));
+}
+
+}  // namespace quillon

@@ -1,0 +1,11 @@
+// The window's caption, which names the file last saved.
+#pragma once
+
+#include "shell/form1.h"
+
+namespace quillon {
+
+// The caption: the current file name and the base caption, or the base alone.
+void SetMyCaption(Form1& form);
+
+}  // namespace quillon

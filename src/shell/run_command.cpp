@@ -1,0 +1,127 @@
+#include "shell/run_command.h"
+
+#include "generation/file_names.h"
+#include "naming/caption.h"
+#include "preview/clines_reference.h"
+#include "preview/temp_files.h"
+#include "shell/option_marks.h"
+#include "toolkit/error_capture.h"
+
+namespace quillon {
+namespace {
+
+RunMarks ReadMarks(const Form1& form) {
+  RunMarks m;
+  m.removeLeadingZeros = form.mnuRLZ.Checked;
+  m.oldStyleCylinders = form.mnuOldStyleCyli.Checked;
+  m.pov = form.OptionsMenuPOV.Checked;
+  m.displayOrigin = form.OptionsMenuDisplayOrigin.Checked;
+  m.autoReduce = form.OptionsMenuAutoReduce.Checked;
+  m.noReduce = form.OptionsMenuNoReduce.Checked;
+  return m;
+}
+
+// Empties the output box and shows the caption without a file name.
+void PrepareWindow(Form1& form) {
+  GeneratorState& s = form.State;
+  form.RichTextBox.Visible = false;
+  form.RichTextBox.SetText("");
+  const std::string fileName = s.CurrentFileName;
+  s.CurrentFileName.clear();
+  SetMyCaption(form);
+  s.CurrentFileName = fileName;
+}
+
+void ShowFinishedOutput(Form1& form) {
+  form.Picture1.Visible = false;
+  form.RichTextBox.Left = 40;
+  form.RichTextBox.Visible = true;
+  form.SaveButton.Enabled = form.RenderButton.Enabled = form.Render_Vscroll.Enabled = true;
+  for (MenuItem* item : {&form.OptionsMenuRender, &form.NotepadTempFile, &form.NotepadTempFile2,
+                         &form.FileMenuSaveAs})
+    item->Enabled = true;
+}
+
+}  // namespace
+
+RunInput ReadRunInput(const Form1& form) {
+  const GeneratorState& s = form.State;
+  RunInput in;
+  in.type = static_cast<Count16>(form.ComboType.ListIndex());
+  in.divisionsEntry = form.ComboDivisions.ListIndex();
+  in.divisions = s.Divisions;
+  in.divisionsText = form.Divisions_TextBox.Text();
+  in.segmentsEntry = form.ComboSegments.ListIndex();
+  in.segmentFraction = s.SegmentFraction;
+  in.fractionText = form.ComboSegments.ToolTipText;
+  in.segmentsText = form.Segments_TextBox.Text();
+  in.customFractionText = form.Segments_TextBox.Tag;
+  in.sizeText = form.Size_TextBox.Text();
+  in.majorRadiusText = form.TorusMajorRadius_TextBox.Text();
+  in.tubeRadiusText = form.TorusTubeRadius_TextBox.Text();
+  in.torusKind = form.ComboTorusType.ListIndex();
+  in.winding = form.ComboWinding.ListIndex();
+  in.marks = ReadMarks(form);
+  in.captureErrors = form.mnuErrorCapture.Checked;
+  in.author = form.Author.Text();
+  in.decimalSymbol = form.DecimalSymbol.Text();
+  in.commaMark = s.CommaMark;
+  in.nameStems = s.NameStems;
+  in.pi = s.Pi;
+  in.progressWidth = form.Picture1.Width;
+  return in;
+}
+
+void FormRunReport::Append(const std::string& block) { form_.RichTextBox.Append(block); }
+
+void FormRunReport::ShowMessage(const std::string& text) { form_.Services.ShowMessage(text); }
+
+bool FormRunReport::ReduceFileName(const std::string& candidate) {
+  return form_.Services.AskYesNo(ReductionPromptText(candidate), kReductionPromptTitle) ==
+         kAnswerYes;
+}
+
+void FormRunReport::ProgressShown() {
+  form_.Picture1.UpperBarEnd = form_.Picture1.LowerBarEnd = 1;
+  form_.Picture1.Visible = true;
+}
+
+void FormRunReport::Progress(ProgressBar bar, int end) {
+  (bar == ProgressBar::Main ? form_.Picture1.UpperBarEnd : form_.Picture1.LowerBarEnd) = end;
+  form_.Picture1.Refresh();
+}
+
+void FormRunReport::SizeTextChanged(const std::string& text) { form_.Size_TextBox.SetText(text); }
+
+// Selecting runs the list's handlers, which may move bars and rewrite texts:
+// the run goes on with whatever the controls then hold.
+void FormRunReport::SelectSegmentsEntry(int index, RunInput& input) {
+  form_.ComboSegments.Select(index);
+  input = ReadRunInput(form_);
+}
+
+void FormRunReport::SelectDivisionsEntry(int index, RunInput& input) {
+  form_.ComboDivisions.Select(index);
+  input = ReadRunInput(form_);
+}
+
+void FormRunReport::OriginMarkersTurnedOn() { OptionsMenuDisplayOrigin_Click(form_); }
+
+void FormRunReport::FileNameDerived(const std::string& name) { form_.dlgCommon.FileName = name; }
+
+bool OkButton_Click(Form1& form) {
+  FormRunReport report(form);
+  bool completed = false;
+  const bool prepared = RunCaptured(
+      form.mnuErrorCapture.Checked, [&] { PrepareWindow(form); },
+      [&] { form.Services.ShowMessage(kRunFailedMessage); });
+  if (prepared) completed = RunGeneration(ReadRunInput(form), form.State, report) == RunOutcome::Completed;
+  if (completed) ShowFinishedOutput(form);
+  // Also after a captured failure: reference lines, preview files, caret.
+  if (form.mnuCLinesRef.Checked) AddCLinesRef(form);
+  WriteTempFile(form);
+  form.RichTextBox.SelStart = 0;
+  return completed;
+}
+
+}  // namespace quillon

@@ -1,0 +1,36 @@
+// The main window's record of generation state: the run's state (what the
+// last run derived) and the parameters the input handlers keep for the next
+// run, with the names and processes the window tracks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generation/run_state.h"
+
+namespace quillon {
+
+struct GeneratorState : RunState {
+  // Kept by the divisions and segments handlers.
+  Count16 Divisions = 16;
+  double SegmentFraction = 0.25;
+
+  double Pi = 0;
+
+  // File-name stems by type position; the size handlers keep the sized ones.
+  std::vector<std::string> NameStems;
+  std::string CurrentFileName;
+  std::string BaseCaption;
+
+  std::string CommaMark = "$";
+  std::string DataDir;
+
+  bool InUpdate = false;
+
+  int32_t ViewerProcessId = 0;
+  int32_t Editor1ProcessId = 0;
+  int32_t Editor2ProcessId = 0;
+};
+
+}  // namespace quillon

@@ -1,0 +1,52 @@
+// The engine without a window: a report that keeps everything a run hands
+// on, and a run context for tests that drive single stages.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "generation/engine.h"
+#include "generation/run_context.h"
+
+namespace quillon::testing {
+
+class CollectedReport : public RunReport {
+ public:
+  void Append(const std::string& block) override { text += block; }
+  void ShowMessage(const std::string& message) override { messages.push_back(message); }
+  bool ReduceFileName(const std::string& candidate) override {
+    questions.push_back(candidate);
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+  void Progress(ProgressBar bar, int end) override {
+    (bar == ProgressBar::Main ? mainEnds : innerEnds).push_back(end);
+  }
+  void SizeTextChanged(const std::string& size) override { sizeTexts.push_back(size); }
+  void OriginMarkersTurnedOn() override { ++originMarkersTurnedOn; }
+  void FileNameDerived(const std::string& name) override { fileName = name; }
+
+  std::string text;
+  std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  std::deque<bool> answers;
+  std::vector<int> mainEnds, innerEnds;
+  std::vector<std::string> sizeTexts;
+  int originMarkersTurnedOn = 0;
+  std::string fileName;
+};
+
+// A run context over a default input, for driving single stages.
+class EngineTest : public ::testing::Test {
+ protected:
+  RunState state;
+  CollectedReport report;
+  RunContext run{RunInput{}, state, report};
+};
+
+}  // namespace quillon::testing
