@@ -15,10 +15,10 @@
 
 namespace quillon {
 
-// The option marks a run reads.
+// The option marks a run reads, each in the state the window starts with.
 struct RunMarks {
   bool removeLeadingZeros = false;  // " 0.5" written as " .5"
-  bool oldStyleCylinders = false;   // no tangent control points at open ends
+  bool oldStyleCylinders = true;    // no tangent control points at open ends
   bool pov = false;                 // the ray-tracer alternative blocks
   bool displayOrigin = false;       // the origin markers of the preview
   bool autoReduce = false;          // reduce fractions without asking
