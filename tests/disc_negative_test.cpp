@@ -153,7 +153,6 @@ class DiscNegativeStep : public FormTest {
     form.State.StepCount = 1;
     FormRunReport report(form);
     RunContext run{ReadRunInput(form), form.State, report};
-    run.s.PrimType = kDiscNegative;
     WriteDiscNegativeStep(run);
     RichTextBoxAdd(run, "EOF");
     return form.RichTextBox.Text();

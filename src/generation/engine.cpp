@@ -125,7 +125,7 @@ void RunAll(RunContext& run) {
 
   DeriveStepValues(run);
   run.out.ProgressShown();
-  RunMainLoop(run, type);
+  if (type.body.step) RunMainLoop(run, type);
 
   if (type.body.finish) type.body.finish(run);
   RichTextBoxAdd(run, "");

@@ -27,15 +27,16 @@ enum PrimTypeIndex : Count16 {
   kDish = 8,
 };
 
-// The stages of a run that belong to the type. Every stage but `step` may be
-// empty.
+// The stages of a run that belong to the type; any of them may be empty. A
+// type whose body is not a walk along the arc leaves `step` empty and writes
+// it in `finish`.
 struct TypeBody {
   // Names the file and completes the title after the common title start;
   // empty: the fraction name with the type's stem, and the fraction.
   void (*name)(RunContext&) = nullptr;
   // The type's own header lines after the common header.
   void (*header)(RunContext&) = nullptr;
-  // One step of the main loop.
+  // One step of the main loop (LoopIndex, CurrentAngle and NextAngle set).
   void (*step)(RunContext&) = nullptr;
   // A section after the main loop.
   void (*finish)(RunContext&) = nullptr;
