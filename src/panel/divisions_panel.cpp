@@ -10,9 +10,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kCustomDivisions = kCustomDivisionsEntry;
-constexpr int kCustomSegments = kCustomSegmentsEntry;
-
 // Turns InUpdate on for the life of a selection handling and off when it
 // ends, also when it ends through an error.
 class UpdateScope {
@@ -60,7 +57,7 @@ void ComboDivisions_Click(Form1& form) {
   UpdateScope update(form);
   Capture(form, "Error in OptionButton_Divisions_Click Function", [&] {
     GeneratorState& s = form.State;
-    if (form.ComboDivisions.ListIndex() == kCustomDivisions) {
+    if (form.ComboDivisions.ListIndex() == kCustomDivisionsEntry) {
       s.Divisions = static_cast<int16_t>(DivisionsCount(form));
     } else {
       s.Divisions = form.ComboDivisions.ListIndex() == 1 ? 48 : 16;
@@ -79,7 +76,7 @@ void ComboSegments_Click(Form1& form) {
   Capture(form, "Error in ComboBox_Segments_Click Function", [&] {
     GeneratorState& s = form.State;
     const int index = form.ComboSegments.ListIndex();
-    if (index == kCustomSegments) {
+    if (index == kCustomSegmentsEntry) {
       s.SegmentFraction = static_cast<double>(SegmentCount(form)) / s.Divisions;
     } else {
       s.SegmentFraction = (index + 1) / 4.0;
@@ -93,7 +90,7 @@ void ComboSegments_Click(Form1& form) {
 
 void ResetSegments(Form1& form) {
   Capture(form, "Error in ResetSegments Function", [&] {
-    if (form.ComboSegments.ListIndex() != kCustomSegments) return;
+    if (form.ComboSegments.ListIndex() != kCustomSegmentsEntry) return;
     GeneratorState& s = form.State;
     s.SegmentFraction =
         RoundHalfEven(static_cast<double>(SegmentCount(form)) / DivisionsCount(form), 4);
@@ -108,8 +105,8 @@ void ResetSegments(Form1& form) {
 void Divisions_VScroll_Change(Form1& form) {
   Capture(form, "Error in DivisionsVerticalScroll_Change Function", [&] {
     GeneratorState& s = form.State;
-    if (!s.InUpdate && form.ComboDivisions.ListIndex() != kCustomDivisions)
-      form.ComboDivisions.Select(kCustomDivisions);
+    if (!s.InUpdate && form.ComboDivisions.ListIndex() != kCustomDivisionsEntry)
+      form.ComboDivisions.Select(kCustomDivisionsEntry);
     if (DivisionsCount(form) <= 4)
       form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, 4));
     const int count = DivisionsCount(form);
@@ -119,19 +116,19 @@ void Divisions_VScroll_Change(Form1& form) {
     ResetSegments(form);
     if (SegmentCount(form) > count) SetSegmentCount(form, count);
     s.SegmentsIndex = static_cast<int16_t>(form.ComboSegments.ListIndex());
-    if (SegmentCount(form) > 1 && s.SegmentsIndex < kCustomSegments)
+    if (SegmentCount(form) > 1 && s.SegmentsIndex < kCustomSegmentsEntry)
       SetSegmentCount(form, StandardSegmentCount(form));
   });
 }
 
 void Segments_VScroll_Change(Form1& form) {
   Capture(form, "Error in Segments_Vscroll_Change Function", [&] {
-    if (!form.State.InUpdate && form.ComboSegments.ListIndex() != kCustomSegments)
-      form.ComboSegments.Select(kCustomSegments);
+    if (!form.State.InUpdate && form.ComboSegments.ListIndex() != kCustomSegmentsEntry)
+      form.ComboSegments.Select(kCustomSegmentsEntry);
     const int count = SegmentCount(form);
     if (count > DivisionsCount(form)) {
-      if (form.ComboDivisions.ListIndex() != kCustomDivisions)
-        form.ComboDivisions.Select(kCustomDivisions);
+      if (form.ComboDivisions.ListIndex() != kCustomDivisionsEntry)
+        form.ComboDivisions.Select(kCustomDivisionsEntry);
       form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, count));
     }
     form.Segments_TextBox.SetText(IntText(count));
