@@ -124,6 +124,17 @@ TEST_F(SaveFlowTest, AFailedWriteLeavesAnExistingFileWhole) {
   EXPECT_EQ(FileText(path), "old content\r\n");
 }
 
+TEST_F(SaveFlowTest, AReadOnlyFileIsNotReplaced) {
+  if (RunningAsRoot()) GTEST_SKIP() << "root may write a read-only file";
+  form.OptionsMenuFolderReminder.Press();
+  const std::string path = folder / "old.dat";
+  WriteText(path, "old content\r\n");
+  ::chmod(path.c_str(), 0444);
+  SaveAs(path);
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Error, file not saved correctly"});
+  EXPECT_EQ(FileText(path), "old content\r\n");
+}
+
 TEST_F(SaveFlowTest, ReplacingAFileKeepsItsPermissions) {
   const std::string path = folder / "old.dat";
   WriteText(path, "old");

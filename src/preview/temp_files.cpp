@@ -12,6 +12,7 @@
 #include "generation/primitive_types.h"
 #include "shell/form_errors.h"
 #include "shell/form_numbers.h"
+#include "toolkit/atomic_file.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon {
@@ -69,17 +70,9 @@ std::string OriginLines(Form1& form) {
 void WriteInPlace(const std::string& path, const std::string& content) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw RunTimeError("cannot write " + path + ": " + std::strerror(errno));
-  size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  const int savedErrno = errno;
+  const int error = WriteAllTo(fd, content);
   ::close(fd);
-  if (written != content.size())
-    throw RunTimeError("cannot write " + path + ": " + std::strerror(savedErrno));
+  if (error != 0) throw RunTimeError("cannot write " + path + ": " + std::strerror(error));
 }
 
 std::string ZoomFileText(Form1& form) {

@@ -67,14 +67,6 @@ Loaded LoadText(const std::string& path, std::string& text) {
   return Loaded::Text;
 }
 
-// The file a write replaces: a symbolic link's target, so that the link stays.
-std::string WriteTarget(const std::string& path) {
-  std::error_code error;
-  if (!fs::is_symlink(path, error)) return path;
-  const fs::path target = fs::canonical(path, error);
-  return error ? path : target.string();
-}
-
 // Reads the file, edits its text and writes the result back atomically.
 // `edit` returns the new text, or nullopt to refuse. When `backup` is given,
 // the old text is first written there. Returns 1 on success (also when the
@@ -89,12 +81,11 @@ int16_t EditFile(const std::string& path, Edit edit, const std::string* backup =
   if (!edited) return 0;
   if (*edited == text) return 1;
   if (!initext::IsUsableText(*edited)) return 0;
-  const std::string target = WriteTarget(path);
-  // Renaming over a read-only file would succeed; its mode says no.
-  if (loaded == Loaded::Text && ::access(target.c_str(), W_OK) != 0) return 0;
+  // A read-only file is refused before any backup of it is made.
+  if (loaded == Loaded::Text && ::access(path.c_str(), W_OK) != 0) return 0;
   std::string error;
   if (backup && loaded == Loaded::Text && !WriteFileAtomically(*backup, text, error)) return 0;
-  return WriteFileAtomically(target, *edited, error) ? 1 : 0;
+  return WriteFileAtomically(path, *edited, error) ? 1 : 0;
 }
 
 int16_t CountResult(std::size_t count) {

@@ -1,8 +1,9 @@
 #include "toolkit/atomic_file.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,50 +11,167 @@
 namespace quillon {
 namespace {
 
-// A temporary file is created private; the finished file gets the
-// permissions of the file it replaces, or the usual ones of a new file.
-void GivePermissions(int fd, const std::string& path) {
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) {
-    ::fchmod(fd, existing.st_mode & 07777);
+namespace fs = std::filesystem;
+
+constexpr int kMostLinks = 40;  // as the kernel follows them
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The temporary file a write has under way, for the termination handler: a
+// plain buffer, since a signal handler may not touch a std::string.
+char pendingTemporary[4096];
+volatile sig_atomic_t temporaryPending = 0;
+
+void OnTermination(int signal) {
+  if (temporaryPending) ::unlink(pendingTemporary);
+  // The handler was reset to the default: the signal ends the process once
+  // this returns.
+  ::raise(signal);
+}
+
+// Holds back the termination signals while a temporary file comes into being
+// or goes, so that the handler always knows whether there is one.
+class TerminationHeld {
+ public:
+  TerminationHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : kTerminationSignals) sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+  }
+  ~TerminationHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  TerminationHeld(const TerminationHeld&) = delete;
+  TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
+
+std::string Failure(const std::string& path, int error) {
+  return "cannot write " + path + ": " + std::strerror(error);
+}
+
+// Writes into what the name denotes, without creating or renaming anything.
+int WriteInPlace(const std::string& path, std::string_view content, bool truncate) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (truncate ? O_TRUNC : 0));
+  if (fd < 0) return errno;
+  int error = WriteAllTo(fd, content);
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  return error;
+}
+
+// The name the chain of symbolic links starting at `path` ends at: the first
+// name that is no link (it need not exist).
+int FollowLinks(const std::string& path, std::string& target) {
+  std::string current = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = current;
+      return 0;
+    }
+    std::error_code error;
+    const fs::path next = fs::read_symlink(current, error);
+    if (error) return error.value();
+    current = next.is_absolute() ? next.string() : (fs::path(current).parent_path() / next).string();
+  }
+  return ELOOP;
+}
+
+// A temporary file is created private; the finished file gets the owner,
+// group and permissions of the file it replaces (as far as this process may
+// give them), or the usual permissions of a new file.
+void GiveOwnerAndPermissions(int fd, const struct stat* replaced) {
+  if (!replaced) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     return;
   }
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  if ((replaced->st_uid != ::geteuid() || replaced->st_gid != ::getegid()) &&
+      ::fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
+    // Only root may give a file away; anyone else keeps what the system allows.
+  }
+  ::fchmod(fd, replaced->st_mode & 07777);
+}
+
+int CreateTemporary(std::string& pattern) {
+  TerminationHeld held;
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (pattern.size() < sizeof pendingTemporary) {
+    std::memcpy(pendingTemporary, pattern.c_str(), pattern.size() + 1);
+    temporaryPending = 1;
+  }
+  return fd;
+}
+
+// Renames the temporary file over the target, or removes it on failure.
+int FinishTemporary(const std::string& temporary, const std::string& target, int error) {
+  TerminationHeld held;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temporary.c_str());
+  temporaryPending = 0;
+  return error;
+}
+
+// Writes a temporary file beside `target` and renames it over the target.
+int ReplaceFile(const std::string& target, const struct stat* replaced, std::string_view content) {
+  const fs::path folder = fs::path(target).parent_path();
+  std::string pattern = ((folder.empty() ? fs::path(".") : folder) / ".quillon-XXXXXX").string();
+  const int fd = CreateTemporary(pattern);
+  if (fd < 0) return errno;
+  int error = WriteAllTo(fd, content);
+  if (error == 0) GiveOwnerAndPermissions(fd, replaced);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  return FinishTemporary(pattern, target, error);
+}
+
+int Write(const std::string& path, std::string_view content) {
+  struct stat named {};
+  const bool exists = ::stat(path.c_str(), &named) == 0;
+  if (exists && S_ISDIR(named.st_mode)) return EISDIR;
+  if (exists && !S_ISREG(named.st_mode)) return WriteInPlace(path, content, false);
+  std::string target;
+  if (const int error = FollowLinks(path, target)) return error;
+  struct stat found {};
+  const bool targetExists = ::stat(target.c_str(), &found) == 0;
+  // A link that the system resolves to a file no path names (as
+  // /proc/self/fd/1 does for an open file): only writing through it reaches it.
+  if (exists && (!targetExists || found.st_dev != named.st_dev || found.st_ino != named.st_ino))
+    return WriteInPlace(path, content, true);
+  // Renaming over a read-only file would succeed; its mode says no.
+  if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
+  return ReplaceFile(target, exists ? &found : nullptr, content);
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  std::string pattern =
-      (target.parent_path().empty() ? fs::path(".") : target.parent_path()) / ".quillon-XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
+// A write that takes nothing would leave errno as an earlier call left it.
+int WriteAllTo(int fd, std::string_view content) {
   size_t written = 0;
   while (written < content.size()) {
     const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     written += static_cast<size_t>(n);
   }
-  GivePermissions(fd, path);
-  const bool ok = written == content.size() && ::fsync(fd) == 0;
-  const int savedErrno = errno;
-  ::close(fd);
-  if (!ok || std::rename(pattern.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(ok ? errno : savedErrno);
-    std::remove(pattern.c_str());
-    return false;
-  }
-  return true;
+  return 0;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+  const int failure = Write(path, content);
+  if (failure != 0) error = Failure(path, failure);
+  return failure == 0;
+}
+
+void RemoveTemporaryFileOnTermination() {
+  struct sigaction action {};
+  action.sa_handler = OnTermination;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (int signal : kTerminationSignals) ::sigaction(signal, &action, nullptr);
 }
 
 bool IsPlainFileName(const std::string& name) {

@@ -1,5 +1,14 @@
 // Writing a file so that it is either complete or not there at all: the text
-// goes to a temporary file in the same folder, which then replaces the file.
+// goes to a temporary file in the target's folder, which then replaces it.
+//
+// What the name denotes decides how it is written:
+// - a symbolic link is followed (through any chain of links) and the file it
+//   names is replaced in that file's own folder; the link stays, and a link
+//   that names nothing yet creates its target;
+// - a device, FIFO or socket is written into in place, with no rename (so
+//   /dev/null, /dev/stdout and a named pipe work as in other tools);
+// - a directory is refused, and so is a file this process may not write
+//   (a read-only file is never replaced just because its folder allows it).
 #pragma once
 
 #include <string>
@@ -7,9 +16,20 @@
 
 namespace quillon {
 
-// Writes `content` to `path`. A file it replaces keeps its permissions; a new
-// file gets the usual ones. On failure `error` says why and nothing changes.
+// Writes `content` to `path`. A file it replaces keeps its permissions (and,
+// where the process may keep them, its owner and group); a new file gets the
+// usual ones. On failure `error` says why ("cannot write PATH: reason", the
+// reason being that of the call that failed) and nothing changes.
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error);
+
+// Writes all of `content` to the open file: 0, or the error of the call that
+// failed (EIO for a write that takes nothing).
+int WriteAllTo(int fd, std::string_view content);
+
+// From now on SIGTERM, SIGINT and SIGHUP first remove a temporary file that a
+// write has under way, then end the process as the signal would. For programs
+// that do not handle these signals otherwise.
+void RemoveTemporaryFileOnTermination();
 
 // A name with no folder part that names a file in a folder ("." and ".."
 // and names with slashes do not).

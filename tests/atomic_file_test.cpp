@@ -1,0 +1,154 @@
+#include "toolkit/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "temp_folder.h"
+
+namespace quillon::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  bool Write(const std::string& path, const std::string& text = "new\r\n") {
+    error.clear();
+    return WriteFileAtomically(path, text, error);
+  }
+  // Nothing but the named entries is left in the folder (no temporary file).
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder folder;
+  std::string error;
+};
+
+TEST_F(AtomicFileTest, ALinkIsFollowedAndItsTargetReplacedInTheTargetsFolder) {
+  fs::create_directory(folder / "real");
+  WriteText(folder / "real/file.dat", "old");
+  fs::create_symlink("real/file.dat", folder / "link.dat");
+  fs::create_symlink("link.dat", folder / "chain.dat");
+  ASSERT_TRUE(Write(folder / "chain.dat")) << error;
+  EXPECT_TRUE(fs::is_symlink(folder / "chain.dat"));
+  EXPECT_TRUE(fs::is_symlink(folder / "link.dat"));
+  EXPECT_EQ(FileText(folder / "real/file.dat"), "new\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"chain.dat", "link.dat", "real"}));
+}
+
+TEST_F(AtomicFileTest, ADanglingLinkCreatesItsTarget) {
+  fs::create_symlink("made.dat", folder / "link.dat");
+  ASSERT_TRUE(Write(folder / "link.dat")) << error;
+  EXPECT_TRUE(fs::is_symlink(folder / "link.dat"));
+  EXPECT_EQ(FileText(folder / "made.dat"), "new\r\n");
+}
+
+TEST_F(AtomicFileTest, AFifoIsWrittenInPlace) {
+  const std::string fifo = folder / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(Write(fifo)) << error;
+  char buffer[16] = {};
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 5);
+  ::close(reader);
+  EXPECT_EQ(std::string(buffer), "new\r\n");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
+}
+
+TEST_F(AtomicFileTest, ALinkToAnOpenFileDescriptorIsWrittenThrough) {
+  // As /dev/stdout is: a link into /proc/self/fd that names a pipe.
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_NONBLOCK), 0);
+  fs::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), folder / "stdout");
+  ASSERT_TRUE(Write(folder / "stdout")) << error;
+  char buffer[16] = {};
+  EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), 5);
+  ::close(ends[0]);
+  ::close(ends[1]);
+  EXPECT_EQ(std::string(buffer), "new\r\n");
+  EXPECT_TRUE(fs::is_symlink(folder / "stdout"));
+}
+
+TEST_F(AtomicFileTest, ANullDeviceIsWrittenIntoAndStaysADevice) {
+  // Root could replace the system's own device were the rule broken: root
+  // makes one of its own instead.
+  std::string device = "/dev/null";
+  if (RunningAsRoot()) {
+    device = folder / "null";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+      GTEST_SKIP() << "root cannot make a device here";
+  }
+  ASSERT_TRUE(Write(device)) << error;
+  EXPECT_TRUE(fs::is_character_file(device));
+}
+
+TEST_F(AtomicFileTest, ADirectoryOrALinkToOneIsRefused) {
+  fs::create_directory(folder / "dir");
+  fs::create_symlink("dir", folder / "link");
+  for (const std::string name : {"dir", "link"}) {
+    EXPECT_FALSE(Write(folder / name));
+    EXPECT_EQ(error, "cannot write " + folder / name + ": Is a directory");
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "dir"));
+  EXPECT_TRUE(fs::is_symlink(folder / "link"));
+  EXPECT_TRUE(fs::is_empty(folder / "dir"));
+}
+
+TEST_F(AtomicFileTest, AReadOnlyFileIsRefused) {
+  if (RunningAsRoot()) GTEST_SKIP() << "root may write a read-only file";
+  const std::string path = folder / "old.dat";
+  WriteText(path, "old");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_FALSE(Write(path));
+  EXPECT_EQ(error, "cannot write " + path + ": Permission denied");
+  EXPECT_EQ(FileText(path), "old");
+}
+
+TEST_F(AtomicFileTest, ReplacingAnotherUsersFileKeepsItsOwnerAndGroup) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "only root may give a file away";
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody) GTEST_SKIP() << "no user nobody";
+  const std::string path = folder / "theirs.dat";
+  WriteText(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  ASSERT_TRUE(Write(path)) << error;
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, nobody->pw_uid);
+  EXPECT_EQ(info.st_gid, nobody->pw_gid);
+}
+
+TEST_F(AtomicFileTest, AFailedWriteReportsItsOwnErrorAndLeavesNoTemporaryFile) {
+  // A file size limit makes the write itself fail, as a full disk does.
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = previous;
+  tiny.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const bool written = Write(folder / "big.dat", std::string(100, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, "cannot write " + folder / "big.dat" + ": File too large");
+  EXPECT_TRUE(Entries().empty());
+}
+
+}  // namespace
+}  // namespace quillon::testing
