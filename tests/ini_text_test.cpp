@@ -110,6 +110,20 @@ TEST(IniTextTest, LineBreakStyle) {
   EXPECT_EQ(LineBreakOf("[A]"), "\n");
   EXPECT_EQ(LineBreakOf("[A]\nx=1\r\n"), "\n");
   EXPECT_EQ(LineBreakOf("[A]\r\nx=1\n"), "\r\n");
+  EXPECT_EQ(LineBreakOf("[A]\rx=1\r\n"), "\r");
+}
+
+TEST(IniTextTest, ATextWithCarriageReturnLineEndsIsReadAndEditedInItsOwnStyle) {
+  const std::string text = "[A]\rx=1\r; note\r[B]\ry=2\r";
+  EXPECT_EQ(FindValue(text, "A", "x"), "1");
+  EXPECT_EQ(FindValue(text, "B", "y"), "2");
+  EXPECT_EQ(SectionNames(text), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(SetValue(text, "A", "x", "5"), "[A]\rx=5\r; note\r[B]\ry=2\r");
+  EXPECT_EQ(SetValue(text, "A", "z", "3"), "[A]\rx=1\r; note\rz=3\r[B]\ry=2\r");
+  EXPECT_EQ(SetValue(text, "C", "k", "v"), text + "[C]\rk=v\r");
+  EXPECT_EQ(SetValue("[A]\rx=1", "A", "y", "2"), "[A]\rx=1\ry=2\r");
+  EXPECT_EQ(DeleteKey(text, "B", "y"), "[A]\rx=1\r; note\r[B]\r");
+  EXPECT_EQ(DeleteSection(text, "A"), "[B]\ry=2\r");
 }
 
 TEST(IniTextTest, DeleteKeyRemovesItsLinesOnly) {
@@ -171,6 +185,9 @@ TEST(IniTextTest, UsableTexts) {
   EXPECT_TRUE(IsUsableText("[A]\nk=" + std::string(kMaxLineBytes - 2, 'x') + "\n"));
   EXPECT_FALSE(IsUsableText("[A]\nk=" + std::string(kMaxLineBytes - 1, 'x') + "\n"));
   EXPECT_FALSE(IsUsableText("[A]\nk=1\0\n"s));
+  // Many short lines that end in CR alone are no long line.
+  EXPECT_TRUE(IsUsableText(std::string(kMaxLineBytes / 2, 'k') + "=1\r" +
+                           std::string(kMaxLineBytes / 2, 'j') + "=2\r"));
   EXPECT_FALSE(IsUsableText(std::string(kMaxTextBytes + 1, '\n')));
 }
 

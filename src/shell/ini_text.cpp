@@ -47,19 +47,23 @@ void Classify(std::string_view text, std::size_t offset, Line& line) {
   line.valueStart = offset + valueStart;
 }
 
-// Where a new line of the section goes: after its last non-blank line. Sets
-// `needsBreak` when that line is the text's last and has no (or half a) line
-// break.
-std::size_t InsertionPoint(std::string_view text, const std::vector<Line>& lines,
-                           std::size_t header, bool& needsBreak) {
+// What makes `before` end in a whole line break of the text's own style
+// before a line is added: nothing when it ends in one, an LF for a CR that a
+// CR LF (or LF) text left bare at its end, else the style's break.
+std::string_view CompletingBreak(std::string_view before, std::string_view lineBreak) {
+  if (before.empty() || before.back() == '\n') return {};
+  if (before.back() == '\r') return lineBreak == "\r" ? std::string_view() : "\n";
+  return lineBreak;
+}
+
+// Where a new line of the section goes: after its last non-blank line.
+std::size_t InsertionPoint(const std::vector<Line>& lines, std::size_t header) {
   std::size_t last = header;
   const std::size_t end = SectionEnd(lines, header);
   for (std::size_t i = header + 1; i < end; ++i) {
     if (lines[i].kind != LineKind::Blank) last = i;
   }
-  const std::size_t at = lines[last].end;
-  needsBreak = at == 0 || text[at - 1] != '\n';
-  return at;
+  return lines[last].end;
 }
 
 // The text with a new section holding one entry at its end.
@@ -67,10 +71,7 @@ std::string AppendSection(std::string_view text, std::string_view section, std::
                           std::string_view value) {
   const std::string_view lineBreak = LineBreakOf(text);
   std::string result(text);
-  if (!result.empty() && result.back() != '\n') {
-    // A text ending in a bare CR gets its LF; any other gets a whole break.
-    result += result.back() == '\r' ? std::string_view("\n") : lineBreak;
-  }
+  result += CompletingBreak(result, lineBreak);
   result.append("[").append(TrimBlanks(section)).append("]").append(lineBreak);
   result.append(TrimBlanks(key)).append("=").append(value).append(lineBreak);
   return result;
@@ -80,12 +81,11 @@ std::string AppendSection(std::string_view text, std::string_view section, std::
 std::string InsertEntry(std::string_view text, const std::vector<Line>& lines, std::size_t header,
                         std::string_view key, std::string_view value) {
   const std::string_view lineBreak = LineBreakOf(text);
-  bool needsBreak = false;
-  const std::size_t at = InsertionPoint(text, lines, header, needsBreak);
+  const std::size_t at = InsertionPoint(lines, header);
   std::string result;
   result.reserve(text.size() + key.size() + value.size() + 4);
   result.append(text.substr(0, at));
-  if (needsBreak) result += !result.empty() && result.back() == '\r' ? "\n" : lineBreak;
+  result += CompletingBreak(result, lineBreak);
   result.append(TrimBlanks(key)).append("=").append(value).append(lineBreak);
   result.append(text.substr(at));
   return result;
@@ -96,12 +96,15 @@ std::string InsertEntry(std::string_view text, const std::vector<Line>& lines, s
 bool IsUsableText(std::string_view text) {
   if (text.size() > kMaxTextBytes) return false;
   if (text.find('\0') != std::string_view::npos) return false;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end - start > kMaxLineBytes) return false;
-    start = end + 1;
+  // A line's length counts the CR of a CR LF, as the limit always has.
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool bareCr = text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+    if (text[i] == '\n' || bareCr) {
+      length = 0;
+    } else if (++length > kMaxLineBytes) {
+      return false;
+    }
   }
   return true;
 }
@@ -138,9 +141,9 @@ bool IsValidSectionName(std::string_view section) {
 }
 
 std::string_view LineBreakOf(std::string_view text) {
-  const std::size_t lf = text.find('\n');
-  if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') return "\r\n";
-  return "\n";
+  const std::size_t at = text.find_first_of("\r\n");
+  if (at == std::string_view::npos || text[at] == '\n') return "\n";
+  return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
 std::vector<Line> SplitLines(std::string_view text) {
@@ -150,10 +153,12 @@ std::vector<Line> SplitLines(std::string_view text) {
   while (start < text.size()) {
     Line line;
     line.start = start;
-    const std::size_t lf = text.find('\n', start);
-    line.end = lf == std::string_view::npos ? text.size() : lf + 1;
-    line.textEnd = lf == std::string_view::npos ? text.size() : lf;
-    if (line.textEnd > start && text[line.textEnd - 1] == '\r') --line.textEnd;
+    const std::size_t at = text.find_first_of("\r\n", start);
+    line.textEnd = at == std::string_view::npos ? text.size() : at;
+    line.end = at == std::string_view::npos ? text.size() : at + 1;
+    if (at != std::string_view::npos && text[at] == '\r' && at + 1 < text.size() &&
+        text[at + 1] == '\n')
+      ++line.end;
     Classify(text.substr(start, line.textEnd - start), start, line);
     lines.push_back(line);
     start = line.end;

@@ -5,7 +5,7 @@
 // breaks).
 //
 // The lines of a text:
-// - Lines end in LF or CR LF; the last line may have no line break. A UTF-8
+// - Lines end in CR LF, LF or CR; the last line may have no line break. A UTF-8
 //   byte-order mark at the very start is kept and otherwise ignored.
 // - Blanks are spaces and tabs.
 // - A section header is a line that, without its leading blanks, starts with
@@ -55,8 +55,8 @@ bool IsValidValue(std::string_view value);
 // CR, LF, NUL or "]".
 bool IsValidSectionName(std::string_view section);
 
-// The line break new lines get: that of the text's first line, LF when the
-// text has none.
+// The line break new lines get: that of the text's first line (CR LF, LF or
+// CR), LF when the text has none.
 std::string_view LineBreakOf(std::string_view text);
 
 // The value of a key in a section, trimmed; nullopt when the key is missing.
