@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -654,6 +655,34 @@ TEST_F(IniFileTest, SystemIniDeviceLines) {
   EXPECT_EQ(ini.SysDevAdd("bad\ndevice"), 0);
   EXPECT_EQ(ini.SysDevAdd("x.386", std::nullopt, "../escape"), 0);
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(IniFileTest, ProgramsWritingTheSameFileAtOnceLoseNoWrite) {
+  constexpr int kWriters = 4;
+  constexpr int kKeys = 50;
+  std::vector<pid_t> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      IniFile ini = LdrawIni();
+      int failures = 0;
+      for (int k = 0; k < kKeys; ++k)
+        failures += ini.PutString("w" + std::to_string(w) + "k" + std::to_string(k), "1") != 1;
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+    writers.push_back(child);
+  }
+  for (pid_t child : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  IniFile ini = LdrawIni();
+  std::vector<std::pair<std::string, std::string>> table;
+  EXPECT_EQ(ini.GetSectionEntriesEx(table), kWriters * kKeys);
+  // The lock file goes with its last holder.
+  EXPECT_FALSE(fs::exists(PathOf("LDRAW.INI.lock")));
 }
 
 }  // namespace

@@ -128,6 +128,21 @@ TEST_F(StartupTest, ExitWritesBackOnlyWhatChanged) {
                    "RenderPath=leocad\n[LDraw Add-On]\nAuthor=Jane\n");
 }
 
+TEST_F(StartupTest, AnExitKeepsWhatAnotherWindowChangedMeanwhile) {
+  Form1& first = Start();
+  std::unique_ptr<Form1> firstForm = std::move(form);
+  Form1& second = Start();
+  first.Author.SetText("Jane");
+  first.Window.Left = 700;
+  Form_Unload(first);
+  second.RenderPath.SetText("ldview");
+  End();
+  const std::string ini = Ini();
+  EXPECT_NE(ini.find("Author=Jane\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("MainLeft=700\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("RenderPath=ldview\n"), std::string::npos) << ini;
+}
+
 struct ScreenCase {
   const char* name;
   WindowPlace stored;
@@ -136,7 +151,7 @@ struct ScreenCase {
 
 class KeepOnScreenTest : public StartupTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(KeepOnScreenTest, TheWindowIsMovedBackButNotResized) {
+TEST_P(KeepOnScreenTest, TheWindowIsMovedBackAndLimitedToTheScreen) {
   services.screen = {19200, 10800};
   const WindowPlace& p = GetParam().stored;
   SetIni("[Quillon]\nMainLeft=" + std::to_string(p.Left) + "\nMainTop=" + std::to_string(p.Top) +
@@ -153,8 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"NegativeLeft", {-500, -20, 4700, 3500}, {0, 0, 4700, 3500}},
                       ScreenCase{"PastTheRight", {90000, 100, 4700, 3500}, {14500, 100, 4700, 3500}},
                       ScreenCase{"PastTheBottom", {100, 9000, 4700, 3500}, {100, 7300, 4700, 3500}},
-                      ScreenCase{"WiderThanTheScreen", {0, 0, 20000, 3500}, {-800, 0, 20000, 3500}}),
+                      ScreenCase{"WiderThanTheScreen", {0, 0, 20000, 3500}, {0, 0, 19200, 3500}},
+                      ScreenCase{"HugeAndFarAway", {900000, 5, 500000, 400000}, {0, 0, 19200, 10800}},
+                      ScreenCase{"TooSmall", {100, 100, 10, -50}, {100, 100, 4700, 3500}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TheExitWritesBackTheWindowAsItWasLimited) {
+  SetIni("[Quillon]\nMainWidth=500000\n");
+  Start();
+  End();
+  EXPECT_NE(Ini().find("MainWidth=19200\n"), std::string::npos) << Ini();
+}
 
 TEST_F(StartupTest, AWindowCoordinateThatIsNoNumberKeepsTheDesignedValue) {
   SetIni("[Quillon]\nMainLeft=abc\nMainTop=1e999\n");

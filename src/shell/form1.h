@@ -5,6 +5,7 @@
 // generator only show and drive it.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "toolkit/controls.h"
@@ -129,6 +130,9 @@ struct Form1 {
 
   // The settings file, open from Form_Load to the window's end.
   std::unique_ptr<IniFile> g_IniLDraw;
+  // The settings as start-up took them, by key: the exit writes back only
+  // what this window changed since, so that another window's changes stay.
+  std::map<std::string, std::string> LoadedSettings;
 
   // Whether runs and option changes rewrite the preview files.
   bool PreviewFilesEnabled = false;

@@ -15,6 +15,7 @@
 
 #include "shell/ini_text.h"
 #include "toolkit/atomic_file.h"
+#include "toolkit/file_lock.h"
 
 namespace quillon {
 namespace {
@@ -67,6 +68,11 @@ Loaded LoadText(const std::string& path, std::string& text) {
   return Loaded::Text;
 }
 
+// Every write is a read, an edit and a write under one lock, taken on a lock
+// file beside the file: programs sharing the file never lose each other's
+// writes. Where no lock file can be made, the write goes on without it.
+std::string LockPathOf(const std::string& path) { return path + ".lock"; }
+
 // Reads the file, edits its text and writes the result back atomically.
 // `edit` returns the new text, or nullopt to refuse. When `backup` is given,
 // the old text is first written there. Returns 1 on success (also when the
@@ -74,6 +80,7 @@ Loaded LoadText(const std::string& path, std::string& text) {
 // it was.
 template <typename Edit>
 int16_t EditFile(const std::string& path, Edit edit, const std::string* backup = nullptr) {
+  const FileLock lock(LockPathOf(path), FileLock::Wait::UntilFree);
   std::string text;
   const Loaded loaded = LoadText(path, text);
   if (loaded == Loaded::Bad) return 0;

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "preview/temp_files.h"
 #include "shell/default_settings.h"
 #include "shell/form_errors.h"
+#include "shell/form_resize.h"
 #include "shell/ini_file.h"
 #include "toolkit/run_time_error.h"
 
@@ -56,35 +58,38 @@ void WriteMissingDefaults(Form1& form, IniFile& ini, const Defaults& defaults) {
 }
 
 // The stored value; the default when it is still missing because the file
-// could not take it (unwritable, or not a settings file at all).
-std::string Setting(IniFile& ini, const Defaults& defaults, const std::string& key) {
+// could not take it (unwritable, or not a settings file at all). Kept as
+// start-up's value of the key.
+std::string Setting(Form1& form, IniFile& ini, const Defaults& defaults, const std::string& key) {
   std::string value = ini.Entry(key);
-  if (!value.empty()) return value;
-  for (const auto& [k, v] : defaults)
-    if (k == key) return v;
+  if (value.empty()) {
+    for (const auto& [k, v] : defaults)
+      if (k == key) value = v;
+  }
+  form.LoadedSettings[key] = value;
   return value;
 }
 
 void ReadWindowPlace(Form1& form, IniFile& ini, const Defaults& defaults) {
   for (const PlaceKey& place : kPlaceKeys)
     RunStep(form, [&] {
-      form.Window.*place.value = ReadTwips(form, Setting(ini, defaults, place.key));
+      form.Window.*place.value = ReadTwips(form, Setting(form, ini, defaults, place.key));
     });
 }
 
 void ReadMainSettings(Form1& form, IniFile& ini, const Defaults& defaults) {
-  RunStep(form, [&] { form.State.DataDir = Setting(ini, defaults, "DataDir"); });
+  RunStep(form, [&] { form.State.DataDir = Setting(form, ini, defaults, "DataDir"); });
   for (auto [key, box] : {std::pair{"CalculatorPath", &form.CalculatorPath},
                           std::pair{"TextEditorPath", &form.TextEditorPath},
                           std::pair{"RenderPath", &form.RenderPath}})
-    RunStep(form, [&] { box->SetText(Setting(ini, defaults, key)); });
+    RunStep(form, [&] { box->SetText(Setting(form, ini, defaults, key)); });
 }
 
 void ReadAuthor(Form1& form, IniFile& ini) {
   const Defaults defaults = {{"Author", kDefaultAuthor}};
   RunStep(form, [&] { ini.SetSection(kAuthorSection); });
   WriteMissingDefaults(form, ini, defaults);
-  RunStep(form, [&] { form.Author.SetText(Setting(ini, defaults, "Author")); });
+  RunStep(form, [&] { form.Author.SetText(Setting(form, ini, defaults, "Author")); });
 }
 
 void FillNotes(Form1& form) {
@@ -100,8 +105,11 @@ void FillNotes(Form1& form) {
   form.NotesRichTextBox.SetText(notes);
 }
 
-void WriteIfChanged(IniFile& ini, const char* key, const std::string& value) {
-  if (ini.Entry(key) != value) ini.PutString(key, value);
+// Start-up's value of the key (empty when start-up did not get to it).
+const std::string& Loaded(Form1& form, const char* key) { return form.LoadedSettings[key]; }
+
+void WriteIfChanged(Form1& form, IniFile& ini, const char* key, const std::string& value) {
+  if (Loaded(form, key) != value) ini.PutString(key, value);
 }
 
 void WriteBackSettings(Form1& form, IniFile& ini) {
@@ -109,16 +117,16 @@ void WriteBackSettings(Form1& form, IniFile& ini) {
   for (const PlaceKey& place : kPlaceKeys) {
     RunStep(form, [&] {
       const int current = form.Window.*place.value;
-      const std::optional<double> stored = StoredNumber(form, ini.Entry(place.key));
+      const std::optional<double> stored = StoredNumber(form, Loaded(form, place.key));
       if (!stored || *stored != current) ini.PutString(place.key, IntText(current));
     });
   }
-  RunStep(form, [&] { WriteIfChanged(ini, "DataDir", form.State.DataDir); });
-  RunStep(form, [&] { WriteIfChanged(ini, "CalculatorPath", form.CalculatorPath.Text()); });
-  RunStep(form, [&] { WriteIfChanged(ini, "TextEditorPath", form.TextEditorPath.Text()); });
-  RunStep(form, [&] { WriteIfChanged(ini, "RenderPath", form.RenderPath.Text()); });
+  RunStep(form, [&] { WriteIfChanged(form, ini, "DataDir", form.State.DataDir); });
+  RunStep(form, [&] { WriteIfChanged(form, ini, "CalculatorPath", form.CalculatorPath.Text()); });
+  RunStep(form, [&] { WriteIfChanged(form, ini, "TextEditorPath", form.TextEditorPath.Text()); });
+  RunStep(form, [&] { WriteIfChanged(form, ini, "RenderPath", form.RenderPath.Text()); });
   RunStep(form, [&] { ini.SetSection(kAuthorSection); });
-  RunStep(form, [&] { WriteIfChanged(ini, "Author", form.Author.Text()); });
+  RunStep(form, [&] { WriteIfChanged(form, ini, "Author", form.Author.Text()); });
   // The program keeps nothing in a per-user store of its own here, so only
   // the settings file's section goes.
   if (form.OptionsMenuDeleteRegistrySettings.Checked)
@@ -151,6 +159,13 @@ void KeepOnScreen(WindowPlace& place, const ScreenSize& screen) {
   if (place.Top + place.Height > screen.Height) place.Top = screen.Height - place.Height;
 }
 
+void FitOnScreen(WindowPlace& place, const ScreenSize& screen) {
+  if (screen.Width > 0) place.Width = std::max(std::min(place.Width, screen.Width), kMinimumWindowWidth);
+  if (screen.Height > 0)
+    place.Height = std::max(std::min(place.Height, screen.Height), kMinimumWindowHeight);
+  KeepOnScreen(place, screen);
+}
+
 void WireShellCommands(Form1& f) {
   f.FileMenuNew.Click = [&f] { FileMenuNew_Click(f); };
   f.FileMenuExit.Click = [&f] { FileMenuExit_Click(f); };
@@ -171,7 +186,7 @@ void Form_Load(Form1& form) {
   ReadAuthor(form, ini);
   FillNotes(form);
   form.NotesFrame.Left = form.NotesFrame.Top = 20;
-  RunStep(form, [&] { KeepOnScreen(form.Window, form.Services.Screen()); });
+  RunStep(form, [&] { FitOnScreen(form.Window, form.Services.Screen()); });
   RunStep(form, [&] { InitialiseGeneration(form); });
 }
 

@@ -23,6 +23,9 @@ void FileMenuNew_Click(Form1& form);
 
 // Moves a window back onto the screen without changing its size.
 void KeepOnScreen(WindowPlace& place, const ScreenSize& screen);
+// The main window's start-up rule: its size limited to the screen (never
+// below the minimum size), then kept on the screen.
+void FitOnScreen(WindowPlace& place, const ScreenSize& screen);
 void OptionsMenuDeleteRegistrySettings_Click(Form1& form);
 
 }  // namespace quillon
