@@ -56,6 +56,18 @@ TEST_F(SaveFlowTest, CancelWritesNothingAndShowsTheProposedName) {
   EXPECT_EQ(form.Caption, "1-4edge.dat - Quillon");
 }
 
+TEST_F(SaveFlowTest, CancelAfterAFailedSaveWritesNothing) {
+  form.OptionsMenuFolderReminder.Press();
+  const std::string failed = folder / "missing/a.dat";
+  SaveAs(failed);
+  ASSERT_EQ(services.messages.size(), 1u);
+  ::mkdir((folder / "missing").c_str(), 0700);  // the path could now be written
+  SaveAs(std::nullopt);
+  EXPECT_EQ(services.shownDialogs.back().FileName, failed);
+  EXPECT_FALSE(Exists(failed));
+  EXPECT_EQ(services.messages.size(), 1u);
+}
+
 TEST_F(SaveFlowTest, SavingTwiceOffersTheSavedNameInTheSavedFolderBothTimes) {
   TempFolder other;
   SaveAs(other / "first.dat");

@@ -35,13 +35,14 @@ class ScriptedServices : public PlatformServices {
 
   // Each dialog takes the next scripted answer: a full path confirms, nullopt
   // cancels. The dialog as shown is kept for inspection.
-  void ShowSaveDialog(SaveDialog& dialog) override {
+  bool ShowSaveDialog(SaveDialog& dialog) override {
     if (failDialog) throw RunTimeError("dialog unavailable");
     shownDialogs.push_back(dialog);
-    if (saveAnswers.empty()) return;
+    if (saveAnswers.empty()) return false;
     const std::optional<std::string> answer = saveAnswers.front();
     saveAnswers.pop_front();
     if (answer) dialog.FileName = *answer;
+    return answer.has_value();
   }
 
   int32_t StartProgram(std::string_view commandLine) override {

@@ -16,7 +16,7 @@ class GenServices : public SystemServices {
 
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
   int AskYesNo(std::string_view text, std::string_view title) override;
-  void ShowSaveDialog(SaveDialog&) override {}
+  bool ShowSaveDialog(SaveDialog&) override { return false; }
   void ClearClipboard() override {}
   void SetClipboardText(std::string_view) override {}
   std::string ClipboardText() override { return {}; }

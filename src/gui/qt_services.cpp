@@ -60,12 +60,13 @@ int QtServices::AskYesNo(std::string_view text, std::string_view title) {
   return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
-void QtServices::ShowSaveDialog(SaveDialog& dialog) {
+bool QtServices::ShowSaveDialog(SaveDialog& dialog) {
   if (hooks_.saveDialog) {
-    if (const std::optional<std::string> path = hooks_.saveDialog(dialog)) dialog.FileName = *path;
-    return;
+    const std::optional<std::string> path = hooks_.saveDialog(dialog);
+    if (path) dialog.FileName = *path;
+    return path.has_value();
   }
-  ShowQtSaveDialog(BoxParent(), dialog);
+  return ShowQtSaveDialog(BoxParent(), dialog);
 }
 
 void QtServices::ClearClipboard() { QGuiApplication::clipboard()->clear(); }

@@ -35,7 +35,7 @@ class QtServices : public SystemServices {
 
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
   int AskYesNo(std::string_view text, std::string_view title) override;
-  void ShowSaveDialog(SaveDialog& dialog) override;
+  bool ShowSaveDialog(SaveDialog& dialog) override;
 
   void ClearClipboard() override;
   void SetClipboardText(std::string_view text) override;

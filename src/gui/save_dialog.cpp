@@ -18,7 +18,7 @@ QStringList NameFilters(std::string_view filter) {
   return filters;
 }
 
-void ShowQtSaveDialog(QWidget* owner, SaveDialog& dialog) {
+bool ShowQtSaveDialog(QWidget* owner, SaveDialog& dialog) {
   QFileDialog box(owner);
   box.setAcceptMode(QFileDialog::AcceptSave);
   box.setFileMode(QFileDialog::AnyFile);
@@ -33,9 +33,11 @@ void ShowQtSaveDialog(QWidget* owner, SaveDialog& dialog) {
   // Qt's save dialog only offers existing folders, which is the
   // folder-must-exist rule; overwriting asks unless the flag is missing.
   box.setOption(QFileDialog::DontConfirmOverwrite, !(dialog.Flags & kSaveFlagOverwritePrompt));
-  if (box.exec() != QDialog::Accepted) return;
+  if (box.exec() != QDialog::Accepted) return false;
   const QStringList chosen = box.selectedFiles();
-  if (!chosen.isEmpty() && !chosen.front().isEmpty()) dialog.FileName = FromQt(chosen.front());
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
+  dialog.FileName = FromQt(chosen.front());
+  return true;
 }
 
 }  // namespace quillon::gui

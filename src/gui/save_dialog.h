@@ -17,7 +17,7 @@ namespace quillon::gui {
 QStringList NameFilters(std::string_view filter);
 
 // Shows the dialog modally over `owner`. On accept FileName becomes the
-// full path chosen; a cancel leaves the dialog as it was.
-void ShowQtSaveDialog(QWidget* owner, SaveDialog& dialog);
+// full path chosen (true); a cancel leaves the dialog as it was (false).
+bool ShowQtSaveDialog(QWidget* owner, SaveDialog& dialog);
 
 }  // namespace quillon::gui

@@ -54,23 +54,25 @@ void SaveButton_Click(Form1& form) {
 
 void FileMenuSaveAs_Click(Form1& form) { SaveButton_Click(form); }
 
-void GetFileSaveName(Form1& form) {
+bool GetFileSaveName(Form1& form) {
+  bool chosen = false;
   Capture(form, "Error in the showsave dialog area", [&] {
     SaveDialog& dialog = form.dlgCommon;
     if (dialog.InitDir.empty()) dialog.InitDir = form.State.DataDir;
     dialog.Filter = kSaveFilter;
     dialog.FilterIndex = 1;
     dialog.Flags = kSaveFlags;
-    form.Services.ShowSaveDialog(dialog);
+    chosen = form.Services.ShowSaveDialog(dialog);
     form.State.CurrentFileName = dialog.FileName;
   });
+  return chosen;
 }
 
 void FileSave_Click(Form1& form) {
   if (form.OptionsMenuFolderReminder.Checked) ShowFolderReminder(form);
-  GetFileSaveName(form);
-  // A cancelled dialog keeps the proposed bare name; a confirmed one is a path.
-  if (form.dlgCommon.FileName == form.State.PrimFileName) return;
+  // A cancel never writes, whatever name the dialog still holds (after a
+  // failed save, the path that failed).
+  if (!GetFileSaveName(form)) return;
   Capture(form, "Error, file not saved correctly", [&] {
     WriteSavedFile(form);
     if (form.State.CurrentFileName.size() < 4) return;

@@ -15,6 +15,7 @@ void FileMenuSaveAs_Click(Form1& form);
 // The save flow itself.
 void FileSave_Click(Form1& form);
 // Sets up and shows the dialog; CurrentFileName takes the dialog's file name.
-void GetFileSaveName(Form1& form);
+// Whether the user chose a file (false for a cancel and a dialog that failed).
+bool GetFileSaveName(Form1& form);
 
 }  // namespace quillon

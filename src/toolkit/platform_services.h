@@ -46,9 +46,10 @@ class PlatformServices {
   virtual int AskYesNo(std::string_view text, std::string_view title) = 0;
 
   // Shows the save dialog modally. When the user confirms, FileName becomes
-  // the full path chosen; a cancel leaves the dialog as it was. A dialog that
-  // cannot be shown throws RunTimeError.
-  virtual void ShowSaveDialog(SaveDialog& dialog) = 0;
+  // the full path chosen and the result is true; a cancel leaves the dialog
+  // as it was and gives false. A dialog that cannot be shown throws
+  // RunTimeError.
+  virtual bool ShowSaveDialog(SaveDialog& dialog) = 0;
 
   // Starts a command line as a new process with a normal, focused window and
   // returns its id. Throws RunTimeError when the program cannot be started.
