@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "real_services.h"
 #include "temp_folder.h"
@@ -78,6 +80,72 @@ TEST(SystemServicesTest, AnUnwritableProgramFolderSendsPreviewsToAPrivateFolder)
 
   env.Set("XDG_RUNTIME_DIR", (home / "run").c_str());
   EXPECT_EQ(FolderServices(home / "none").PreviewFolder(), home / "run/quillon");
+}
+
+namespace fs = std::filesystem;
+
+// A private folder that cannot be trusted is left as it is, and a fresh one
+// of the program's own is used.
+void ExpectFreshFolderInstead(const std::string& untrusted, const TempFolder& temporary) {
+  std::string used;
+  {
+    FolderServices services(temporary / "no-such-program-folder");
+    used = services.PreviewFolder();
+    EXPECT_NE(used, untrusted);
+    EXPECT_EQ(fs::path(used).parent_path(), temporary.Path());
+    struct stat info {};
+    ASSERT_EQ(::lstat(used.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+  }
+  EXPECT_FALSE(Exists(used)) << "the fresh folder goes with the program";
+}
+
+TEST(SystemServicesTest, APrivateFolderThatIsALinkIsNotTrusted) {
+  TempFolder run, elsewhere, temporary;
+  ScopedEnvironment env;
+  env.Set("XDG_RUNTIME_DIR", run.Path().c_str());
+  env.Set("TMPDIR", temporary.Path().c_str());
+  ::chmod(elsewhere.Path().c_str(), 0755);
+  fs::create_symlink(elsewhere.Path(), run / "quillon");
+  ExpectFreshFolderInstead(run / "quillon", temporary);
+  struct stat info {};
+  ASSERT_EQ(::stat(elsewhere.Path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0755u) << "the link's target keeps its mode";
+}
+
+TEST(SystemServicesTest, APrivateFolderOwnedBySomeoneElseIsNotTrusted) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "only root may give a folder away";
+  TempFolder run, temporary;
+  ScopedEnvironment env;
+  env.Set("XDG_RUNTIME_DIR", run.Path().c_str());
+  env.Set("TMPDIR", temporary.Path().c_str());
+  fs::create_directory(run / "quillon");
+  ::chmod((run / "quillon").c_str(), 0777);
+  ASSERT_EQ(::chown((run / "quillon").c_str(), 65534, 65534), 0);
+  ExpectFreshFolderInstead(run / "quillon", temporary);
+}
+
+TEST(SystemServicesTest, OurOwnPrivateFolderGetsItsModeBack) {
+  TempFolder run;
+  ScopedEnvironment env;
+  env.Set("XDG_RUNTIME_DIR", run.Path().c_str());
+  fs::create_directory(run / "quillon");
+  ::chmod((run / "quillon").c_str(), 0777);
+  EXPECT_EQ(FolderServices(run / "none").PreviewFolder(), run / "quillon");
+  struct stat info {};
+  ASSERT_EQ(::stat((run / "quillon").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
+}
+
+TEST(SystemServicesTest, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
+  ScopedEnvironment env;
+  env.Set("HOME", nullptr);
+  env.Set("XDG_CONFIG_HOME", nullptr);
+  env.Set("QUILLON_CONFIG_DIR", nullptr);
+  const passwd* user = ::getpwuid(::geteuid());
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(SettingsFolderFromEnvironment(), std::string(user->pw_dir) + "/.config/quillon");
 }
 
 TEST(SystemServicesTest, ProgramsAreFoundOnlyAsExecutableFilesOnThePath) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,9 +19,13 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+// $HOME, else the user database's home folder; the current folder only when
+// neither knows one.
 std::string HomeFolder() {
-  const std::string home = Environment("HOME");
-  return home.empty() ? "." : home;
+  if (const std::string home = Environment("HOME"); !home.empty()) return home;
+  if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir && *user->pw_dir)
+    return user->pw_dir;
+  return ".";
 }
 
 std::string FormatNow(const char* format) {
@@ -31,14 +37,32 @@ std::string FormatNow(const char* format) {
   return std::string(buf, n);
 }
 
-// Creates the folder (and its parents) for this user only when it is missing.
-void MakePrivateFolder(const std::string& folder) {
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  ::chmod(folder.c_str(), 0700);
+// Whether the folder may hold this user's private files: a real folder (not
+// a link to one) that the user owns, with the mode 0700, which is given back
+// when the folder is ours.
+bool IsPrivateFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool usable = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+  if (usable && (info.st_mode & 07777) != 0700) usable = ::fchmod(fd, 0700) == 0;
+  ::close(fd);
+  return usable;
+}
+
+// A fresh private folder in the temporary folder; empty when none can be made.
+std::string FreshPrivateFolder() {
+  const std::string temporary = Environment("TMPDIR");
+  std::string pattern = (temporary.empty() ? std::string("/tmp") : temporary) + "/quillon-XXXXXX";
+  return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 }  // namespace
+
+SystemServices::~SystemServices() {
+  // A fresh folder goes with the program (its preview files went before).
+  if (freshPreviewFolder_) ::rmdir(previewFolder_->c_str());
+}
 
 int32_t SystemServices::StartProgram(std::string_view commandLine) {
   return children_.Start(commandLine);
@@ -79,8 +103,8 @@ std::string SystemServices::PreviewFolder() {
     if (FolderIsWritable(program)) {
       previewFolder_ = program;
     } else {
-      previewFolder_ = PrivateFolderFromEnvironment();
-      MakePrivateFolder(*previewFolder_);
+      previewFolder_ = PrivatePreviewFolder();
+      freshPreviewFolder_ = *previewFolder_ != PrivateFolderFromEnvironment();
     }
   }
   return *previewFolder_;
@@ -123,6 +147,16 @@ std::string SettingsFolderFromEnvironment() {
 std::string PrivateFolderFromEnvironment() {
   if (const std::string run = Environment("XDG_RUNTIME_DIR"); !run.empty()) return run + "/quillon";
   return HomeFolder() + "/.cache/quillon";
+}
+
+std::string PrivatePreviewFolder() {
+  const std::string folder = PrivateFolderFromEnvironment();
+  std::error_code ignored;
+  fs::create_directories(fs::path(folder).parent_path(), ignored);
+  ::mkdir(folder.c_str(), 0700);
+  if (IsPrivateFolder(folder)) return folder;
+  const std::string fresh = FreshPrivateFolder();
+  return fresh.empty() ? folder : fresh;
 }
 
 bool FolderIsWritable(const std::string& folder) {

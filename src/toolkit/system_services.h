@@ -15,6 +15,11 @@ namespace quillon {
 
 class SystemServices : public PlatformServices {
  public:
+  SystemServices() = default;
+  ~SystemServices() override;
+  SystemServices(const SystemServices&) = delete;
+  SystemServices& operator=(const SystemServices&) = delete;
+
   int32_t StartProgram(std::string_view commandLine) override;
   bool CloseProgram(int32_t id) override;
 
@@ -31,6 +36,7 @@ class SystemServices : public PlatformServices {
  private:
   ChildProcesses children_;
   std::optional<std::string> previewFolder_;
+  bool freshPreviewFolder_ = false;  // made for this program alone
 };
 
 // 0.25 as the environment's locale writes it.
@@ -39,8 +45,13 @@ std::string LocaleQuarterFromEnvironment();
 std::string ExecutableFolder();
 // $QUILLON_CONFIG_DIR, else $XDG_CONFIG_HOME/quillon, else ~/.config/quillon.
 std::string SettingsFolderFromEnvironment();
-// $XDG_RUNTIME_DIR/quillon, else ~/.cache/quillon.
+// $XDG_RUNTIME_DIR/quillon, else ~/.cache/quillon (the home folder is $HOME,
+// else the user database's).
 std::string PrivateFolderFromEnvironment();
+// The private folder above, created when missing, when it is a real folder
+// of this user's with the mode 0700 (a mode it has lost is given back);
+// otherwise a fresh private folder ($TMPDIR or /tmp, quillon-XXXXXX).
+std::string PrivatePreviewFolder();
 // Whether the process may create files in `folder`.
 bool FolderIsWritable(const std::string& folder);
 
