@@ -233,8 +233,6 @@ TEST_F(ChildProcessesTest, ProgramThatCannotStartThrows) {
   const std::string noInterpreter = Script("no-interpreter", "exit 0\n");
   const std::string missing = InFolder("missing");
   const std::pair<std::string, std::string> cases[] = {
-      {"quillon-no-such-program a",
-       "Cannot start \"quillon-no-such-program\": No such file or directory"},
       {Quoted(missing), "Cannot start \"" + missing + "\": No such file or directory"},
       {Quoted(plain) + " x", "Cannot start \"" + plain + "\": Permission denied"},
       {Quoted(folder_), "Cannot start \"" + folder_ + "\": Permission denied"},
@@ -261,6 +259,28 @@ TEST_F(ChildProcessesTest, ProgramThatCannotStartThrows) {
   if (noChildBefore) {
     EXPECT_TRUE(NoChildLeft());
   }
+}
+
+// A name found nowhere on the path: the reason depends on what the path holds
+// (a folder the user may not search gives "Permission denied"), the start
+// is refused all the same.
+TEST_F(ChildProcessesTest, AProgramNotOnAPathWithAnUnreadableFolderCannotStart) {
+  fs::create_directory(InFolder("closed"));
+  ::chmod(InFolder("closed").c_str(), 0);
+  const char* oldPath = std::getenv("PATH");
+  const std::string saved = oldPath ? oldPath : "/usr/bin:/bin";
+  ::setenv("PATH", (InFolder("closed") + ":" + saved).c_str(), 1);
+  ChildProcesses children;
+  try {
+    const int32_t pid = children.Start("quillon-no-such-program a");
+    ChildGuard guard(pid);
+    ADD_FAILURE() << "started";
+  } catch (const RunTimeError& error) {
+    EXPECT_TRUE(std::string(error.what()).starts_with("Cannot start \"quillon-no-such-program\": "))
+        << error.what();
+  }
+  ::setenv("PATH", saved.c_str(), 1);
+  ::chmod(InFolder("closed").c_str(), 0700);
 }
 
 TEST_F(ChildProcessesTest, CloseEndsARunningChild) {

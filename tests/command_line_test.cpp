@@ -60,6 +60,15 @@ struct ErrorCase {
   const char* message;
 };
 
+TEST(SplitCommandLine, SaysWhyNoWordCanFollow) {
+  EXPECT_EQ(CommandLineProblem("viewer -a 'b c' d\\ e"), std::nullopt);
+  EXPECT_EQ(CommandLineProblem(""), std::nullopt);
+  EXPECT_EQ(CommandLineProblem("viewer\\"), "A backslash ends the command line: viewer\\");
+  EXPECT_EQ(CommandLineProblem("viewer \\\\"), std::nullopt);  // an escaped backslash
+  EXPECT_EQ(CommandLineProblem("a \"b"),
+            "Unclosed double quote at character 3 of the command line: a \"b");
+}
+
 TEST(SplitCommandLine, RefusesAnUnclosedQuote) {
   const ErrorCase cases[] = {
       {"a \"b", "Unclosed double quote at character 3 of the command line: a \"b"},

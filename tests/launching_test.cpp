@@ -106,6 +106,24 @@ TEST_F(LaunchingTest, AProgramThatCannotStartShowsItsMessageAndKeepsTheId) {
   EXPECT_EQ(form.State.Editor2ProcessId, 0);
 }
 
+TEST_F(LaunchingTest, ACommandLineThatDoesNotSplitSaysSoAndStartsNothing) {
+  form.RenderPath.SetText("ldview -x\\");
+  form.TextEditorPath.SetText("\"my editor");
+  form.CalculatorPath.SetText("xcalc 'rpn");
+  RenderButton_Click(form);
+  NotepadTempFile_Click(form);
+  OptionMenuCalculator_Click(form);
+  EXPECT_TRUE(services.started.empty());
+  EXPECT_EQ(services.messages,
+            (std::vector<std::string>{
+                "Render command line cannot be split: A backslash ends the command line: "
+                "ldview -x\\",
+                "Text editor command line cannot be split: Unclosed double quote at character 1 "
+                "of the command line: \"my editor",
+                "Calculator command line cannot be split: Unclosed single quote at character 7 of "
+                "the command line: xcalc 'rpn"}));
+}
+
 TEST_F(LaunchingTest, WithErrorsNotCapturedAFailedStartReachesTheCaller) {
   form.mnuErrorCapture.Press();
   services.failStarts = true;

@@ -2,6 +2,7 @@
 
 #include "shell/form_errors.h"
 #include "preview/temp_files.h"
+#include "toolkit/command_line.h"
 
 namespace quillon {
 namespace {
@@ -17,6 +18,15 @@ std::string Quoted(const std::string& path) {
     quoted += c;
   }
   return quoted + "\"";
+}
+
+// A command line of the user's that does not split into words says so: the
+// start would fail or take the wrong words, and report only a missing program.
+bool Splits(Form1& form, const char* program, const std::string& commandLine) {
+  const std::optional<std::string> problem = CommandLineProblem(commandLine);
+  if (!problem) return true;
+  form.Services.ShowMessage(std::string(program) + " command line cannot be split: " + *problem);
+  return false;
 }
 
 // Asks a program we started to close. Failing to (it has ended, or cannot be
@@ -38,6 +48,7 @@ void OpenInEditor(Form1& form, int32_t& id, const std::string& path) {
     form.Services.ShowMessage("Nothing to Open");
     return;
   }
+  if (!Splits(form, "Text editor", form.TextEditorPath.Text())) return;
   Capture(form, "Text editor program not found, change path in Options menu", [&] {
     id = form.Services.StartProgram(form.TextEditorPath.Text() + " " + Quoted(path));
   });
@@ -61,6 +72,7 @@ void RenderButton_Click(Form1& form) {
     form.Services.ShowMessage("Nothing to Render");
     return;
   }
+  if (!Splits(form, "Render", form.RenderPath.Text())) return;
   Capture(form, "Render program not found, check settings in the options menu", [&] {
     s.ViewerProcessId =
         form.Services.StartProgram(form.RenderPath.Text() + " " + Quoted(ZoomFilePath(form)));
@@ -82,6 +94,7 @@ void NotepadTempFile2_Click(Form1& form) {
 }
 
 void OptionMenuCalculator_Click(Form1& form) {
+  if (!Splits(form, "Calculator", form.CalculatorPath.Text())) return;
   Capture(form, "Calculator not found, open setting window and enter a new location",
           [&] { form.Services.StartProgram(form.CalculatorPath.Text()); });
 }

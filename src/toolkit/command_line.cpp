@@ -97,4 +97,15 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
   return Splitter(commandLine).Words();
 }
 
+std::optional<std::string> CommandLineProblem(std::string_view commandLine) {
+  try {
+    std::vector<std::string> words = SplitCommandLine(commandLine);
+    words.emplace_back("x");
+    if (SplitCommandLine(std::string(commandLine) + " x") == words) return std::nullopt;
+    return "A backslash ends the command line: " + std::string(commandLine);
+  } catch (const RunTimeError& error) {
+    return error.what();
+  }
+}
+
 }  // namespace quillon

@@ -1,6 +1,7 @@
 // Splitting a command line into the words of a program call, without a shell.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,9 @@ namespace quillon {
 // characters. A line of only blanks gives no words. Throws RunTimeError for
 // an unclosed quote.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// Why more words cannot follow the line (an unclosed quote, or a backslash
+// at its end that would join the next word to its last); nullopt when they can.
+std::optional<std::string> CommandLineProblem(std::string_view commandLine);
 
 }  // namespace quillon
