@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   window.Load();
   window.show();
   quillon::gui::CloseWindowsOnTermination(&window);
+  quillon::gui::CollectEndedChildren(&window, [&services] { services.CollectEndedPrograms(); });
   QApplication::exec();
   return 0;
 }

@@ -42,11 +42,11 @@ class ChildProcesses {
   bool Close(int32_t id);
 
   // Start, IsRunning and Close first collect every child that has ended, so
-  // none is left behind as a zombie, whether or not its id was kept.
-
- private:
+  // none is left behind as a zombie, whether or not its id was kept. A
+  // program that hears of a child's end (SIGCHLD) collects it at once here.
   void ReapEnded();
 
+ private:
   SignalSender sendSignal_;
   // Started and not yet collected: their ids cannot belong to anyone else.
   std::set<int32_t> children_;

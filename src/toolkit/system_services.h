@@ -22,6 +22,8 @@ class SystemServices : public PlatformServices {
 
   int32_t StartProgram(std::string_view commandLine) override;
   bool CloseProgram(int32_t id) override;
+  // Collects the started programs that have ended (see ChildProcesses).
+  void CollectEndedPrograms() { children_.ReapEnded(); }
 
   std::string LocaleQuarterText() override;
   std::string ShortDateText() override;

@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "gui/qt_services.h"
+#include "gui/termination_signals.h"
 #include "gui/twips.h"
 #include "toolkit/run_time_error.h"
 
@@ -114,6 +117,16 @@ TEST(QtServicesTest, ScreenIsTheAvailableSizeInTwips) {
   EXPECT_EQ(size.Width, ScaleOf(screen).ToTwipsX(screen->availableSize().width()));
   EXPECT_EQ(size.Height, ScaleOf(screen).ToTwipsY(screen->availableSize().height()));
   EXPECT_GT(size.Width, 0);
+}
+
+TEST(QtServicesTest, AProgramThatEndsIsCollectedAtOnce) {
+  QObject owner;
+  QtServices services;
+  CollectEndedChildren(&owner, [&services] { services.CollectEndedPrograms(); });
+  const int32_t pid = services.StartProgram("/bin/true");
+  // An ended child that nobody collects stays in /proc as a zombie.
+  const std::string entry = "/proc/" + std::to_string(pid);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(entry); }, 5000));
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// Signals handled in the event loop: the handler only wakes the loop, which
+// then runs the action as any other event.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+class QObject;
+
+namespace quillon::gui {
+
+// From now on any of the signals `numbers` runs `act` in the event loop while `owner`
+// lives (one action per signal: a later call for the same signal replaces it).
+void HandleSignalsInEventLoop(QObject* owner, std::initializer_list<int> numbers,
+                              std::function<void()> act);
+
+}  // namespace quillon::gui
