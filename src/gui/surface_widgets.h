@@ -38,6 +38,8 @@ class FrameWidget : public QGroupBox {
 // A vertical scroll bar whose auto-repeat can be stopped: a handler's
 // message box takes the mouse release the bar waits for.
 class ArrowBar : public QScrollBar {
+  Q_OBJECT  // findChildren<ArrowBar*> tells it from other scroll bars by its meta-object
+
  public:
   // Takes the focus, so that its arrows also answer the keyboard.
   explicit ArrowBar(QWidget* parent = nullptr) : QScrollBar(Qt::Vertical, parent) {
