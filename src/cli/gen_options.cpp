@@ -16,10 +16,45 @@
 namespace quillon::cli {
 namespace {
 
-const std::array<std::string, 9> kTypeNames = {"circle", "ring",  "cone",          "torus", "cylinder",
-                                               "disc",   "chord", "disc-negative", "dish"};
-// Position of each name above in the type list.
-const std::array<int, 9> kTypeIndexes = {0, 1, 2, 3, 4, 5, 7, 6, 8};
+// The command's name for each type and its place in the type list. A wrong
+// --type lists the names in this order.
+struct TypeName {
+  std::string name;
+  int listIndex;
+};
+const std::array<TypeName, 9> kTypes = {{{"circle", 0},
+                                         {"ring", 1},
+                                         {"cone", 2},
+                                         {"torus", 3},
+                                         {"cylinder", 4},
+                                         {"disc", 5},
+                                         {"chord", 7},
+                                         {"disc-negative", 6},
+                                         {"dish", 8}}};
+
+std::vector<std::string> TypeNames() {
+  std::vector<std::string> names;
+  for (const TypeName& type : kTypes) names.push_back(type.name);
+  return names;
+}
+
+// "circle, ring, ... or dish", in the type list's order.
+std::string TypeNamesInListOrder() {
+  std::vector<const TypeName*> types;
+  for (const TypeName& type : kTypes) types.push_back(&type);
+  std::sort(types.begin(), types.end(),
+            [](const TypeName* a, const TypeName* b) { return a->listIndex < b->listIndex; });
+  std::string text;
+  for (size_t i = 0; i < types.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == types.size() ? " or " : ", ") + types[i]->name;
+  return text;
+}
+
+int TypeListIndex(const std::string& name) {
+  const auto found = std::find_if(kTypes.begin(), kTypes.end(),
+                                  [&](const TypeName& type) { return type.name == name; });
+  return found->listIndex;
+}
 const std::array<std::string, 4> kSegmentEntries = {"1-4", "2-4", "3-4", "4-4"};
 const std::array<std::string, 3> kTorusKinds = {"inside", "outside", "tube"};
 const std::array<std::string, 4> kWindings = {"cw", "ccw", "certify", "nocertify"};
@@ -58,9 +93,13 @@ std::string CheckAnswers(const std::string& text) {
 }
 
 // A value that must be one of the names; the help's description lists them.
+CLI::Validator OneOf(const std::vector<std::string>& names) {
+  return CLI::IsMember(names).description("");
+}
+
 template <size_t N>
 CLI::Validator OneOf(const std::array<std::string, N>& names) {
-  return CLI::IsMember(std::vector<std::string>(names.begin(), names.end())).description("");
+  return OneOf(std::vector<std::string>(names.begin(), names.end()));
 }
 
 // Help with one line an option: its name, the form of its value, and what
@@ -75,8 +114,8 @@ class OneLineFormatter : public CLI::Formatter {
 void DefineOptions(CLI::App& app, GenRequest& r) {
   app.formatter(std::make_shared<OneLineFormatter>());
   app.get_formatter()->column_width(32);
-  app.add_option("--type", r.type, "circle, ring, cone, torus, cylinder, disc, disc-negative, chord or dish")
-      ->check(OneOf(kTypeNames))
+  app.add_option("--type", r.type, TypeNamesInListOrder())
+      ->check(OneOf(TypeNames()))
       ->type_name("TYPE");
   app.add_option("--divisions", r.divisions, "16, 48, or N custom divisions (1 to 360)")
       ->check(CLI::Validator([](std::string& t) { return t == "16" || t == "48" ? "" : CheckCount(t); }, ""))
@@ -116,6 +155,12 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
   app.add_flag("--name", r.nameOnly, "Print only the derived file name")->excludes(file)->excludes(dir);
 }
 
+// Sets an option mark to the wanted state as a user would, by clicking it
+// when it stands otherwise.
+void SetMark(MenuItem& mark, bool wanted) {
+  if (mark.Checked != wanted) mark.Press();
+}
+
 bool IsRefusal(const std::string& message) {
   return message == kSizeRefusedMessage || message == kNotValidNumberMessage ||
          message == kRatioTooLargeMessage;
@@ -137,25 +182,36 @@ void TypeAndLeave(TextBox& box, const std::string& text) {
 
 }  // namespace
 
-std::optional<int> ParseRequest(int argc, char** argv, GenRequest& request) {
+int ExitStatus(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Done: return 0;
+    case Outcome::RunFailed: return 1;
+    case Outcome::Refused:
+    case Outcome::UsageError: return 2;
+  }
+  return 1;
+}
+
+std::optional<Outcome> ParseRequest(int argc, char** argv, GenRequest& request) {
   CLI::App app{"quillon-gen: writes one LDraw primitive file, as the Quillon window's OK does.",
                "quillon-gen"};
   DefineOptions(app, request);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? kExitOk : kExitRefused;
+    // Help and version requests end here too, successfully.
+    return app.exit(e) == 0 ? Outcome::Done : Outcome::UsageError;
   }
   return std::nullopt;
 }
 
-std::optional<int> ApplyInputs(Form1& form, const GenServices& services, const GenRequest& r) {
+std::optional<Outcome> ApplyInputs(Form1& form, const GenServices& services,
+                                   const GenRequest& r) {
   // Each input step runs as the window would run it; a refusal message shown
   // during a step ends the command.
   std::vector<std::function<bool()>> steps;
   if (r.type) steps.push_back([&] {
-    form.ComboType.Select(kTypeIndexes[static_cast<size_t>(IndexOf(kTypeNames, *r.type))]);
+    form.ComboType.Select(TypeListIndex(*r.type));
     return true;
   });
   if (r.divisions) steps.push_back([&] {
@@ -206,18 +262,19 @@ std::optional<int> ApplyInputs(Form1& form, const GenServices& services, const G
   });
   for (const auto& step : steps) {
     const size_t before = services.Messages().size();
-    if (!step()) return kExitRefused;
+    if (!step()) return Outcome::Refused;
     const auto& messages = services.Messages();
     if (std::any_of(messages.begin() + static_cast<long>(before), messages.end(), IsRefusal))
-      return kExitRefused;
+      return Outcome::Refused;
   }
-  if (r.rlz) form.mnuRLZ.Press();
-  if (r.pov) form.OptionsMenuPOV.Press();
-  if (r.tangentEnds) form.mnuOldStyleCyli.Press();
-  if (r.autoReduce) form.OptionsMenuAutoReduce.Press();
-  if (r.noReduce) form.OptionsMenuNoReduce.Press();
-  if (r.clinesRef) form.mnuCLinesRef.Press();
-  if (r.displayOrigin) form.OptionsMenuDisplayOrigin.Press();
+  // A mark the command does not name keeps its start-up state.
+  if (r.rlz) SetMark(form.mnuRLZ, true);
+  if (r.pov) SetMark(form.OptionsMenuPOV, true);
+  if (r.tangentEnds) SetMark(form.mnuOldStyleCyli, false);
+  if (r.autoReduce) SetMark(form.OptionsMenuAutoReduce, true);
+  if (r.noReduce) SetMark(form.OptionsMenuNoReduce, true);
+  if (r.clinesRef) SetMark(form.mnuCLinesRef, true);
+  if (r.displayOrigin) SetMark(form.OptionsMenuDisplayOrigin, true);
   form.Author.SetText(r.author ? *r.author : AuthorSetting(form.Services));
   return std::nullopt;
 }

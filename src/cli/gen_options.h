@@ -25,19 +25,25 @@ struct GenRequest {
   bool nameOnly = false;
 };
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitRunFailed = 1;
-inline constexpr int kExitRefused = 2;
+// How a command ends; its exit status follows from this alone.
+enum class Outcome {
+  Done,        // the file written or printed, or the help shown
+  RunFailed,   // the run or the writing of its file failed
+  Refused,     // the panel refused a value, or the type does not use an option
+  UsageError,  // the command line itself is wrong
+};
 
-// Parses the command line. Returns the exit code when the command ends here
+int ExitStatus(Outcome outcome);
+
+// Parses the command line. Returns how the command ends when it ends here
 // (help, or a usage error reported on standard error), nothing to go on.
-std::optional<int> ParseRequest(int argc, char** argv, GenRequest& request);
+std::optional<Outcome> ParseRequest(int argc, char** argv, GenRequest& request);
 
 // Applies the inputs, option marks and author of the request to a started
-// form, in a fixed order. Returns the exit code when an input is refused (its
+// form, in a fixed order. Returns Refused when an input is refused (its
 // message already shown), nothing to go on.
-std::optional<int> ApplyInputs(Form1& form, const GenServices& services,
-                               const GenRequest& request);
+std::optional<Outcome> ApplyInputs(Form1& form, const GenServices& services,
+                                   const GenRequest& request);
 
 // The author the window would use: the settings file's Author, else the
 // default. Reads the settings without creating or changing anything.
