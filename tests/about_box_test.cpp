@@ -47,14 +47,14 @@ TEST_F(AboutBoxTest, AtTheScreensCornerTheShownSizeIsKeptOnIt) {
 
 TEST_F(AboutBoxTest, OkCloses) {
   Form_Load(box, form);
-  cmdOK_Click(box);
+  box.cmdOK.Press();
   EXPECT_FALSE(box.Visible);
   EXPECT_TRUE(box.Closed);
 }
 
 TEST_F(AboutBoxTest, SystemInfoSaysItIsUnavailable) {
   Form_Load(box, form);
-  cmdSysInfo_Click(box, form);
+  box.cmdSysInfo.Press();
   EXPECT_EQ(services.messages,
             std::vector<std::string>{"System Information Is Unavailable At This Time"});
   EXPECT_EQ(services.titles, std::vector<std::string>{""});

@@ -33,7 +33,7 @@ class FormTest : public ::testing::Test {
 
   // Presses OK and returns the output text.
   std::string Generate() {
-    OkButton_Click(form);
+    form.OkButton.Press();
     return form.RichTextBox.Text();
   }
 

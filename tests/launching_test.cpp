@@ -52,12 +52,13 @@ TEST_F(LaunchingTest, AViewerClosedByHandIsReplacedWithoutAMessage) {
 }
 
 TEST_F(LaunchingTest, RightClickClosesTheViewerAndOtherButtonsDoNot) {
-  RenderButton_MouseUp(form, 2);  // no viewer: nothing to do
+  form.RenderButton.ReleaseMouse(kMouseRight);  // no viewer: nothing to do
   EXPECT_TRUE(services.closeRequests.empty());
-  RenderButton_Click(form);
-  RenderButton_MouseUp(form, 1);
+  form.RenderButton.Press();
+  form.RenderButton.ReleaseMouse(kMouseLeft);
+  form.RenderButton.ReleaseMouse(kMouseMiddle);
   EXPECT_EQ(form.State.ViewerProcessId, 1001);
-  RenderButton_MouseUp(form, 2);
+  form.RenderButton.ReleaseMouse(kMouseRight);
   EXPECT_EQ(form.State.ViewerProcessId, 0);
   EXPECT_TRUE(services.running.empty());
 }

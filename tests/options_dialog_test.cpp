@@ -62,7 +62,7 @@ TEST_F(OptionsDialogTest, CancelAfterEditsLeavesTheSettings) {
   const Settings before = FormSettings();
   Form_Load(dialog, form);
   Edit(edited);
-  cmdCancel_Click(dialog);
+  dialog.cmdCancel.Press();
   EXPECT_EQ(FormSettings(), before);
   EXPECT_TRUE(dialog.Closed);
   EXPECT_FALSE(dialog.Visible);
@@ -71,7 +71,7 @@ TEST_F(OptionsDialogTest, CancelAfterEditsLeavesTheSettings) {
 TEST_F(OptionsDialogTest, OkWithoutEditsLeavesTheSettings) {
   const Settings before = FormSettings();
   Form_Load(dialog, form);
-  cmdOK_Click(dialog, form);
+  dialog.cmdOK.Press();
   EXPECT_EQ(FormSettings(), before);
   EXPECT_TRUE(dialog.Closed);
 }
@@ -79,7 +79,7 @@ TEST_F(OptionsDialogTest, OkWithoutEditsLeavesTheSettings) {
 TEST_F(OptionsDialogTest, OkCopiesTheEditsBackAsTyped) {
   Form_Load(dialog, form);
   Edit(edited);
-  cmdOK_Click(dialog, form);
+  dialog.cmdOK.Press();
   EXPECT_EQ(FormSettings(), edited);
   EXPECT_TRUE(dialog.Closed);
   EXPECT_FALSE(dialog.Visible);

@@ -55,7 +55,7 @@ void AboutBox::AddButtons() {
   info->setAutoDefault(false);
   PlaceControl(info, 2880, 3150, 1245, 330, scale_);
   connect(info, &QPushButton::clicked, this,
-          [this] { RunHandler(form_, [this] { cmdSysInfo_Click(record_, form_); }); });
+          [this] { RunHandler(form_, [this] { record_.cmdSysInfo.Press(); }); });
   auto* ok = new QPushButton(ToQt(record_.cmdOK.Caption), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
   ok->setDefault(true);
@@ -65,7 +65,7 @@ void AboutBox::AddButtons() {
 
 void AboutBox::reject() {
   // OK, Enter, Esc and the close box all close the box.
-  RunHandler(form_, [this] { cmdOK_Click(record_); });
+  RunHandler(form_, [this] { record_.cmdOK.Press(); });
   QDialog::reject();
 }
 

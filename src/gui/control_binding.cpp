@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -18,6 +19,16 @@ namespace {
 void SetToolTip(QWidget* widget, const std::string& tip) {
   const QString text = ToQt(tip);
   if (widget->toolTip() != text) widget->setToolTip(text);
+}
+
+// The model's code of a mouse button; 0 for the others.
+int ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return kMouseLeft;
+    case Qt::RightButton: return kMouseRight;
+    case Qt::MiddleButton: return kMouseMiddle;
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -38,10 +49,19 @@ void LabelBinding::Refresh() {
   SetToolTip(widget_, model_.ToolTipText);
 }
 
-ButtonBinding::ButtonBinding(Dispatcher& dispatcher, QPushButton* widget, const Button& model,
-                             Handler click)
+ButtonBinding::ButtonBinding(Dispatcher& dispatcher, QPushButton* widget, Button& model)
     : Binding(dispatcher), widget_(widget), model_(model) {
-  connect(widget, &QPushButton::clicked, this, [this, click] { Dispatch(click); });
+  connect(widget, &QPushButton::clicked, this, [this] { Dispatch([this] { model_.Press(); }); });
+  widget->installEventFilter(this);
+}
+
+bool ButtonBinding::eventFilter(QObject* watched, QEvent* event) {
+  // The release reaches the filter before the button makes its click of it.
+  if (watched == widget_ && event->type() == QEvent::MouseButtonRelease && model_.MouseUp) {
+    const int button = ButtonCode(static_cast<QMouseEvent*>(event)->button());
+    Dispatch([this, button] { model_.ReleaseMouse(button); });
+  }
+  return false;
 }
 
 void ButtonBinding::Refresh() {

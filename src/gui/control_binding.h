@@ -50,14 +50,19 @@ class LabelBinding : public Binding {
   const Label& model_;
 };
 
+// A button: its clicks reach the model's Click, every mouse button released
+// over it the model's MouseUp.
 class ButtonBinding : public Binding {
  public:
-  ButtonBinding(Dispatcher& dispatcher, QPushButton* widget, const Button& model, Handler click);
+  ButtonBinding(Dispatcher& dispatcher, QPushButton* widget, Button& model);
   void Refresh() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPointer<QPushButton> widget_;
-  const Button& model_;
+  Button& model_;
 };
 
 class ListBinding : public Binding {

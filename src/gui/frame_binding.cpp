@@ -1,6 +1,7 @@
 #include "gui/frame_binding.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
@@ -9,9 +10,16 @@
 
 namespace quillon::gui {
 
-FrameBinding::FrameBinding(Dispatcher& dispatcher, FrameWidget* widget, const Frame& model,
+FrameBinding::FrameBinding(Dispatcher& dispatcher, FrameWidget* widget, Frame& model,
                            const TwipsScale& scale)
-    : Binding(dispatcher), widget_(widget), model_(model), scale_(scale) {}
+    : Binding(dispatcher), widget_(widget), model_(model), scale_(scale) {
+  widget->onClick = [this] {
+    if (model_.Click) Dispatch([this] { Raise(model_.Click); });
+  };
+  widget->onDoubleClick = [this] {
+    if (model_.DblClick) Dispatch([this] { Raise(model_.DblClick); });
+  };
+}
 
 void FrameBinding::Refresh() {
   if (!widget_) return;
@@ -25,8 +33,17 @@ void FrameBinding::Refresh() {
 }
 
 ShownTextBinding::ShownTextBinding(Dispatcher& dispatcher, QPlainTextEdit* widget,
-                                   const TextBox& model)
-    : Binding(dispatcher), widget_(widget), model_(model) {}
+                                   TextBox& model)
+    : Binding(dispatcher), widget_(widget), model_(model) {
+  widget->viewport()->installEventFilter(this);
+}
+
+bool ShownTextBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (widget_ && watched == widget_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && model_.Click)
+    Dispatch([this] { Raise(model_.Click); });
+  return false;
+}
 
 void ShownTextBinding::Refresh() {
   if (!widget_) return;

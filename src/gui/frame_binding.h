@@ -14,27 +14,32 @@ namespace quillon::gui {
 
 class FrameWidget;
 
+// A frame: its clicks and double-clicks on itself reach the model's.
 class FrameBinding : public Binding {
  public:
-  FrameBinding(Dispatcher& dispatcher, FrameWidget* widget, const Frame& model,
+  FrameBinding(Dispatcher& dispatcher, FrameWidget* widget, Frame& model,
                const TwipsScale& scale);
   void Refresh() override;
 
  private:
   QPointer<FrameWidget> widget_;
-  const Frame& model_;
+  Frame& model_;
   const TwipsScale& scale_;
 };
 
-// A read-only text shown as it is, its line ends as Qt's (the notes).
+// A read-only text shown as it is, its line ends as Qt's (the notes); a left
+// click in it reaches the model's Click.
 class ShownTextBinding : public Binding {
  public:
-  ShownTextBinding(Dispatcher& dispatcher, QPlainTextEdit* widget, const TextBox& model);
+  ShownTextBinding(Dispatcher& dispatcher, QPlainTextEdit* widget, TextBox& model);
   void Refresh() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPointer<QPlainTextEdit> widget_;
-  const TextBox& model_;
+  TextBox& model_;
 };
 
 // A box of the settings frame: shows the working copy of a setting and takes

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <exception>
 
-#include "shell/run_command.h"
 #include "gui/about_box.h"
 #include "gui/appearance.h"
 #include "gui/edit_focus.h"
@@ -25,10 +24,7 @@
 #include "gui/qt_text.h"
 #include "gui/surface_widgets.h"
 #include "gui/window_geometry.h"
-#include "naming/save_flow.h"
-#include "preview/launching.h"
 #include "shell/startup.h"
-#include "shell/window_commands.h"
 
 namespace quillon::gui {
 
@@ -78,11 +74,11 @@ void MainWindow::BindControls() {
   add(new ScrollBinding(*this, c.TorusMajorRadius_VScroll, f.TorusMajorRadius_VScroll));
   add(new TextBinding(*this, c.TorusTubeRadius_TextBox, f.TorusTubeRadius_TextBox));
   add(new ScrollBinding(*this, c.TorusTubeRadius_VScroll, f.TorusTubeRadius_VScroll));
-  add(new ButtonBinding(*this, c.RenderButton, f.RenderButton, [&f] { RenderButton_Click(f); }));
+  add(new ButtonBinding(*this, c.RenderButton, f.RenderButton));
   add(new ScrollBinding(*this, c.Render_Vscroll, f.Render_Vscroll));
-  add(new ButtonBinding(*this, c.OkButton, f.OkButton, [&f] { OkButton_Click(f); }));
-  add(new ButtonBinding(*this, c.SaveButton, f.SaveButton, [&f] { SaveButton_Click(f); }));
-  add(new ButtonBinding(*this, c.ExitButton, f.ExitButton, [&f] { ExitButton_Click(f); }));
+  add(new ButtonBinding(*this, c.OkButton, f.OkButton));
+  add(new ButtonBinding(*this, c.SaveButton, f.SaveButton));
+  add(new ButtonBinding(*this, c.ExitButton, f.ExitButton));
   add(new OutputBinding(*this, c.RichTextBox, f.RichTextBox, scale_));
   add(new FrameBinding(*this, c.NotesFrame, f.NotesFrame, scale_));
   add(new ShownTextBinding(*this, c.NotesRichTextBox, f.NotesRichTextBox));
@@ -122,11 +118,7 @@ void MainWindow::BindEditTargets() {
 void MainWindow::WireWindowEvents() {
   Form1& f = form_;
   MainControls& c = controls_;
-  c.surface->onDoubleClick = [this, &f] { Dispatch([&f] { Form1_DblClick(f); }); };
-  c.SettingsFrame->onDoubleClick = [this, &f] { Dispatch([&f] { SettingsFrame_DblClick(f); }); };
-  c.NotesFrame->onClick = [this, &f] { Dispatch([&f] { NotesFrame_Click(f); }); };
-  c.NotesRichTextBox->viewport()->installEventFilter(this);
-  c.RenderButton->installEventFilter(this);
+  c.surface->onDoubleClick = [this, &f] { Dispatch([&f] { Raise(f.DblClick); }); };
   c.ComboWinding->lineEdit()->installEventFilter(this);
   f.Picture1.Width = layout::Picture1.Width;
   f.Picture1.Redraw = [this](const ProgressPanel& panel) { ShowProgress(panel); };

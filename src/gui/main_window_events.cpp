@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -12,25 +11,10 @@
 #include "gui/progress_panel.h"
 #include "gui/surface_widgets.h"
 #include "gui/window_geometry.h"
-#include "preview/launching.h"
 #include "shell/form_resize.h"
 #include "shell/startup.h"
-#include "shell/window_commands.h"
 
 namespace quillon::gui {
-namespace {
-
-// The logic's mouse button codes: 1 left, 2 right, 4 middle.
-int ButtonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
-}  // namespace
 
 void MainWindow::ApplyPlace() {
   applyingPlace_ = true;
@@ -113,15 +97,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!enter || key->modifiers() != Qt::NoModifier) return false;
     if (controls_.OkButton->isEnabled()) controls_.OkButton->click();
     return true;
-  }
-  if (event->type() != QEvent::MouseButtonRelease) return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (watched == controls_.RenderButton) {
-    const int button = ButtonCode(mouse->button());
-    Dispatch([this, button] { RenderButton_MouseUp(form_, button); });
-  } else if (watched == controls_.NotesRichTextBox->viewport() &&
-             mouse->button() == Qt::LeftButton) {
-    Dispatch([this] { NotesRichTextBox_Click(form_); });
   }
   return false;
 }

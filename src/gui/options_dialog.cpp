@@ -71,13 +71,13 @@ void OptionsDialog::AddButtons() {
 }
 
 void OptionsDialog::Ok() {
-  RunHandler(form_, [this] { cmdOK_Click(record_, form_); });
+  RunHandler(form_, [this] { record_.cmdOK.Press(); });
   if (record_.Closed) accept();
 }
 
 void OptionsDialog::reject() {
   // Cancel, Esc and the close box all leave the settings as they were.
-  if (!record_.Closed) RunHandler(form_, [this] { cmdCancel_Click(record_); });
+  if (!record_.Closed) RunHandler(form_, [this] { record_.cmdCancel.Press(); });
   QDialog::reject();
 }
 

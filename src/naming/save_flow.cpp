@@ -45,6 +45,7 @@ void KeepFolderAndName(Form1& form) {
 
 void WireSaveCommands(Form1& f) {
   f.FileMenuSaveAs.Click = [&f] { FileMenuSaveAs_Click(f); };
+  f.SaveButton.Click = [&f] { SaveButton_Click(f); };
 }
 
 void SaveButton_Click(Form1& form) {

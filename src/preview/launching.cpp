@@ -7,8 +7,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kRightButton = 2;
-
 // A path in double quotes, so that the command line keeps it one word even
 // with blanks; the few characters special inside the quotes are escaped.
 std::string Quoted(const std::string& path) {
@@ -58,6 +56,8 @@ void OpenInEditor(Form1& form, int32_t& id, const std::string& path) {
 
 void WirePreviewCommands(Form1& f) {
   f.RichTextBox.Change = [&f] { RichTextBox_Change(f); };
+  f.RenderButton.Click = [&f] { RenderButton_Click(f); };
+  f.RenderButton.MouseUp = [&f](int button) { RenderButton_MouseUp(f, button); };
   f.Render_Vscroll.Change = [&f] { Render_Vscroll_Change(f); };
   f.OptionsMenuRender.Click = [&f] { OptionsMenuRender_Click(f); };
   f.NotepadTempFile.Click = [&f] { NotepadTempFile_Click(f); };
@@ -80,7 +80,7 @@ void RenderButton_Click(Form1& form) {
 }
 
 void RenderButton_MouseUp(Form1& form, int button) {
-  if (button == kRightButton && form.State.ViewerProcessId != 0) CloseViewer(form);
+  if (button == kMouseRight && form.State.ViewerProcessId != 0) CloseViewer(form);
 }
 
 void OptionsMenuRender_Click(Form1& form) { RenderButton_Click(form); }

@@ -9,8 +9,8 @@ namespace quillon {
 void WirePreviewCommands(Form1& form);
 
 void RenderButton_Click(Form1& form);
-// A mouse button released over the Render button: the right one (code 2)
-// closes the viewer.
+// A mouse button released over the Render button: the right one closes the
+// viewer.
 void RenderButton_MouseUp(Form1& form, int button);
 void OptionsMenuRender_Click(Form1& form);
 void NotepadTempFile_Click(Form1& form);

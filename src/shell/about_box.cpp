@@ -45,6 +45,8 @@ std::string VersionText() {
 }
 
 void Form_Load(frmAbout& box, Form1& form) {
+  box.cmdOK.Click = [&box] { cmdOK_Click(box); };
+  box.cmdSysInfo.Click = [&box, &form] { cmdSysInfo_Click(box, form); };
   box.Caption = std::string("About ") + kApplicationTitle;
   box.lblTitle.Caption = kApplicationTitle;
   box.lblVersion.Caption = VersionText();

@@ -30,7 +30,7 @@ struct frmAbout {
 std::string VersionText();
 
 // Fills the texts, centres the box on the main window by its designed size,
-// gives it its shown size and keeps it on the screen.
+// gives it its shown size, keeps it on the screen and connects its buttons.
 void Form_Load(frmAbout& box, Form1& form);
 // Closes (also Enter and Esc).
 void cmdOK_Click(frmAbout& box);

@@ -9,6 +9,7 @@
 #include "shell/ini_file.h"
 #include "shell/main_menu.h"
 #include "shell/option_marks.h"
+#include "shell/run_command.h"
 #include "shell/startup.h"
 #include "shell/window_commands.h"
 
@@ -94,6 +95,8 @@ void Form1::WireEvents() {
   Size_VScroll.Change = [&f] { Size_VScroll_Change(f); };
   Size_TextBox.OnGotFocus = [&f] { Size_TextBox_GotFocus(f); };
   Size_TextBox.OnLostFocus = [&f] { Size_TextBox_LostFocus(f); };
+
+  OkButton.Click = [&f] { OkButton_Click(f); };
 
   WireOptionMarks(f);
   WireShellCommands(f);

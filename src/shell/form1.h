@@ -24,14 +24,6 @@ struct WindowPlace {
   int Left = 0, Top = 0, Width = 4700, Height = 3500;
 };
 
-// A frame of controls that can be shown, hidden and moved.
-struct Frame {
-  std::string Caption;
-  std::string ToolTipText;
-  bool Visible = true;
-  int Left = 0, Top = 0;
-};
-
 struct Form1 {
   explicit Form1(PlatformServices& services);
   ~Form1();
@@ -50,6 +42,8 @@ struct Form1 {
   // Set when the window should close (Exit, File > Exit); the window then
   // unloads, running Form_Unload.
   bool UnloadRequested = false;
+  // A double-click on the window's free surface, not on a control.
+  Handler DblClick;
 
   // Type and torus inputs.
   DropDownList ComboType;

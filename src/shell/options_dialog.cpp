@@ -17,6 +17,8 @@ void Close(frmOptions& dialog) {
 }  // namespace
 
 void Form_Load(frmOptions& dialog, Form1& form) {
+  dialog.cmdOK.Click = [&dialog, &form] { cmdOK_Click(dialog, form); };
+  dialog.cmdCancel.Click = [&dialog] { cmdCancel_Click(dialog); };
   dialog.Place.Width = kWidth;
   dialog.Place.Height = kHeight;
   CentreOn(dialog.Place, form.Window, kWidth, kHeight);

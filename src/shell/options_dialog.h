@@ -32,8 +32,8 @@ struct frmOptions {
   bool Closed = false;
 };
 
-// Sizes the dialog, centres it on the main window, keeps it on the screen
-// and copies the main window's settings in.
+// Sizes the dialog, centres it on the main window, keeps it on the screen,
+// copies the main window's settings in and connects its buttons.
 void Form_Load(frmOptions& dialog, Form1& form);
 // Copies the five settings back as typed, then closes. The settings file is
 // written only at exit.

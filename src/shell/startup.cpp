@@ -169,6 +169,7 @@ void FitOnScreen(WindowPlace& place, const ScreenSize& screen) {
 void WireShellCommands(Form1& f) {
   f.FileMenuNew.Click = [&f] { FileMenuNew_Click(f); };
   f.FileMenuExit.Click = [&f] { FileMenuExit_Click(f); };
+  f.ExitButton.Click = [&f] { ExitButton_Click(f); };
   f.OptionsMenuDeleteRegistrySettings.Click = [&f] { OptionsMenuDeleteRegistrySettings_Click(f); };
 }
 

@@ -33,6 +33,10 @@ void WireWindowCommands(Form1& f) {
   f.EditMenuPaste.Click = [&f] { EditMenuPaste_Click(f); };
   f.EditMenuSelectAll.Click = [&f] { EditMenuSelectAll_Click(f); };
   f.RichTextBox.Click = [&f] { RichTextBox_Click(f); };
+  f.DblClick = [&f] { Form1_DblClick(f); };
+  f.SettingsFrame.DblClick = [&f] { SettingsFrame_DblClick(f); };
+  f.NotesFrame.Click = [&f] { NotesFrame_Click(f); };
+  f.NotesRichTextBox.Click = [&f] { NotesRichTextBox_Click(f); };
   f.mnuNotes.Click = [&f] { mnuNotes_Click(f); };
   f.OptionsMenuSetpath.Click = [&f] { OptionsMenuSetPath_Click(f); };
   f.mnuHelpContents.Click = [&f] { mnuHelpContents_Click(f); };

@@ -7,9 +7,8 @@
 
 namespace quillon {
 
-// Connects the Edit, Options and Help items and the output box's Click.
-// The frames and the window surface have no Click in the model: the window
-// calls their handlers below directly.
+// Connects the Edit, Options and Help items, the clicks on the output box,
+// the frames and the notes, and the double-click on the window's surface.
 void WireWindowCommands(Form1& form);
 
 // A double-click on the window's free surface or on the settings frame shows

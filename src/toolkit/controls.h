@@ -10,19 +10,65 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillon {
 
 using Handler = std::function<void()>;
 
-// A label or button: only what the logic switches.
+// Raises an event: runs its handler when one is connected.
+inline void Raise(const Handler& handler) {
+  if (handler) handler();
+}
+
+// A label: only what the logic switches.
 struct Label {
   std::string Caption;
   std::string ToolTipText;
   bool Enabled = true;
 };
-using Button = Label;
+
+// Mouse button codes as the handlers take them.
+inline constexpr int kMouseLeft = 1;
+inline constexpr int kMouseRight = 2;
+inline constexpr int kMouseMiddle = 4;
+
+// A command button.
+struct Button {
+  explicit Button(std::string caption = {}, std::string toolTip = {})
+      : Caption(std::move(caption)), ToolTipText(std::move(toolTip)) {}
+
+  std::string Caption;
+  std::string ToolTipText;
+  bool Enabled = true;
+  Handler Click;
+  // A mouse button released over it (kMouseLeft, ...), before the Click a
+  // left button makes.
+  std::function<void(int button)> MouseUp;
+
+  // The user presses it.
+  void Press() const { Raise(Click); }
+  void ReleaseMouse(int button) const {
+    if (MouseUp) MouseUp(button);
+  }
+};
+
+// A frame of controls that can be shown, hidden and moved; it takes the
+// clicks on itself, not on the controls it holds.
+struct Frame {
+  explicit Frame(std::string caption = {}, std::string toolTip = {}, bool visible = true,
+                 int left = 0, int top = 0)
+      : Caption(std::move(caption)), ToolTipText(std::move(toolTip)), Visible(visible),
+        Left(left), Top(top) {}
+
+  std::string Caption;
+  std::string ToolTipText;
+  bool Visible = true;
+  int Left = 0, Top = 0;
+  Handler Click;
+  Handler DblClick;
+};
 
 // Drop-down list with fixed entries.
 class DropDownList {
@@ -110,6 +156,7 @@ class TextBox {
   int SelStart = 0;
   int SelLength = 0;
   Handler Change;
+  Handler Click;
   Handler OnGotFocus;
   Handler OnLostFocus;
 
@@ -124,7 +171,7 @@ struct MenuItem {
   bool Checked = false;
   bool Enabled = true;
   Handler Click;
-  void Press() { if (Click) Click(); }
+  void Press() const { Raise(Click); }
 };
 
 // The multi-line output box. The run fills it in blocks; the user may edit it.

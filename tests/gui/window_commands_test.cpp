@@ -46,6 +46,19 @@ TEST_F(WindowCommandsTest, NotesHideOnAClickAndReturnFromTheHelpMenu) {
   EXPECT_TRUE(c().NotesFrame->isVisible());
 }
 
+TEST_F(WindowCommandsTest, EveryMouseButtonReleasedOverRenderReachesTheModel) {
+  c().OkButton->click();  // Render takes clicks once there is a text
+  ASSERT_TRUE(c().RenderButton->isEnabled());
+  std::vector<int> released;
+  int clicks = 0;
+  form.RenderButton.MouseUp = [&](int button) { released.push_back(button); };
+  form.RenderButton.Click = [&] { ++clicks; };
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton})
+    QTest::mouseClick(c().RenderButton, button);
+  EXPECT_EQ(released, (std::vector<int>{kMouseRight, kMouseMiddle, kMouseLeft}));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WindowCommandsTest, DoubleClickingTheSurfaceShowsAndHidesTheSettingsFrame) {
   const TwipsScale& scale = window->Scale();
   const int frame = window->frameGeometry().width() - window->width();
