@@ -1,0 +1,65 @@
+#include "generation/family_rules.h"
+
+#include <cmath>
+
+#include "generation/number_text.h"
+
+namespace quillon {
+namespace {
+
+std::string Divisions(int d) { return IntText(d) + " divisions"; }
+
+// Whether S steps of D make a whole number of n-ths of the circle.
+bool InParts(const ArcChoice& arc, int n) { return (n * arc.steps) % arc.divisions == 0; }
+
+}  // namespace
+
+FamilyRefusal RefuseUnlessWholeSteps(const std::string& typeName, const ArcChoice& arc) {
+  // A custom fraction is S / D rounded to 4 decimals: allow that rounding.
+  const double exact = arc.divisions * arc.fraction;
+  if (arc.steps >= 1 && std::fabs(exact - arc.steps) <= 0.00005 * arc.divisions + 1e-9)
+    return std::nullopt;
+  return typeName + " needs a fraction that covers a whole number of steps: " +
+         NumberText(arc.fraction, ".") + " of " + Divisions(arc.divisions) + " is " +
+         NumberText(RoundHalfEven(exact, 4), ".") + " steps.";
+}
+
+FamilyRefusal RefuseUnlessAtMostHalf(const std::string& typeName, const ArcChoice& arc) {
+  if (2 * arc.steps <= arc.divisions) return std::nullopt;
+  return typeName + " covers at most half a circle (a fraction of at most 0.5).";
+}
+
+FamilyRefusal RefuseUnlessTangentGrid(const std::string& typeName, const ArcChoice& arc) {
+  if (arc.divisions == 8 || (arc.divisions % 16 == 0 && InParts(arc, 16))) return std::nullopt;
+  return typeName + " needs 8 divisions, or a multiple of 16 divisions and a fraction in 16ths "
+                    "of the circle.";
+}
+
+FamilyRefusal RefuseUnlessBelowQuarter(const std::string& typeName, const ArcChoice& arc) {
+  if (4 * arc.steps < arc.divisions) return std::nullopt;
+  return typeName + " covers less than a quarter circle (at 0.25 it is the Disc Negative).";
+}
+
+int SphereEighths(const ArcChoice& arc) {
+  if (!InParts(arc, 8)) return 0;
+  const int n = 8 * arc.steps / arc.divisions;
+  return n == 1 || n == 2 || n == 4 || n == 8 ? n : 0;
+}
+
+FamilyRefusal RefuseUnlessSphereEighths(const std::string& typeName, const ArcChoice& arc) {
+  if (arc.divisions % 4 == 0 && SphereEighths(arc) != 0) return std::nullopt;
+  return typeName + " needs a multiple of 4 divisions and a fraction of 1/8, 1/4, 1/2 or the "
+                    "whole sphere (0.125, 0.25, 0.5 or 1).";
+}
+
+FamilyRefusal RefuseUnlessSixteenDivisions(const std::string& typeName, const ArcChoice& arc) {
+  if (arc.divisions == 16) return std::nullopt;
+  return typeName + " is made with 16 divisions only.";
+}
+
+FamilyRefusal RefuseUnlessHiResSixteenths(const std::string& typeName, const ArcChoice& arc) {
+  if (arc.divisions == 48 && InParts(arc, 16)) return std::nullopt;
+  return typeName + " is made with 48 divisions only, and a fraction in 16ths of the circle.";
+}
+
+}  // namespace quillon
