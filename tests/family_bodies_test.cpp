@@ -12,6 +12,7 @@
 #include "generation/cylinder_composites.h"
 #include "generation/cylinder_surfaces.h"
 #include "generation/disc_negative_families.h"
+#include "generation/sphere_family.h"
 
 namespace quillon::testing {
 namespace {
@@ -181,6 +182,27 @@ TEST(FamilyBodiesTest, PlainCylinderHasTheCylindersFaces) {
       actual += line + "\r\n";
     EXPECT_EQ(actual, expected) << c.divisions << " divisions, " << c.steps << " steps";
   }
+}
+
+TEST(FamilyBodiesTest, SphereOctantWithItsWorkedPointAndReversedFaces) {
+  FamilyShape shape = Shape(16, 2, "", "1-8");
+  const std::vector<std::string> body = Texts(SphereBody(shape, 1));
+  ASSERT_EQ(body.size(), 16u + 30u);
+  EXPECT_EQ(body[1], "3 16 0.9239 0.3827 0 0.7836 0.4393 0.4393 0.9239 0 0.3827");
+  EXPECT_EQ(body[16], "5 24 1 0 0 0.9239 0.3827 0 1 0 -0.1 0.9239 0 0.3827");
+  shape.reversed = true;
+  const std::vector<std::string> reversed = Texts(SphereBody(shape, 1));
+  EXPECT_EQ(reversed[1], "3 16 0.9239 0 0.3827 0.7836 0.4393 0.4393 0.9239 0.3827 0");
+  EXPECT_EQ(reversed[16], body[16]);
+}
+
+TEST(FamilyBodiesTest, SphereCopiesAreMirrorsExceptAtFortyEightDivisions) {
+  EXPECT_EQ(Texts(SphereBody(Shape(8, 2, "8\\", "1-4"), 2)),
+            (std::vector<std::string>{"1 16 0 0 0 1 0 0 0 1 0 0 0 1 8\\1-8sphe.dat",
+                                      "1 16 0 0 0 -1 0 0 0 1 0 0 0 1 8\\1-8sphe.dat"}));
+  EXPECT_EQ(Texts(SphereBody(Shape(48, 12, "48\\", "1-4"), 2)),
+            (std::vector<std::string>{"1 16 0 0 0 1 0 0 0 1 0 0 0 1 48\\1-8sphe.dat",
+                                      "1 16 0 0 0 0 0 -1 0 1 0 1 0 0 48\\1-8sphe.dat"}));
 }
 
 }  // namespace
