@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +9,7 @@
 #include "generation/number_text.h"
 #include "generation/sphere_composites.h"
 #include "generation/sphere_octant.h"
+#include "test_data.h"
 
 namespace quillon {
 
@@ -38,12 +36,7 @@ std::string BodyText(const SphereOctant& octant) {
   return text;
 }
 
-std::string ReadTestData(const char* name) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ReadTestData;
 
 struct LatticeCase {
   int n, a, b, c;

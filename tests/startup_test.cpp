@@ -36,7 +36,7 @@ class StartupTest : public ::testing::Test {
   std::string DefaultIni() {
     return "[Quillon]\nMainLeft=100\nMainTop=100\nMainWidth=4700\nMainHeight=3500\nDataDir=" +
            program.Path() +
-           "\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\nRenderPath=leocad\n"
+           "\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\nRenderPath=leocad\nLibraryConventions=0\n"
            "[LDraw Add-On]\nAuthor=Quillon\n";
   }
 
@@ -54,6 +54,25 @@ TEST_F(StartupTest, AFirstStartWritesEveryDefault) {
   EXPECT_EQ(f.RenderPath.Text(), "leocad");
   EXPECT_EQ(f.Author.Text(), "Quillon");
   EXPECT_TRUE(services.messages.empty());
+}
+
+// The library-conventions mark is the one option kept in the settings: read
+// before the lists are set, so the start-up Circle is proposed CCW, and
+// written back at exit.
+TEST_F(StartupTest, TheLibraryConventionsMarkIsKeptInTheSettings) {
+  Start();
+  EXPECT_FALSE(form->mnuLibraryConventions.Checked);
+  EXPECT_EQ(form->ComboWinding.ListIndex(), 2);
+  form->mnuLibraryConventions.Press();
+  End();
+  EXPECT_NE(Ini().find("LibraryConventions=1\n"), std::string::npos);
+
+  Form1& again = Start();
+  EXPECT_TRUE(again.mnuLibraryConventions.Checked);
+  EXPECT_EQ(again.ComboWinding.Text(), "CCW");
+  again.mnuLibraryConventions.Press();
+  End();
+  EXPECT_EQ(Ini(), DefaultIni());
 }
 
 TEST_F(StartupTest, DefaultProgramsAreTheFirstFoundOnThePath) {
@@ -113,7 +132,7 @@ TEST_F(StartupTest, AForeignFileKeepsEveryOtherByteThroughStartAndExit) {
             "; settings of several programs\r\n[Other]\r\nkey = value\r\n\r\n"
             "[quillon]\r\nmainleft=100\r\nMAINTOP=100\r\n; mine\r\nMainWidth=4700\r\n"
             "MainHeight=3500\r\nDataDir=" + program.Path() + "\r\nCalculatorPath=xcalc\r\n"
-            "TextEditorPath=xdg-open\r\nRenderPath=leocad\r\n"
+            "TextEditorPath=xdg-open\r\nRenderPath=leocad\r\nLibraryConventions=0\r\n"
             "[LDRAW ADD-ON]\r\nAUTHOR=Jane\r\nOtherKey=1\r\n\r\n[Last]\r\nx=y\r\n");
 }
 
@@ -125,7 +144,7 @@ TEST_F(StartupTest, ExitWritesBackOnlyWhatChanged) {
   End();
   EXPECT_EQ(Ini(), "[Quillon]\nMainLeft=500\nMainTop=600\nMainWidth=5000\nMainHeight=4000\n"
                    "DataDir=/saved/here\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\n"
-                   "RenderPath=leocad\n[LDraw Add-On]\nAuthor=Jane\n");
+                   "RenderPath=leocad\nLibraryConventions=0\n[LDraw Add-On]\nAuthor=Jane\n");
 }
 
 TEST_F(StartupTest, AnExitKeepsWhatAnotherWindowChangedMeanwhile) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iostream>
 
+#include "generation/primitive_types.h"
 #include "panel/divisions_panel.h"
 #include "panel/type_panel.h"
 #include "shell/default_settings.h"
@@ -16,45 +17,21 @@
 namespace quillon::cli {
 namespace {
 
-// The command's name for each type and its place in the type list. A wrong
-// --type lists the names in this order.
-struct TypeName {
-  std::string name;
-  int listIndex;
-};
-const std::array<TypeName, 9> kTypes = {{{"circle", 0},
-                                         {"ring", 1},
-                                         {"cone", 2},
-                                         {"torus", 3},
-                                         {"cylinder", 4},
-                                         {"disc", 5},
-                                         {"chord", 7},
-                                         {"disc-negative", 6},
-                                         {"dish", 8}}};
-
+// The command's name of every type, from the type table, in list order.
 std::vector<std::string> TypeNames() {
   std::vector<std::string> names;
-  for (const TypeName& type : kTypes) names.push_back(type.name);
+  for (const PrimitiveType& type : PrimitiveTypes()) names.emplace_back(type.commandName);
   return names;
 }
 
-// "circle, ring, ... or dish", in the type list's order.
-std::string TypeNamesInListOrder() {
-  std::vector<const TypeName*> types;
-  for (const TypeName& type : kTypes) types.push_back(&type);
-  std::sort(types.begin(), types.end(),
-            [](const TypeName* a, const TypeName* b) { return a->listIndex < b->listIndex; });
-  std::string text;
-  for (size_t i = 0; i < types.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == types.size() ? " or " : ", ") + types[i]->name;
-  return text;
+// "a, b or c"
+std::string NamesInWords(const std::vector<std::string>& names) {
+  std::string words;
+  for (size_t i = 0; i < names.size(); ++i)
+    words += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  return words;
 }
 
-int TypeListIndex(const std::string& name) {
-  const auto found = std::find_if(kTypes.begin(), kTypes.end(),
-                                  [&](const TypeName& type) { return type.name == name; });
-  return found->listIndex;
-}
 const std::array<std::string, 4> kSegmentEntries = {"1-4", "2-4", "3-4", "4-4"};
 const std::array<std::string, 3> kTorusKinds = {"inside", "outside", "tube"};
 const std::array<std::string, 4> kWindings = {"cw", "ccw", "certify", "nocertify"};
@@ -114,7 +91,7 @@ class OneLineFormatter : public CLI::Formatter {
 void DefineOptions(CLI::App& app, GenRequest& r) {
   app.formatter(std::make_shared<OneLineFormatter>());
   app.get_formatter()->column_width(32);
-  app.add_option("--type", r.type, TypeNamesInListOrder())
+  app.add_option("--type", r.type, NamesInWords(TypeNames()))
       ->check(OneOf(TypeNames()))
       ->type_name("TYPE");
   app.add_option("--divisions", r.divisions, "16, 48, or N custom divisions (1 to 360)")
@@ -135,6 +112,8 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
   app.add_option("--winding-text", r.windingText, "A text typed into the winding box (no BFC line)")
       ->type_name("TEXT")->excludes(winding);
   app.add_flag("--rlz", r.rlz, "Remove leading zeros");
+  app.add_flag("--library-conventions", r.libraryConventions,
+               "Current library conventions: today's header and names");
   app.add_flag("--pov", r.pov, "POV enhanced torus");
   app.add_flag("--tangent-ends", r.tangentEnds, "Original style cyli and cones off: open ends on the tangent");
   auto* autoReduce = app.add_flag("--auto-reduce", r.autoReduce, "Reduce file names without asking");
@@ -210,8 +189,14 @@ std::optional<Outcome> ApplyInputs(Form1& form, const GenServices& services,
   // Each input step runs as the window would run it; a refusal message shown
   // during a step ends the command.
   std::vector<std::function<bool()>> steps;
+  // The mark comes first, as a window started with it on has it: the type
+  // chosen is proposed its winding under the conventions.
+  if (r.libraryConventions) {
+    SetMark(form.mnuLibraryConventions, true);
+    form.ComboType.Select(form.ComboType.ListIndex());
+  }
   if (r.type) steps.push_back([&] {
-    form.ComboType.Select(TypeListIndex(*r.type));
+    form.ComboType.Select(FindPrimitiveType(*r.type)->index);
     return true;
   });
   if (r.divisions) steps.push_back([&] {

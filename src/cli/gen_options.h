@@ -16,7 +16,7 @@ namespace quillon::cli {
 struct GenRequest {
   std::optional<std::string> type, divisions, segments, size, major, tube, torusKind;
   std::optional<std::string> winding, windingText;
-  bool rlz = false, pov = false, tangentEnds = false, autoReduce = false, noReduce = false,
+  bool rlz = false, libraryConventions = false, pov = false, tangentEnds = false, autoReduce = false, noReduce = false,
        clinesRef = false, displayOrigin = false;
   std::optional<std::string> author;  // else the settings file's, else "Quillon"
   std::optional<std::string> decimalSymbol;
@@ -29,7 +29,8 @@ struct GenRequest {
 enum class Outcome {
   Done,        // the file written or printed, or the help shown
   RunFailed,   // the run or the writing of its file failed
-  Refused,     // the panel refused a value, or the type does not use an option
+  Refused,     // the panel refused a value, the type does not use an option, or the
+               // type cannot be made with the divisions and fraction
   UsageError,  // the command line itself is wrong
 };
 

@@ -58,6 +58,7 @@ Outcome Generate(int argc, char** argv) {
   InitialiseGeneration(form);
   if (const std::optional<Outcome> ended = ApplyInputs(form, services, request)) return *ended;
 
+  if (RefuseRun(form)) return Outcome::Refused;
   if (!OkButton_Click(form)) return Outcome::RunFailed;
   return WriteResult(form, request);
 }

@@ -5,15 +5,15 @@
 namespace quillon {
 namespace {
 
-ReferenceRecord TurnedChord(float degrees) {
+BodyRecord TurnedChord(Angle32 degrees) {
   const double c = RoundedCos(degrees, 5), s = RoundedSin(degrees, 5);
-  return {kMainColour, {0, 0, 0}, {c, 0, -s, 0, 1, 0, s, 0, c}, "1-16chrd.dat"};
+  return Reference({0, 0, 0}, {c, 0, -s, 0, 1, 0, s, 0, c}, "1-16chrd.dat");
 }
 
 }  // namespace
 
 BodyRecords AdapterRingBody(const FamilyShape& shape) {
-  const float d = StepAngleOf(shape.divisions);
+  const Angle32 d = StepAngleOf(shape.divisions);
   BodyRecords body;
   if (shape.steps < 1) return body;
   body.push_back(TurnedChord(StepStart(0, d, 0)));
@@ -22,9 +22,9 @@ BodyRecords AdapterRingBody(const FamilyShape& shape) {
 }
 
 BodyRecords AdapterRingHiResBody(const FamilyShape& shape) {
-  constexpr float kSixteenth = 22.5f, kFortyEighth = 7.5f;
-  auto v = [&](int j) { return CirclePoint(static_cast<float>(j) * kSixteenth); };
-  auto w = [&](int m) { return CirclePoint(static_cast<float>(m) * kFortyEighth); };
+  constexpr Angle32 kSixteenth = 22.5f, kFortyEighth = 7.5f;
+  auto v = [&](int j) { return CirclePoint(static_cast<Angle32>(j) * kSixteenth); };
+  auto w = [&](int m) { return CirclePoint(static_cast<Angle32>(m) * kFortyEighth); };
   BodyRecords body;
   for (int j = 0; j < shape.steps / 3; ++j)
     body.push_back(Face(shape, {v(j + 1), v(j), w(3 * j + 1), w(3 * j + 2)}));

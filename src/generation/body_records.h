@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace quillon {
@@ -20,33 +19,33 @@ struct Point3 {
 inline constexpr int16_t kMainColour = 16;
 inline constexpr int16_t kEdgeColour = 24;
 
-// A triangle (3 points) or a quadrilateral (4 points).
-struct FaceRecord {
-  int16_t colour = kMainColour;
-  std::vector<Point3> points;
-  bool operator==(const FaceRecord&) const = default;
-};
-
-// A line from points[0] to points[1], drawn when points[2] and points[3] lie
-// on the same side of it.
-struct ConditionalRecord {
-  int16_t colour = kEdgeColour;
-  std::array<Point3, 4> points;
-  bool operator==(const ConditionalRecord&) const = default;
-};
-
 using Matrix3 = std::array<double, 9>;  // row by row: a b c d e f g h i
 inline constexpr Matrix3 kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-struct ReferenceRecord {
+struct BodyRecord {
+  enum class Kind : uint8_t {
+    Face,             // a triangle or a quadrilateral: 3 or 4 points
+    ConditionalLine,  // from points[0] to points[1], drawn when points[2] and
+                      // points[3] lie on the same side of it
+    Reference,        // points[0] is the position of the file, turned by matrix
+  };
+  Kind kind = Kind::Face;
   int16_t colour = kMainColour;
-  Point3 position;
-  Matrix3 matrix = kIdentity;
-  std::string file;
-  bool operator==(const ReferenceRecord&) const = default;
+  std::vector<Point3> points;
+  Matrix3 matrix = kIdentity;  // references only
+  std::string file;            // references only
+  bool operator==(const BodyRecord&) const = default;
 };
 
-using BodyRecord = std::variant<FaceRecord, ConditionalRecord, ReferenceRecord>;
 using BodyRecords = std::vector<BodyRecord>;
+
+inline BodyRecord ConditionalLine(const Point3& from, const Point3& to, const Point3& control1,
+                                  const Point3& control2) {
+  return {BodyRecord::Kind::ConditionalLine, kEdgeColour, {from, to, control1, control2}, {}, {}};
+}
+
+inline BodyRecord Reference(const Point3& position, const Matrix3& matrix, std::string file) {
+  return {BodyRecord::Kind::Reference, kMainColour, {position}, matrix, std::move(file)};
+}
 
 }  // namespace quillon

@@ -21,7 +21,7 @@ struct Part {
 
 BodyRecords Parts(const FamilyShape& shape, std::initializer_list<Part> parts) {
   BodyRecords body;
-  for (const Part& p : parts) body.emplace_back(PartReference(shape, p.stem, p.position, p.matrix));
+  for (const Part& p : parts) body.push_back(PartReference(shape, p.stem, p.position, p.matrix));
   return body;
 }
 

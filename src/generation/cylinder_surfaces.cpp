@@ -11,7 +11,7 @@ Point3 Lifted(Point3 p, double height) { return {p.x, height, p.z}; }
 // A sloped cylinder: the bottom circle b(a) and above it the top point at
 // the slope's height, which is 0 where the arc starts.
 struct Slope {
-  float start;            // a0
+  Angle32 start;            // a0
   bool fromOne;           // height 1 - cos a (cyls), else -cos a (cyls2)
   double Height(const Point3& bottom) const {
     return RoundHalfEven(fromOne ? 1 - bottom.x : -bottom.x, 4);
@@ -27,7 +27,7 @@ bool ClosesAtEnd(const FamilyShape& shape, const Slope& slope) {
 }
 
 void AddSlopedFaces(BodyRecords& body, const FamilyShape& shape, const Slope& slope) {
-  const float d = StepAngleOf(shape.divisions);
+  const Angle32 d = StepAngleOf(shape.divisions);
   const bool closes = ClosesAtEnd(shape, slope);
   for (int k = 0; k < shape.steps; ++k) {
     const Point3 b0 = CirclePoint(StepStart(slope.start, d, k));
@@ -45,17 +45,17 @@ void AddSlopedFaces(BodyRecords& body, const FamilyShape& shape, const Slope& sl
 // the control points are the neighbouring bottom vertices, and beyond an
 // open end the point on the tangent at the seam.
 void AddSlopedSeams(BodyRecords& body, const FamilyShape& shape, const Slope& slope) {
-  const float d = StepAngleOf(shape.divisions);
+  const Angle32 d = StepAngleOf(shape.divisions);
   const int last = ClosesAtEnd(shape, slope) ? shape.steps - 1 : shape.steps;
   const bool openEnd = shape.steps < shape.divisions;
   const double q = TangentFactor(d);
   for (int k = 1; k <= last; ++k) {
-    const float a = StepStart(slope.start, d, k);
-    const float before = a - d, after = d + a;
+    const Angle32 a = StepStart(slope.start, d, k);
+    const Angle32 before = a - d, after = d + a;
     const Point3 b = CirclePoint(a);
     const Point3 next =
         openEnd && k == shape.steps ? ScaledCirclePoint(after, q) : CirclePoint(after);
-    body.push_back(ConditionalRecord{kEdgeColour, {b, slope.Top(b), next, CirclePoint(before)}});
+    body.push_back(ConditionalLine(b, slope.Top(b), next, CirclePoint(before)));
   }
 }
 
@@ -69,7 +69,7 @@ BodyRecords SlopedBody(const FamilyShape& shape, const Slope& slope) {
 }  // namespace
 
 BodyRecords CylinderPlainBody(const FamilyShape& shape) {
-  const float d = StepAngleOf(shape.divisions);
+  const Angle32 d = StepAngleOf(shape.divisions);
   BodyRecords body;
   for (int k = 0; k < shape.steps; ++k) {
     const Point3 b0 = CirclePoint(StepStart(0, d, k));

@@ -19,14 +19,6 @@ const char* BfcLine(int windingIndex) {
   }
 }
 
-const char* TitlePrefix(int divisionsEntry) {
-  switch (divisionsEntry) {
-    case 1: return "0 Hi-Res ";
-    case 2: return "0 Custom ";
-    default: return "0 ";
-  }
-}
-
 const PrimitiveType& TypeOf(const RunContext& run) {
   const PrimitiveType* type = FindPrimitiveType(run.s.PrimType);
   if (!type) throw RunTimeError("Invalid procedure call or argument");
@@ -66,12 +58,26 @@ void AppendSizeToTitle(RunContext& run) {
     run.s.TitleText += " " + size + " x ";
 }
 
+// "0 Unofficial Primitive", or under the library's conventions its
+// !LDRAW_ORG line by the divisions and the licence line.
+void WriteStatusLines(RunContext& run) {
+  if (!run.in.marks.libraryConventions) {
+    RichTextBoxAdd(run, "0 Unofficial Primitive");
+    return;
+  }
+  const Count16 d = run.in.divisions;
+  RichTextBoxAdd(run, d == 48  ? "0 !LDRAW_ORG Unofficial_48_Primitive"
+                      : d == 8 ? "0 !LDRAW_ORG Unofficial_8_Primitive"
+                               : "0 !LDRAW_ORG Unofficial_Primitive");
+  RichTextBoxAdd(run, "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt");
+}
+
 // Title, file name and header lines 1 to 7, and the type's own lines.
 void WriteHeader(RunContext& run, const PrimitiveType& type) {
   RunState& s = run.s;
   const RunInput& in = run.in;
   if (!type.body.name) SetFileNameHeader(run);
-  s.TitleText = std::string(TitlePrefix(in.divisionsEntry)) + type.caption + " ";
+  s.TitleText = TitlePrefix(in) + type.caption + " ";
   s.SegmentsIndex = static_cast<Count16>(in.segmentsEntry);
   s.TorusKind = static_cast<Count16>(in.torusKind);
   if (type.sizeInTitle) AppendSizeToTitle(run);
@@ -79,14 +85,13 @@ void WriteHeader(RunContext& run, const PrimitiveType& type) {
     type.body.name(run);
   } else {
     ComposeFileName(run);
-    const std::string& fraction = in.fractionText;
-    s.TitleText += fraction == "1" ? "1.0" : fraction;
+    s.TitleText += TitleFraction(in.fractionText);
   }
   RichTextBoxAdd(run, s.TitleText);
   RichTextBoxAdd(run, NameLine(run));
   run.out.FileNameDerived(s.PrimFileName);
   RichTextBoxAddVerbatim(run, "0 Author: " + in.author);
-  RichTextBoxAdd(run, "0 Unofficial Primitive");
+  WriteStatusLines(run);
   RichTextBoxAdd(run, "");
   if (const char* bfc = BfcLine(in.winding)) RichTextBoxAdd(run, bfc);
   RichTextBoxAdd(run, "");
@@ -154,6 +159,10 @@ void RunReport::SelectDivisionsEntry(int index, RunInput& input) {
 }
 
 RunOutcome RunGeneration(RunInput input, RunState& state, RunReport& report) {
+  if (const std::optional<std::string> refusal = RunRefusal(input)) {
+    report.ShowMessage(*refusal);
+    return RunOutcome::Refused;
+  }
   RunContext run{std::move(input), state, report};
   const bool completed = Capture(run, kRunFailedMessage, [&] { RunAll(run); });
   return completed ? RunOutcome::Completed : RunOutcome::Failed;

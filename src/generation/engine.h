@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct RunMarks {
   bool displayOrigin = false;       // the origin markers of the preview
   bool autoReduce = false;          // reduce fractions without asking
   bool noReduce = false;            // never reduce fractions
+  bool libraryConventions = false;  // today's library header and names
 };
 
 // The entries of the segments and torus-kind lists.
@@ -103,8 +105,13 @@ class RunReport {
 
 enum class RunOutcome {
   Completed,
-  Failed,  // a failure was captured: its message has been shown
+  Failed,   // a failure was captured: its message has been shown
+  Refused,  // the type cannot be made so: its message has been shown, nothing written
 };
+
+// The message that refuses a combination of divisions and fraction the
+// chosen type cannot be made with; nothing when it can.
+std::optional<std::string> RunRefusal(const RunInput& input);
 
 // Runs a generation into `state`. With errors not captured a failure leaves
 // this function as an exception.

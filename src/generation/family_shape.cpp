@@ -4,14 +4,14 @@
 
 namespace quillon {
 
-FaceRecord Face(const FamilyShape& shape, std::vector<Point3> points) {
+BodyRecord Face(const FamilyShape& shape, std::vector<Point3> points) {
   if (shape.reversed) std::reverse(points.begin(), points.end());
-  return {kMainColour, std::move(points)};
+  return {BodyRecord::Kind::Face, kMainColour, std::move(points), kIdentity, {}};
 }
 
-ReferenceRecord PartReference(const FamilyShape& shape, const char* stem, Point3 position,
-                              const Matrix3& matrix) {
-  return {kMainColour, position, matrix, shape.folder + shape.fraction + stem + ".dat"};
+BodyRecord PartReference(const FamilyShape& shape, const char* stem, Point3 position,
+                         const Matrix3& matrix) {
+  return Reference(position, matrix, shape.folder + shape.fraction + stem + ".dat");
 }
 
 }  // namespace quillon

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "generation/body_records.h"
+#include "generation/run_state.h"
 
 namespace quillon {
 
 struct FamilyShape {
-  int16_t divisions = 16;  // D
-  int16_t steps = 4;       // S = fraction x D
+  Count16 divisions = 16;  // D
+  Count16 steps = 4;       // S = fraction x D
   bool reversed = false;   // winding CW: every face in reverse order
   std::string folder;      // "", "48\\", "8\\": as on the name line
   std::string fraction;    // "1-4", "3-16": as in the file's own name
@@ -21,11 +22,11 @@ struct FamilyShape {
 
 // A face in colour 16 with the points in the given order, or reversed for
 // the CW winding.
-FaceRecord Face(const FamilyShape& shape, std::vector<Point3> points);
+BodyRecord Face(const FamilyShape& shape, std::vector<Point3> points);
 
 // A reference in colour 16 to the part file of the same folder and fraction
 // ("48\\1-4edge.dat" for the stem "edge").
-ReferenceRecord PartReference(const FamilyShape& shape, const char* stem, Point3 position,
+BodyRecord PartReference(const FamilyShape& shape, const char* stem, Point3 position,
                               const Matrix3& matrix = kIdentity);
 
 }  // namespace quillon

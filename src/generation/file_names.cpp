@@ -70,20 +70,54 @@ void SetFileNameHeader(RunContext& run) {
   });
 }
 
-void ComposeFileName(RunContext& run) {
-  RunState& s = run.s;
-  const std::vector<std::string>& stems = run.in.nameStems;
-  const std::string& stem = stems.at(static_cast<size_t>(s.PrimType));
-  if (s.SegmentsIndex == kCustomSegmentsEntry || run.in.divisionsEntry == kCustomDivisionsEntry)
-    s.PrimFileName = s.FractionName + stem + ".dat";
-  else
-    s.PrimFileName = EntryText(kSegmentsEntries, run.in.segmentsEntry) + stem + ".dat";
+namespace {
+
+// Under the library's conventions 8 divisions are named in quarters as 16
+// divisions are (8\\1-4cyli.dat, not 8\\2-8cyli.dat).
+bool NamedAsFixedDivisions(const RunInput& in) {
+  if (in.divisionsEntry != kCustomDivisionsEntry) return true;
+  return in.marks.libraryConventions && in.divisions == 8;
 }
 
-std::string NameLine(const RunContext& run) {
-  const RunState& s = run.s;
-  if (run.in.divisions != 16) return "0 Name: " + IntText(run.in.divisions) + "\\" + s.PrimFileName;
-  return "0 Name: " + s.PrimFileName;
+// Rings of size 10 to 99 are "ring10" under the library's conventions; the
+// short "rin10" is the old name.
+std::string StemOf(const RunContext& run) {
+  const std::string& stem = run.in.nameStems.at(static_cast<size_t>(run.s.PrimType));
+  if (!run.in.marks.libraryConventions || run.s.PrimType != kRing || stem.starts_with("ring"))
+    return stem;
+  if (ReadNumberOrFail(run, run.in.sizeText) >= 100) return stem;
+  return "ring" + stem.substr(3);
+}
+
+}  // namespace
+
+std::string FileNameFraction(const RunContext& run) {
+  if (run.s.SegmentsIndex == kCustomSegmentsEntry || !NamedAsFixedDivisions(run.in))
+    return run.s.FractionName;
+  return EntryText(kSegmentsEntries, run.in.segmentsEntry);
+}
+
+void ComposeFileName(RunContext& run) {
+  run.s.PrimFileName = FileNameFraction(run) + StemOf(run) + ".dat";
+}
+
+std::string DivisionFolder(const RunContext& run) {
+  return run.in.divisions == 16 ? std::string() : IntText(run.in.divisions) + "\\";
+}
+
+std::string NameLine(const RunContext& run) { return "0 Name: " + DivisionFolder(run) + run.s.PrimFileName; }
+
+std::string TitlePrefix(const RunInput& in) {
+  if (in.marks.libraryConventions && in.divisions == 8) return "0 Lo-Res ";
+  switch (in.divisionsEntry) {
+    case 1: return "0 Hi-Res ";
+    case 2: return "0 Custom ";
+    default: return "0 ";
+  }
+}
+
+std::string TitleFraction(const std::string& fractionText) {
+  return fractionText == "1" ? "1.0" : fractionText;
 }
 
 }  // namespace quillon

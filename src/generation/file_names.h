@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generation/engine.h"
+
 namespace quillon {
 
 struct RunContext;
@@ -27,8 +29,21 @@ void SetFileNameHeader(RunContext& run);
 // Joins fraction, stem and ".dat" into PrimFileName.
 void ComposeFileName(RunContext& run);
 
+// The fraction that ComposeFileName puts before the stem ("1-4", "3-16").
+std::string FileNameFraction(const RunContext& run);
+
+// The division folder of the name line: "" for 16 divisions, else "48\".
+std::string DivisionFolder(const RunContext& run);
+
 // "0 Name: " with the division folder when the divisions are not 16.
 std::string NameLine(const RunContext& run);
+
+// The title's start by the divisions: "0 ", "0 Hi-Res ", "0 Custom ", and
+// under the library's conventions "0 Lo-Res " for 8 divisions.
+std::string TitlePrefix(const RunInput& input);
+
+// The fraction as the title writes it: the whole circle "1" as "1.0".
+std::string TitleFraction(const std::string& fractionText);
 
 // A torus's size text: Round(tube / major, 4) as number text; a radius that
 // is not a number or a major radius of 0 is a run-time error.

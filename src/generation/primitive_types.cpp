@@ -1,5 +1,10 @@
 #include "generation/primitive_types.h"
 
+#include "generation/adapter_rings.h"
+#include "generation/cylinder_composites.h"
+#include "generation/cylinder_surfaces.h"
+#include "generation/disc_negative_families.h"
+#include "generation/family_types.h"
 #include "generation/type_bodies.h"
 
 namespace quillon {
@@ -12,6 +17,33 @@ constexpr SizeStems kDishStems{"dis", "dish"};
 // The winding entries chosen with a type: CERTIFY for the edge lines of a
 // Circle, CCW for every type with faces.
 constexpr int kCertify = 2, kCcw = 1;
+
+// The newer families write their whole body after the header, from records.
+constexpr TypeBody kFamilyBody{NameFamily, nullptr, nullptr, WriteFamilyBody};
+
+constexpr FamilyRow kCylinderOpenRow{"Cylinder Open", "", nullptr, CylinderOpenBody};
+constexpr FamilyRow kCylinderClosedRow{"Cylinder Closed", "", nullptr, CylinderClosedBody};
+constexpr FamilyRow kCylinderClosedPlainRow{
+    "Cylinder Closed", " without Edges and Conditional Lines", nullptr, CylinderClosedPlainBody};
+constexpr FamilyRow kCylinderClosedNoRimsRow{
+    "Cylinder Closed", " without Top or Bottom Edge Lines", nullptr, CylinderClosedNoRimsBody};
+constexpr FamilyRow kCylinderPlainRow{"Cylinder", " without Conditional Lines", nullptr,
+                                      CylinderPlainBody};
+constexpr FamilyRow kCylinderSlopedRow{"Cylinder Sloped", "", nullptr, CylinderSlopedBody};
+constexpr FamilyRow kCylinderSlopedConvexRow{"Cylinder Sloped", " Convex", RefuseUnlessAtMostHalf,
+                                             CylinderSlopedConvexBody};
+constexpr FamilyRow kCylinderSlopedEdgeRow{"Cylinder Sloped", " with Edge", nullptr,
+                                           CylinderSlopedEdgeBody};
+constexpr FamilyRow kDiscNegativeTangentRow{"Disc Negative Tangent", "", RefuseUnlessTangentGrid,
+                                            DiscNegativeTangentBody};
+constexpr FamilyRow kDiscNegativeTruncatedRow{"Disc Negative Truncated", "",
+                                              RefuseUnlessBelowQuarter, DiscNegativeTruncatedBody};
+constexpr FamilyRow kSphereRow{"Sphere", "", RefuseUnlessSphereEighths, SphereFamilyBody, true,
+                               true};
+constexpr FamilyRow kAdapterRingRow{"Adapter Ring Triangles to Normal", "",
+                                    RefuseUnlessSixteenDivisions, AdapterRingBody};
+constexpr FamilyRow kAdapterRingHiResRow{"Adapter Ring Hi-Res to Normal", "",
+                                         RefuseUnlessHiResSixteenths, AdapterRingHiResBody, false};
 
 constexpr PrimitiveType kTypes[] = {
     {kCircle, "Circle", "circle", "edge", false, false, false, nullptr, kCertify,
@@ -32,11 +64,43 @@ constexpr PrimitiveType kTypes[] = {
      {nullptr, nullptr, WriteChordStep, nullptr}},
     {kDish, "Dish", "dish", "dish", true, false, true, &kDishStems, kCcw,
      {nullptr, nullptr, WriteDishStep, WriteDishSection}},
+    {kCylinderOpen, "Cylinder Open", "cylinder-open", "cylo", false, false, false, nullptr, kCcw,
+     kFamilyBody, &kCylinderOpenRow},
+    {kCylinderClosed, "Cylinder Closed", "cylinder-closed", "cylc", false, false, false, nullptr,
+     kCcw, kFamilyBody, &kCylinderClosedRow},
+    {kCylinderClosedPlain, "Cylinder Closed without Edges and Conditional Lines",
+     "cylinder-closed-plain", "cylc2", false, false, false, nullptr, kCcw, kFamilyBody,
+     &kCylinderClosedPlainRow},
+    {kCylinderClosedNoRims, "Cylinder Closed without Top or Bottom Edge Lines",
+     "cylinder-closed-no-rims", "cylc3", false, false, false, nullptr, kCcw, kFamilyBody,
+     &kCylinderClosedNoRimsRow},
+    {kCylinderPlain, "Cylinder without Conditional Lines", "cylinder-plain", "cyli2", false, false,
+     false, nullptr, kCcw, kFamilyBody, &kCylinderPlainRow},
+    {kCylinderSloped, "Cylinder Sloped", "cylinder-sloped", "cyls", false, false, false, nullptr,
+     kCcw, kFamilyBody, &kCylinderSlopedRow},
+    {kCylinderSlopedConvex, "Cylinder Sloped Convex", "cylinder-sloped-convex", "cyls2", false,
+     false, false, nullptr, kCcw, kFamilyBody, &kCylinderSlopedConvexRow},
+    {kCylinderSlopedEdge, "Cylinder Sloped with Edge", "cylinder-sloped-edge", "cylse", false,
+     false, false, nullptr, kCcw, kFamilyBody, &kCylinderSlopedEdgeRow},
+    {kDiscNegativeTangent, "Disc Negative Tangent", "disc-negative-tangent", "tang", false, false,
+     false, nullptr, kCcw, kFamilyBody, &kDiscNegativeTangentRow},
+    {kDiscNegativeTruncated, "Disc Negative Truncated", "disc-negative-truncated", "tndis", false,
+     false, false, nullptr, kCcw, kFamilyBody, &kDiscNegativeTruncatedRow},
+    {kSphere, "Sphere", "sphere", "sphe", false, false, false, nullptr, kCcw, kFamilyBody,
+     &kSphereRow},
+    {kAdapterRing, "Adapter Ring Triangles to Normal", "adapter-ring", "ering", false, false, false,
+     nullptr, kCcw, kFamilyBody, &kAdapterRingRow},
+    {kAdapterRingHiRes, "Adapter Ring Hi-Res to Normal", "adapter-ring-hires", "aring", false,
+     false, false, nullptr, kCcw, kFamilyBody, &kAdapterRingHiResRow},
 };
 
 }  // namespace
 
 std::span<const PrimitiveType> PrimitiveTypes() { return kTypes; }
+
+int DefaultWinding(const PrimitiveType& type, bool libraryConventions) {
+  return libraryConventions && type.index == kCircle ? kCcw : type.defaultWinding;
+}
 
 const PrimitiveType* FindPrimitiveType(int index) {
   if (index < 0 || static_cast<size_t>(index) >= std::size(kTypes)) return nullptr;

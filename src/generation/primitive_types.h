@@ -25,7 +25,22 @@ enum PrimTypeIndex : Count16 {
   kDiscNegative = 6,
   kChord = 7,
   kDish = 8,
+  kCylinderOpen = 9,
+  kCylinderClosed = 10,
+  kCylinderClosedPlain = 11,
+  kCylinderClosedNoRims = 12,
+  kCylinderPlain = 13,
+  kCylinderSloped = 14,
+  kCylinderSlopedConvex = 15,
+  kCylinderSlopedEdge = 16,
+  kDiscNegativeTangent = 17,
+  kDiscNegativeTruncated = 18,
+  kSphere = 19,
+  kAdapterRing = 20,
+  kAdapterRingHiRes = 21,
 };
+
+struct FamilyRow;
 
 // The stages of a run that belong to the type; any of them may be empty. A
 // type whose body is not a walk along the arc leaves `step` empty and writes
@@ -60,7 +75,14 @@ struct PrimitiveType {
   const SizeStems* sizeStems;  // null: the stem does not follow the size
   int defaultWinding;        // the winding entry chosen with the type
   TypeBody body;
+  // The newer families of radius 1, whose bodies are records: their title,
+  // rule of use and body (family_types.h); null for the others.
+  const FamilyRow* family = nullptr;
 };
+
+// The winding entry chosen with a type. Under the library's conventions the
+// edge circle is CCW too, as the library's edge files are.
+int DefaultWinding(const PrimitiveType& type, bool libraryConventions);
 
 // Every type, in list order (row k has index k).
 std::span<const PrimitiveType> PrimitiveTypes();

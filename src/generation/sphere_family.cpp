@@ -1,5 +1,6 @@
 #include "generation/sphere_family.h"
 
+#include "generation/family_types.h"
 #include "generation/sphere_composites.h"
 #include "generation/sphere_octant.h"
 
@@ -18,10 +19,9 @@ BodyRecords OctantBody(const FamilyShape& shape) {
   BodyRecords body;
   body.reserve(octant.faces.size() + octant.conditionalLines.size());
   for (const SphereTriangle& t : octant.faces)
-    body.emplace_back(Face(shape, {P(t.points[0]), P(t.points[1]), P(t.points[2])}));
+    body.push_back(Face(shape, {P(t.points[0]), P(t.points[1]), P(t.points[2])}));
   for (const SphereConditionalLine& c : octant.conditionalLines)
-    body.emplace_back(std::in_place_type<ConditionalRecord>, kEdgeColour,
-                      std::array{P(c.points[0]), P(c.points[1]), P(c.points[2]), P(c.points[3])});
+    body.push_back(ConditionalLine(P(c.points[0]), P(c.points[1]), P(c.points[2]), P(c.points[3])));
   return body;
 }
 
@@ -32,9 +32,12 @@ BodyRecords SphereBody(const FamilyShape& shape, int eighths) {
   const SphereCopies copies = HiRes(shape) ? SphereCopies::Rotations : SphereCopies::Mirrors;
   BodyRecords body;
   for (const SphereReference& r : SphereCompositeReferences(eighths, shape.folder, copies))
-    body.emplace_back(std::in_place_type<ReferenceRecord>, kMainColour, P(r.position), r.matrix,
-                      r.file);
+    body.push_back(Reference(P(r.position), r.matrix, r.file));
   return body;
+}
+
+BodyRecords SphereFamilyBody(const FamilyShape& shape) {
+  return SphereBody(shape, SphereEighths({shape.divisions, 0, shape.steps}));
 }
 
 }  // namespace quillon

@@ -31,9 +31,16 @@ std::string RatioPart(const RunContext& run, const std::string& size) {
 }
 
 // The last two digits of the swept step count, a single digit with a 0.
+// Under the library's conventions a sweep of 1/n of the circle (16 and 48
+// divisions) carries n instead: t01 whole, t02 half, t04 quarter.
 std::string StepDigits(const RunInput& in) {
-  const std::string n =
-      IntText(static_cast<long long>(RoundWhole(static_cast<double>(in.divisions) * in.segmentFraction)));
+  const long long steps =
+      static_cast<long long>(RoundWhole(static_cast<double>(in.divisions) * in.segmentFraction));
+  const bool libraryDivisions = in.divisions == 16 || in.divisions == 48;
+  const bool sweepsOneNth = steps > 0 && in.divisions % steps == 0 && in.divisions / steps < 100;
+  const std::string n = IntText(in.marks.libraryConventions && libraryDivisions && sweepsOneNth
+                                    ? in.divisions / steps
+                                    : steps);
   return ("0" + n).substr(n.size() - 1, 2);
 }
 

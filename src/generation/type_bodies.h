@@ -35,4 +35,9 @@ void WriteTorusStep(RunContext& run);
 void FinishTorus(RunContext& run);
 void WriteTorusPovBlock(RunContext& run);
 
+// The newer families: the title and file name, and the whole body from the
+// family's records.
+void NameFamily(RunContext& run);
+void WriteFamilyBody(RunContext& run);
+
 }  // namespace quillon

@@ -96,7 +96,7 @@ void ComboType_Click(Form1& form) {
     form.State.PrimType = static_cast<Count16>(index);
     const PrimitiveType* type = FindPrimitiveType(index);
     if (!type) throw RunTimeError("Invalid procedure call or argument");
-    form.ComboWinding.Select(type->defaultWinding);
+    form.ComboWinding.Select(DefaultWinding(*type, form.mnuLibraryConventions.Checked));
     EnableSizeInputs(form, type->usesSize);
     if (type->usesSize)
       Size_VScroll_Change(form);

@@ -24,6 +24,7 @@ std::vector<std::pair<std::string, std::string>> DefaultMainSettings(PlatformSer
        FirstProgramFound(services, {"gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma"},
                          "xdg-open")},
       {"RenderPath", FirstProgramFound(services, {"ldview", "leocad"}, "leocad")},
+      {"LibraryConventions", "0"},
   };
 }
 

@@ -99,6 +99,7 @@ struct Form1 {
   MenuItem mnuRLZ;
   MenuItem mnuErrorCapture;
   MenuItem mnuOldStyleCyli;
+  MenuItem mnuLibraryConventions;
   MenuItem OptionsMenuPOV;
   MenuItem OptionsMenuDisplayOrigin;
   MenuItem mnuCLinesRef;

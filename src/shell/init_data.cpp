@@ -34,7 +34,9 @@ void InitData(Form1& form) {
   form.ComboType.Select(kCircle);
   form.ComboDivisions.Select(0);
   form.ComboSegments.Select(0);
-  form.ComboWinding.Select(2);
+  // CERTIFY, or the Circle's CCW under the library's conventions.
+  form.ComboWinding.Select(
+      DefaultWinding(*FindPrimitiveType(kCircle), form.mnuLibraryConventions.Checked));
   form.ComboTorusType.Select(0);
   ComboDivisions_Click(form);
   ComboSegments_Click(form);

@@ -26,6 +26,7 @@ void SetUpMainMenu(Form1& f) {
   Set(f.mnuWordWrap, "&Word Wrap", "Ctrl+W");
   Set(f.mnuOldStyleCyli, "Or&iginal style cyli and cones", "", true);
   Set(f.mnuRLZ, "Remove Leading &Zeros");
+  Set(f.mnuLibraryConventions, "Current Li&brary Conventions");
   Set(f.OptionsMenuSetpath, "&Set Options...");
   Set(f.OptionsMenuPOV, "&POV Enhanced (Torus)", "Ctrl+P");
   Set(f.OptionsMenuDisplayOrigin, "&Display Origin in Renderer", "Ctrl+O");
@@ -46,7 +47,7 @@ std::vector<MenuGroup> MainMenu(Form1& f) {
       {"&Edit", {&f.EditMenuCut, &f.EditMenuCopy, &f.EditMenuPaste, nullptr, &f.EditMenuSelectAll}},
       {"O&ptions",
        {&f.NotepadTempFile, &f.NotepadTempFile2, &f.OptionsMenuRender, &f.OptionMenuCalculator,
-        &f.mnuWordWrap, &f.mnuOldStyleCyli, &f.mnuRLZ, nullptr, &f.OptionsMenuSetpath, nullptr,
+        &f.mnuWordWrap, &f.mnuOldStyleCyli, &f.mnuRLZ, &f.mnuLibraryConventions, nullptr, &f.OptionsMenuSetpath, nullptr,
         &f.OptionsMenuPOV, &f.OptionsMenuDisplayOrigin, &f.mnuCLinesRef, nullptr,
         &f.OptionsMenuAutoReduce, &f.OptionsMenuNoReduce, nullptr, &f.OptionsMenuFolderReminder,
         &f.OptionsMenuDeleteRegistrySettings, nullptr, &f.mnuErrorCapture}},

@@ -10,6 +10,7 @@ namespace quillon {
 void WireOptionMarks(Form1& form);
 
 void mnuRLZ_Click(Form1& form);
+void mnuLibraryConventions_Click(Form1& form);
 void mnuErrorCapture_Click(Form1& form);
 void mnuOldStyleCyli_Click(Form1& form);
 void OptionsMenuPOV_Click(Form1& form);

@@ -18,6 +18,7 @@ RunMarks ReadMarks(const Form1& form) {
   m.displayOrigin = form.OptionsMenuDisplayOrigin.Checked;
   m.autoReduce = form.OptionsMenuAutoReduce.Checked;
   m.noReduce = form.OptionsMenuNoReduce.Checked;
+  m.libraryConventions = form.mnuLibraryConventions.Checked;
   return m;
 }
 
@@ -109,7 +110,14 @@ void FormRunReport::OriginMarkersTurnedOn() { OptionsMenuDisplayOrigin_Click(for
 
 void FormRunReport::FileNameDerived(const std::string& name) { form_.dlgCommon.FileName = name; }
 
+bool RefuseRun(Form1& form) {
+  const std::optional<std::string> refusal = RunRefusal(ReadRunInput(form));
+  if (refusal) form.Services.ShowMessage(*refusal);
+  return refusal.has_value();
+}
+
 bool OkButton_Click(Form1& form) {
+  if (RefuseRun(form)) return false;
   FormRunReport report(form);
   bool completed = false;
   const bool prepared = RunCaptured(

@@ -14,6 +14,11 @@ namespace quillon {
 // a failure leaves this function as an exception.
 bool OkButton_Click(Form1& form);
 
+// When the chosen type cannot be made with the divisions and fraction the
+// window holds: shows the message naming the rule and returns true. The
+// window is left as it was.
+bool RefuseRun(Form1& form);
+
 // What a run reads, as the window's controls and state hold it now.
 RunInput ReadRunInput(const Form1& form);
 

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kSettingsFile = "LDRAW.INI";
 constexpr const char* kMainSection = "Quillon";
 constexpr const char* kAuthorSection = "LDraw Add-On";
+// The one option mark kept in the settings: "1" on, anything else off.
+constexpr const char* kConventionsKey = "LibraryConventions";
 
 // Start-up and shutdown take each step on its own (RunStep): with errors
 // captured a failing step is skipped silently; otherwise the first failure
@@ -83,6 +85,9 @@ void ReadMainSettings(Form1& form, IniFile& ini, const Defaults& defaults) {
                           std::pair{"TextEditorPath", &form.TextEditorPath},
                           std::pair{"RenderPath", &form.RenderPath}})
     RunStep(form, [&] { box->SetText(Setting(form, ini, defaults, key)); });
+  RunStep(form, [&] {
+    form.mnuLibraryConventions.Checked = Setting(form, ini, defaults, kConventionsKey) == "1";
+  });
 }
 
 void ReadAuthor(Form1& form, IniFile& ini) {
@@ -125,6 +130,9 @@ void WriteBackSettings(Form1& form, IniFile& ini) {
   RunStep(form, [&] { WriteIfChanged(form, ini, "CalculatorPath", form.CalculatorPath.Text()); });
   RunStep(form, [&] { WriteIfChanged(form, ini, "TextEditorPath", form.TextEditorPath.Text()); });
   RunStep(form, [&] { WriteIfChanged(form, ini, "RenderPath", form.RenderPath.Text()); });
+  RunStep(form, [&] {
+    WriteIfChanged(form, ini, kConventionsKey, form.mnuLibraryConventions.Checked ? "1" : "0");
+  });
   RunStep(form, [&] { ini.SetSection(kAuthorSection); });
   RunStep(form, [&] { WriteIfChanged(form, ini, "Author", form.Author.Text()); });
   // The program keeps nothing in a per-user store of its own here, so only

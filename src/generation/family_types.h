@@ -1,0 +1,26 @@
+// What the type table knows of each newer family: its title around the
+// fraction, the divisions and fractions it can be made with, and its body.
+#pragma once
+
+#include <string>
+
+#include "generation/body_records.h"
+#include "generation/family_rules.h"
+#include "generation/family_shape.h"
+
+namespace quillon {
+
+struct FamilyRow {
+  const char* titleLead;  // the title before the fraction
+  const char* titleTail;  // and after it ("" or " Convex", " with Edge", ...)
+  // The family's own rule besides whole steps; null: none.
+  FamilyRefusal (*rule)(const std::string& typeName, const ArcChoice& arc);
+  BodyRecords (*body)(const FamilyShape& shape);
+  bool hiResTitle = true;  // "Hi-Res " in the title of 48 divisions
+  bool eighthsName = false;  // named n-8 by the eighths it covers, never reduced
+};
+
+// The sphere body for the eighths the shape's steps cover.
+BodyRecords SphereFamilyBody(const FamilyShape& shape);
+
+}  // namespace quillon
