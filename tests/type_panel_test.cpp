@@ -34,6 +34,15 @@ TEST_F(TypePanelTest, TypesEnableTheInputsTheyUseAndProposeAWinding) {
                {kCylinder, false, false, false, 1}, {kDisc, false, false, false, 1},
                {kDiscNegative, false, false, false, 1}, {kChord, false, false, false, 1},
                {kDish, true, true, false, 1}};
+  // Every newer family is of radius 1 and faces outwards with CCW.
+  for (int type = kCylinderOpen; type <= kAdapterRingHiRes; ++type) {
+    form.ComboType.Select(kRing);
+    form.ComboType.Select(type);
+    EXPECT_FALSE(form.Size_TextBox.Enabled || form.Size_VScroll.Enabled) << type;
+    EXPECT_FALSE(AnyTorusInputEnabled()) << type;
+    EXPECT_EQ(form.ComboWinding.ListIndex(), 1) << type;
+    EXPECT_EQ(SizeText(), "1") << type;
+  }
   for (const auto& c : cases) {
     form.ComboType.Select(kRing);
     SetCount(form.Size_VScroll, 5);

@@ -1,0 +1,65 @@
+// The newer families and the library's conventions in the window's logic:
+// a refused combination leaves the window as it was; the conventions mark
+// gives the save dialog the library's names.
+#include <gtest/gtest.h>
+
+#include "form_fixture.h"
+#include "shell/run_command.h"
+
+namespace quillon::testing {
+namespace {
+
+class FamilyWindowTest : public FormTest {};
+
+TEST_F(FamilyWindowTest, TheTypeListEndsWithTheNewFamiliesInOrder) {
+  const std::vector<std::string>& items = form.ComboType.Entries();
+  ASSERT_EQ(items.size(), 22u);
+  EXPECT_EQ(items[8], "Dish");
+  EXPECT_EQ(items[9], "Cylinder Open");
+  EXPECT_EQ(items[11], "Cylinder Closed without Edges and Conditional Lines");
+  EXPECT_EQ(items[12], "Cylinder Closed without Top or Bottom Edge Lines");
+  EXPECT_EQ(items[13], "Cylinder without Conditional Lines");
+  EXPECT_EQ(items[19], "Sphere");
+  EXPECT_EQ(items[21], "Adapter Ring Hi-Res to Normal");
+}
+
+TEST_F(FamilyWindowTest, ARefusedCombinationChangesNothingButShowsTheRule) {
+  form.ComboType.Select(kCylinderSloped);
+  ASSERT_TRUE(OkButton_Click(form));
+  const std::string before = form.RichTextBox.Text();
+  const std::string proposed = form.dlgCommon.FileName;
+  ASSERT_EQ(proposed, "1-4cyls.dat");
+
+  form.ComboType.Select(kDiscNegativeTruncated);
+  EXPECT_FALSE(OkButton_Click(form));
+  EXPECT_EQ(services.messages,
+            (std::vector<std::string>{"Disc Negative Truncated covers less than a quarter circle "
+                                      "(at 0.25 it is the Disc Negative)."}));
+  EXPECT_EQ(form.RichTextBox.Text(), before);
+  EXPECT_TRUE(form.RichTextBox.Visible);
+  EXPECT_EQ(form.dlgCommon.FileName, proposed);
+}
+
+TEST_F(FamilyWindowTest, ASphereEighthIsNamedInEighthsWithoutAReductionPrompt) {
+  form.ComboType.Select(kSphere);
+  form.ComboSegments.Select(4);
+  SetCount(form.Segments_VScroll, 2);
+  ASSERT_TRUE(OkButton_Click(form));
+  EXPECT_TRUE(services.questions.empty());
+  EXPECT_EQ(form.dlgCommon.FileName, "1-8sphe.dat");
+  EXPECT_EQ(form.RichTextBox.Text().substr(0, 14), "0 Sphere 0.125");
+}
+
+TEST_F(FamilyWindowTest, ConventionsMarkNamesTheRingAsTheLibraryDoes) {
+  form.ComboType.Select(kRing);
+  SetCount(form.Size_VScroll, 12);
+  OkButton_Click(form);
+  EXPECT_EQ(form.dlgCommon.FileName, "1-4rin12.dat");
+  form.mnuLibraryConventions.Press();
+  OkButton_Click(form);
+  EXPECT_EQ(form.dlgCommon.FileName, "1-4ring12.dat");
+  EXPECT_NE(form.RichTextBox.Text().find("\r\n0 Name: 1-4ring12.dat\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quillon::testing
