@@ -97,6 +97,8 @@ void ComboType_Click(Form1& form) {
     const PrimitiveType* type = FindPrimitiveType(index);
     if (!type) throw RunTimeError("Invalid procedure call or argument");
     form.ComboWinding.Select(DefaultWinding(*type, form.mnuLibraryConventions.Checked));
+    // The newer families' names are longer than the list's box shows.
+    form.ComboType.ToolTipText = type->family ? type->caption : "";
     EnableSizeInputs(form, type->usesSize);
     if (type->usesSize)
       Size_VScroll_Change(form);
