@@ -60,6 +60,16 @@ TEST(FamiliesGenTest, WorkedValuesAreInTheFiles) {
     EXPECT_NE(ring.find(matrix), std::string::npos) << matrix;
 }
 
+constexpr const char* kTangentRule =
+    "Disc Negative Tangent needs 8 divisions, or a multiple of 16 divisions and a fraction in "
+    "16ths of the circle.";
+constexpr const char* kSphereRule =
+    "Sphere needs a multiple of 4 divisions and a fraction of 1/8, 1/4, 1/2 or the whole sphere "
+    "(0.125, 0.25, 0.5 or 1).";
+constexpr const char* kHiResRingRule =
+    "Adapter Ring Hi-Res to Normal is made with 48 divisions only, and a fraction in 16ths of "
+    "the circle.";
+
 TEST(FamiliesGenTest, WhatAFamilyCannotMakeIsRefusedAndNothingWritten) {
   TempFolder dir;
   const struct {
@@ -71,29 +81,17 @@ TEST(FamiliesGenTest, WhatAFamilyCannotMakeIsRefusedAndNothingWritten) {
        "divisions is 2.5 steps."},
       {{"--type", "cylinder-sloped-convex", "--segments", "3-4"},
        "Cylinder Sloped Convex covers at most half a circle (a fraction of at most 0.5)."},
-      {{"--type", "disc-negative-tangent", "--divisions", "24"},
-       "Disc Negative Tangent needs 8 divisions, or a multiple of 16 divisions and a fraction in "
-       "16ths of the circle."},
-      {{"--type", "disc-negative-tangent", "--divisions", "48", "--segments", "2"},
-       "Disc Negative Tangent needs 8 divisions, or a multiple of 16 divisions and a fraction in "
-       "16ths of the circle."},
+      {{"--type", "disc-negative-tangent", "--divisions", "24"}, kTangentRule},
+      {{"--type", "disc-negative-tangent", "--divisions", "48", "--segments", "2"}, kTangentRule},
       {{"--type", "disc-negative-truncated"},
        "Disc Negative Truncated covers less than a quarter circle (at 0.25 it is the Disc "
        "Negative)."},
-      {{"--type", "sphere", "--segments", "3-4"},
-       "Sphere needs a multiple of 4 divisions and a fraction of 1/8, 1/4, 1/2 or the whole "
-       "sphere (0.125, 0.25, 0.5 or 1)."},
-      {{"--type", "sphere", "--divisions", "18", "--segments", "9"},
-       "Sphere needs a multiple of 4 divisions and a fraction of 1/8, 1/4, 1/2 or the whole "
-       "sphere (0.125, 0.25, 0.5 or 1)."},
+      {{"--type", "sphere", "--segments", "3-4"}, kSphereRule},
+      {{"--type", "sphere", "--divisions", "18", "--segments", "9"}, kSphereRule},
       {{"--type", "adapter-ring", "--divisions", "48"},
        "Adapter Ring Triangles to Normal is made with 16 divisions only."},
-      {{"--type", "adapter-ring-hires"},
-       "Adapter Ring Hi-Res to Normal is made with 48 divisions only, and a fraction in 16ths of "
-       "the circle."},
-      {{"--type", "adapter-ring-hires", "--divisions", "48", "--segments", "4"},
-       "Adapter Ring Hi-Res to Normal is made with 48 divisions only, and a fraction in 16ths of "
-       "the circle."},
+      {{"--type", "adapter-ring-hires"}, kHiResRingRule},
+      {{"--type", "adapter-ring-hires", "--divisions", "48", "--segments", "4"}, kHiResRingRule},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
