@@ -60,6 +60,21 @@ TEST(FamiliesGenTest, WorkedValuesAreInTheFiles) {
     EXPECT_NE(ring.find(matrix), std::string::npos) << matrix;
 }
 
+// Family bodies go through the output lines of every body: leading zeros
+// removed when asked, the locale's decimal symbol written as a point.
+TEST(FamiliesGenTest, LeadingZerosAndTheDecimalSymbol) {
+  const GenResult r = RunGen({"--type", "adapter-ring", "--rlz", "--decimal-symbol", ","});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 40), "0 Adapter Ring Triangles to Normal 0.25\r");
+  EXPECT_NE(r.out.find("\r\n1 16 0 0 0 .38268 0 -.92388 0 1 0 .92388 0 .38268 1-16chrd.dat\r\n"),
+            std::string::npos);
+  const GenResult point = RunGen({"--type", "sphere", "--segments", "2", "--rlz"});
+  const GenResult comma =
+      RunGen({"--type", "sphere", "--segments", "2", "--rlz", "--decimal-symbol", ","});
+  EXPECT_NE(point.out.find(" .7836 .4393 .4393 "), std::string::npos);
+  EXPECT_EQ(comma.out, point.out);
+}
+
 constexpr const char* kTangentRule =
     "Disc Negative Tangent needs 8 divisions, or a multiple of 16 divisions and a fraction in "
     "16ths of the circle.";
