@@ -124,6 +124,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--type", "dish", "--size", "2,5", "--decimal-symbol", ","}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+RunInput ConventionsSphere48() {
+  RunInput in = FixedInput(kSphere, 1, 3);
+  in.marks.libraryConventions = true;
+  return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, EngineFiles,
+    ::testing::Values(EngineCase{"CylinderSloped", FixedInput(kCylinderSloped, 0, 0),
+                                 {"--type", "cylinder-sloped"}},
+                      EngineCase{"Sphere48WithConventions", ConventionsSphere48(),
+                                 {"--type", "sphere", "--divisions", "48", "--segments", "4-4",
+                                  "--library-conventions"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A combination the family cannot make: the message, and nothing written.
+TEST(Engine, RefusesWhatAFamilyCannotMake) {
+  const Outcome o = Generate(FixedInput(kCylinderSlopedConvex, 1, 2));
+  EXPECT_EQ(o.outcome, RunOutcome::Refused);
+  EXPECT_EQ(o.report.text, "");
+  EXPECT_EQ(o.report.fileName, "");
+  EXPECT_EQ(o.report.messages, (std::vector<std::string>{
+                                   "Cylinder Sloped Convex covers at most half a circle (a "
+                                   "fraction of at most 0.5)."}));
+}
+
 // A custom fraction: the question, the answer, and automatic reduction to a
 // fixed entry, which a run without a window makes on its own.
 RunInput CustomEightOfSixteen() {
