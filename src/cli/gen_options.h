@@ -16,8 +16,8 @@ namespace quillon::cli {
 struct GenRequest {
   std::optional<std::string> type, divisions, segments, size, major, tube, torusKind;
   std::optional<std::string> winding, windingText;
-  bool rlz = false, libraryConventions = false, pov = false, tangentEnds = false, autoReduce = false, noReduce = false,
-       clinesRef = false, displayOrigin = false;
+  bool rlz = false, libraryConventions = false, pov = false, tangentEnds = false,
+       autoReduce = false, noReduce = false, clinesRef = false, displayOrigin = false;
   std::optional<std::string> author;  // else the settings file's, else "Quillon"
   std::optional<std::string> decimalSymbol;
   std::string answers;

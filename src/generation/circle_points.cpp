@@ -11,9 +11,13 @@ double Radians(Angle32 degrees) { return (kPi / 180.0) * static_cast<double>(deg
 
 }  // namespace
 
-double RoundedCos(Angle32 degrees, int digits) { return RoundHalfEven(std::cos(Radians(degrees)), digits); }
+double RoundedCos(Angle32 degrees, int digits) {
+  return RoundHalfEven(std::cos(Radians(degrees)), digits);
+}
 
-double RoundedSin(Angle32 degrees, int digits) { return RoundHalfEven(std::sin(Radians(degrees)), digits); }
+double RoundedSin(Angle32 degrees, int digits) {
+  return RoundHalfEven(std::sin(Radians(degrees)), digits);
+}
 
 Point3 CirclePoint(Angle32 degrees) { return {RoundedCos(degrees), 0, RoundedSin(degrees)}; }
 
@@ -30,6 +34,8 @@ Angle32 StepAngleOf(int divisions) { return static_cast<Angle32>(360.0 / divisio
 
 Angle32 StepStart(Angle32 a0, Angle32 step, int k) { return a0 + static_cast<Angle32>(k) * step; }
 
-Angle32 StepEnd(Angle32 a0, Angle32 step, int k) { return a0 + (step + static_cast<Angle32>(k) * step); }
+Angle32 StepEnd(Angle32 a0, Angle32 step, int k) {
+  return a0 + (step + static_cast<Angle32>(k) * step);
+}
 
 }  // namespace quillon

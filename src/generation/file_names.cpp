@@ -105,7 +105,9 @@ std::string DivisionFolder(const RunContext& run) {
   return run.in.divisions == 16 ? std::string() : IntText(run.in.divisions) + "\\";
 }
 
-std::string NameLine(const RunContext& run) { return "0 Name: " + DivisionFolder(run) + run.s.PrimFileName; }
+std::string NameLine(const RunContext& run) {
+  return "0 Name: " + DivisionFolder(run) + run.s.PrimFileName;
+}
 
 std::string TitlePrefix(const RunInput& in) {
   if (in.marks.libraryConventions && in.divisions == 8) return "0 Lo-Res ";
