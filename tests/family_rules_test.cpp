@@ -21,7 +21,8 @@ TEST(FamilyRulesTest, AcceptsWhatTheFamilyCanMakeAndNamesTheRuleOtherwise) {
       {"quarter of 16", RefuseUnlessWholeSteps, {16, 0.25, 4}, nullptr},
       {"custom 5 of 7", RefuseUnlessWholeSteps, {7, 0.7143, 5}, nullptr},
       {"quarter of 10", RefuseUnlessWholeSteps, {10, 0.25, 2},
-       "T needs a fraction that covers a whole number of steps: 0.25 of 10 divisions is 2.5 steps."},
+       "T needs a fraction that covers a whole number of steps: 0.25 of 10 divisions is 2.5 "
+       "steps."},
       {"half", RefuseUnlessAtMostHalf, {16, 0.5, 8}, nullptr},
       {"over half", RefuseUnlessAtMostHalf, {16, 0.5625, 9},
        "T covers at most half a circle (a fraction of at most 0.5)."},

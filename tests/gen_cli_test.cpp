@@ -116,8 +116,8 @@ TEST_F(GenCliTest, HelpListsEveryOption) {
   EXPECT_EQ(r.status, 0);
   for (const char* option :
        {"--type", "--divisions", "--segments", "--size", "--major", "--tube", "--torus-kind",
-        "--winding ", "--winding-text", "--rlz", "--library-conventions", "--pov", "--tangent-ends", "--auto-reduce",
-        "--no-reduce", "--clines-ref", "--display-origin", "--author", "--decimal-symbol",
+        "--winding ", "--winding-text", "--rlz", "--library-conventions", "--pov",
+        "--tangent-ends", "--auto-reduce", "--no-reduce", "--clines-ref", "--display-origin", "--author", "--decimal-symbol",
         "--answers", "-o", "-d", "--name"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   // One line an option: no continuation lines below the list's heading.

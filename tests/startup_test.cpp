@@ -36,7 +36,8 @@ class StartupTest : public ::testing::Test {
   std::string DefaultIni() {
     return "[Quillon]\nMainLeft=100\nMainTop=100\nMainWidth=4700\nMainHeight=3500\nDataDir=" +
            program.Path() +
-           "\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\nRenderPath=leocad\nLibraryConventions=0\n"
+           "\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\nRenderPath=leocad\n"
+           "LibraryConventions=0\n"
            "[LDraw Add-On]\nAuthor=Quillon\n";
   }
 
