@@ -40,6 +40,18 @@ void BM_Cylinder360Custom(benchmark::State& state) {
 }
 BENCHMARK(BM_Cylinder360Custom)->Unit(benchmark::kMillisecond);
 
+// The largest file of the newer families: the eighth sphere of 360
+// divisions, 8100 faces and 12285 conditional lines.
+void BM_SphereEighth360(benchmark::State& state) {
+  TimeGeneration(state, [](Form1& form) {
+    form.ComboType.Select(kSphere);
+    form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, 360));
+    form.ComboSegments.Select(4);
+    form.Segments_VScroll.SetValue(BarPosition(form.Segments_VScroll, 45));
+  });
+}
+BENCHMARK(BM_SphereEighth360)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
