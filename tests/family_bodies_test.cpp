@@ -12,6 +12,7 @@
 #include "generation/cylinder_composites.h"
 #include "generation/cylinder_surfaces.h"
 #include "generation/disc_negative_families.h"
+#include "generation/family_types.h"
 #include "generation/sphere_family.h"
 
 namespace quillon::testing {
@@ -203,6 +204,65 @@ TEST(FamilyBodiesTest, SphereCopiesAreMirrorsExceptAtFortyEightDivisions) {
   EXPECT_EQ(Texts(SphereBody(Shape(48, 12, "48\\", "1-4"), 2)),
             (std::vector<std::string>{"1 16 0 0 0 1 0 0 0 1 0 0 0 1 48\\1-8sphe.dat",
                                       "1 16 0 0 0 0 0 -1 0 1 0 1 0 0 48\\1-8sphe.dat"}));
+}
+
+// Newell's normal of a face: for CCW the right-hand normal.
+Point3 Normal(const std::vector<Point3>& p) {
+  Point3 n;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point3& a = p[i];
+    const Point3& b = p[(i + 1) % p.size()];
+    n.x += (a.y - b.y) * (a.z + b.z);
+    n.y += (a.z - b.z) * (a.x + b.x);
+    n.z += (a.x - b.x) * (a.y + b.y);
+  }
+  return n;
+}
+
+Point3 Centre(const std::vector<Point3>& p) {
+  Point3 c;
+  for (const Point3& q : p) c = {c.x + q.x / p.size(), c.y + q.y / p.size(), c.z + q.z / p.size()};
+  return c;
+}
+
+// Under CCW the right-hand normal of every face points outwards for the
+// cylinders and the sphere, and to -y for the flat pieces, as the disc's do.
+TEST(FamilyBodiesTest, FacesPointOutwardsOrDownwards) {
+  enum Facing { kOutwards, kRadially, kDownwards };
+  const struct {
+    const char* name;
+    BodyRecords (*body)(const FamilyShape&);
+    int divisions, steps;
+    Facing facing;
+  } cases[] = {
+      {"cyli2", CylinderPlainBody, 48, 48, kRadially},
+      {"cyls", CylinderSlopedBody, 16, 16, kRadially},
+      {"cyls 3 of 7", CylinderSlopedBody, 7, 3, kRadially},
+      {"cyls2", CylinderSlopedConvexBody, 48, 24, kRadially},
+      {"sphe", SphereFamilyBody, 48, 6, kOutwards},
+      {"tang", DiscNegativeTangentBody, 48, 48, kDownwards},
+      {"tang lo-res", DiscNegativeTangentBody, 8, 8, kDownwards},
+      {"tndis", DiscNegativeTruncatedBody, 48, 11, kDownwards},
+      {"aring", AdapterRingHiResBody, 48, 48, kDownwards},
+  };
+  for (const auto& c : cases) {
+    for (const bool reversed : {false, true}) {
+      FamilyShape shape = Shape(c.divisions, c.steps);
+      shape.reversed = reversed;
+      int faces = 0;
+      for (const BodyRecord& r : c.body(shape)) {
+        if (r.kind != BodyRecord::Kind::Face) continue;
+        ++faces;
+        const Point3 n = Normal(r.points), m = Centre(r.points);
+        const double along = c.facing == kDownwards ? -n.y
+                             : c.facing == kRadially ? n.x * m.x + n.z * m.z
+                                                     : n.x * m.x + n.y * m.y + n.z * m.z;
+        EXPECT_GT(reversed ? -along : along, 0) << c.name << (reversed ? " CW" : "") << " face "
+                                                << BodyRecordText(r, ".");
+      }
+      EXPECT_GT(faces, 0) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void SetFileNameHeader(RunContext& run) {
 namespace {
 
 // Under the library's conventions 8 divisions are named in quarters as 16
-// divisions are (8\\1-4cyli.dat, not 8\\2-8cyli.dat).
+// divisions are (8\1-4cyli.dat, not 8\2-8cyli.dat).
 bool NamedAsFixedDivisions(const RunInput& in) {
   if (in.divisionsEntry != kCustomDivisionsEntry) return true;
   return in.marks.libraryConventions && in.divisions == 8;
