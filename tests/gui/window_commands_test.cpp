@@ -13,6 +13,13 @@ namespace {
 
 using WindowCommandsTest = WindowTest;
 
+TEST_F(WindowCommandsTest, OnlyTheArrowBarsAreArrowBars) {
+  EXPECT_EQ(qobject_cast<ArrowBar*>(c().RichTextBox->verticalScrollBar()), nullptr);
+  const QList<ArrowBar*> bars = window->findChildren<ArrowBar*>();
+  EXPECT_EQ(bars.size(), 6);
+  EXPECT_TRUE(bars.contains(static_cast<ArrowBar*>(c().Render_Vscroll)));
+}
+
 TEST_F(WindowCommandsTest, OptionMarksToggleAndTheReducePairIsExclusive) {
   QAction* rlz = window->Action(form.mnuRLZ);
   rlz->trigger();
