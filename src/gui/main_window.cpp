@@ -12,6 +12,7 @@
 
 #include "gui/about_box.h"
 #include "gui/appearance.h"
+#include "gui/dialog_answers.h"
 #include "gui/edit_focus.h"
 #include "gui/frame_binding.h"
 #include "gui/help_window.h"
@@ -153,7 +154,7 @@ bool MainWindow::Dispatch(const std::function<void()>& handler) {
   --running_;
   Refresh();
   if (layoutPending_) RunLayoutRule();
-  if (form_.UnloadRequested && !unloaded_) close();
+  if ((form_.UnloadRequested || closePending_) && !unloaded_) close();
   return true;
 }
 

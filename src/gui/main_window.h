@@ -17,6 +17,7 @@
 
 namespace quillon::gui {
 
+class DialogCanceller;
 class EditFocus;
 class QtServices;
 
@@ -75,6 +76,8 @@ class MainWindow : public QMainWindow, public Dispatcher {
   bool layoutPending_ = false;
   bool applyingPlace_ = false;
   bool unloaded_ = false;
+  bool closePending_ = false;  // asked to close while a handler ran
+  std::unique_ptr<DialogCanceller> canceller_;
   QMargins frame_;
   WindowPlace applied_{-1, -1, -1, -1};  // the place last asked of the window system
 };

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "gui/dialog_answers.h"
 #include "gui/main_window.h"
 #include "gui/progress_panel.h"
 #include "gui/surface_widgets.h"
@@ -114,6 +115,14 @@ void MainWindow::ShowProgress(const ProgressPanel& panel) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (running_ > 0) {
+    // A handler waits in a modal dialog: the dialogs are answered Cancel or
+    // No, and the window closes once the handler has returned.
+    event->ignore();
+    closePending_ = true;
+    if (!canceller_) canceller_ = std::make_unique<DialogCanceller>();
+    return;
+  }
   Unload();
   event->accept();
 }

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <csignal>
 
 #include "gui/surface_widgets.h"
@@ -149,6 +151,45 @@ TEST_F(WindowCommandsTest, ATerminationSignalClosesTheWindowAsAnyClose) {
   QFile ini(settings.Path() + "/LDRAW.INI");
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ini.readAll().contains("MainLeft=1500"));
+}
+
+// Notes, for each file dialog shown, whether the main window still stood.
+class FileDialogWatch : public QObject {
+ public:
+  explicit FileDialogWatch(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  std::vector<bool> windowShownAtEach;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QFileDialog*>(watched))
+      windowShownAtEach.push_back(window_->isVisible());
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+TEST_F(WindowCommandsTest, ATerminationSignalInAModalBoxClosesOnceTheHandlerHasReturned) {
+  CloseWindowsOnTermination(window.get());
+  Click(c().OkButton);
+  QtServices::Hooks realBoxes;  // the Reminder box and the save dialog as a user sees them
+  services.SetHooks(realBoxes);
+  FileDialogWatch watch(window.get());
+  WhenModalOpens([](QWidget*) { ::raise(SIGTERM); });
+  // Were the window to wait in a dialog nobody answers, this ends the test.
+  QTimer::singleShot(5000, qApp, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  Click(c().SaveButton);
+  QTRY_VERIFY(!window->isVisible());
+  // The handler went on as after a cancel: the save dialog was answered and
+  // nothing was written; the window unloaded after it.
+  EXPECT_EQ(watch.windowShownAtEach, std::vector<bool>{true});
+  EXPECT_TRUE(QDir(QString::fromStdString(form.State.DataDir)).entryList({"*.dat"}, QDir::Files).isEmpty());
+  QFile ini(settings.Path() + "/LDRAW.INI");
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ini.readAll().contains("MainWidth="));
 }
 
 TEST_F(WindowCommandsTest, MinimisingIsToldToTheLogic) {
