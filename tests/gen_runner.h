@@ -32,6 +32,13 @@ inline std::string ReadWholeFile(const std::string& path) {
   return text.str();
 }
 
+// The generator under test: the one built beside the tests, unless
+// $QUILLON_GEN names a copy (for a user who cannot reach the build folder).
+inline std::string GenPath() {
+  const char* copy = std::getenv("QUILLON_GEN");
+  return copy && *copy ? copy : QUILLON_GEN_PATH;
+}
+
 // Runs in the C locale unless `env` says otherwise, and with no settings
 // file unless `env` names a settings folder, so that results do not depend on
 // the machine's locale or the user's settings.
@@ -44,7 +51,7 @@ inline GenResult RunGen(const std::vector<std::string>& args,
   std::string command = env + " ";
   if (env.find("QUILLON_CONFIG_DIR=") == std::string::npos)
     command += "QUILLON_CONFIG_DIR=/dev/null/no-settings ";
-  command += ShellQuote(QUILLON_GEN_PATH);
+  command += ShellQuote(GenPath());
   for (const std::string& arg : args) command += " " + ShellQuote(arg);
   command += " >" + std::string(outPath) + " 2>" + errPath;
   const int raw = std::system(command.c_str());

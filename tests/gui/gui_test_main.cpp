@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../private_home.h"
+
 namespace {
 
 // The offscreen platform says at every window that it cannot do what only a
@@ -26,7 +28,8 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // No real settings are read or written.
+  // No real settings are read or written: neither ours nor Qt's.
+  const quillon::testing::PrivateHome home;
   QTemporaryDir settings;
   setenv("QUILLON_CONFIG_DIR", settings.path().toLocal8Bit().constData(), 1);
   previousHandler = qInstallMessageHandler(QuietOffscreen);

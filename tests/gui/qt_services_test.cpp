@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -127,6 +129,19 @@ TEST(QtServicesTest, AProgramThatEndsIsCollectedAtOnce) {
   // An ended child that nobody collects stays in /proc as a zombie.
   const std::string entry = "/proc/" + std::to_string(pid);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(entry); }, 5000));
+}
+
+TEST(QtServicesTest, TheFileDialogsHistoryStaysInTheTestsOwnHome) {
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  ASSERT_TRUE(config.startsWith(QDir::tempPath() + "/quillon-home-")) << config.toStdString();
+  QTemporaryDir folder;
+  QtServices services;
+  SaveDialog dialog;
+  dialog.InitDir = folder.path().toStdString();
+  dialog.FileName = "a.dat";
+  WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+  services.ShowSaveDialog(dialog);
+  EXPECT_TRUE(QFile::exists(config + "/QtProject.conf"));
 }
 
 }  // namespace
