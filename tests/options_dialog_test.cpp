@@ -86,6 +86,18 @@ TEST_F(OptionsDialogTest, OkCopiesTheEditsBackAsTyped) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(OptionsDialogTest, OkRefusesAnAuthorWithALineBreakAndStaysOpen) {
+  const Settings before = FormSettings();
+  Form_Load(dialog, form);
+  Edit({"Bob\r\n0 BFC INVERTNEXT", "", "notes", "viewer -x", ".."});
+  cmdOK_Click(dialog, form);
+  EXPECT_EQ(FormSettings(), before);
+  EXPECT_FALSE(dialog.Closed);
+  EXPECT_TRUE(dialog.Visible);
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"The author may hold no control characters."});
+}
+
 TEST_F(OptionsDialogTest, OpensWithTheLabelsOfItsDesign) {
   EXPECT_EQ(dialog.Label5.Caption, "Calculator Path");
   EXPECT_EQ(dialog.Label3.Caption, "Text Editor Path");

@@ -163,6 +163,14 @@ TEST_F(StartupTest, AnExitKeepsWhatAnotherWindowChangedMeanwhile) {
   EXPECT_NE(ini.find("RenderPath=ldview\n"), std::string::npos) << ini;
 }
 
+TEST_F(StartupTest, AStoredAuthorThatCannotBeOneGivesWayToTheDefault) {
+  for (const std::string& author :
+       {std::string("Bob\x1B[2J"), std::string(60000, 'a'), std::string(500, '\x80')}) {
+    SetIni("[LDraw Add-On]\nAuthor=" + author + "\n");
+    EXPECT_EQ(Start().Author.Text(), "Quillon");
+  }
+}
+
 struct ScreenCase {
   const char* name;
   WindowPlace stored;

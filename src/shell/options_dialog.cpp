@@ -33,6 +33,10 @@ void Form_Load(frmOptions& dialog, Form1& form) {
 }
 
 void cmdOK_Click(frmOptions& dialog, Form1& form) {
+  if (const std::string problem = AuthorProblem(dialog.Author.Text()); !problem.empty()) {
+    form.Services.ShowMessage("The author " + problem + ".");
+    return;
+  }
   form.Author.SetText(dialog.Author.Text());
   form.CalculatorPath.SetText(dialog.CalculatorPath.Text());
   form.TextEditorPath.SetText(dialog.TextEditorPath.Text());

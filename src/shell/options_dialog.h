@@ -3,12 +3,10 @@
 // it keeps nothing between openings.
 #pragma once
 
+#include "shell/author_text.h"
 #include "shell/form1.h"
 
 namespace quillon {
-
-// The longest author name the Author boxes take by typing.
-inline constexpr int kAuthorMaxLength = 65;
 
 struct frmOptions {
   std::string Caption = "Options";
@@ -36,7 +34,8 @@ struct frmOptions {
 // copies the main window's settings in and connects its buttons.
 void Form_Load(frmOptions& dialog, Form1& form);
 // Copies the five settings back as typed, then closes. The settings file is
-// written only at exit.
+// written only at exit. An author that cannot be one (see author_text.h)
+// is refused with a message, and the dialog stays open.
 void cmdOK_Click(frmOptions& dialog, Form1& form);
 // Closes without copying (also Esc and the window's close box).
 void cmdCancel_Click(frmOptions& dialog);

@@ -8,6 +8,7 @@
 #include "generation/number_text.h"
 #include "preview/launching.h"
 #include "preview/temp_files.h"
+#include "shell/author_text.h"
 #include "shell/default_settings.h"
 #include "shell/form_errors.h"
 #include "shell/form_resize.h"
@@ -94,7 +95,12 @@ void ReadAuthor(Form1& form, IniFile& ini) {
   const Defaults defaults = {{"Author", kDefaultAuthor}};
   RunStep(form, [&] { ini.SetSection(kAuthorSection); });
   WriteMissingDefaults(form, ini, defaults);
-  RunStep(form, [&] { form.Author.SetText(Setting(form, ini, defaults, "Author")); });
+  // A stored author that cannot be one (a line break would put a command of
+  // its own into every file) gives way to the default.
+  RunStep(form, [&] {
+    const std::string stored = Setting(form, ini, defaults, "Author");
+    form.Author.SetText(IsUsableAuthor(stored) ? stored : kDefaultAuthor);
+  });
 }
 
 void FillNotes(Form1& form) {

@@ -1,6 +1,7 @@
 // The secondary windows, opened from the menus as the user opens them.
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTextBrowser>
 
 #include "gui/about_box.h"
@@ -46,6 +47,27 @@ TEST_F(WindowDialogsTest, OptionsOkTakesTheEditedSettings) {
   EXPECT_EQ(form.Author.Text(), "Jane Doe");
   EXPECT_EQ(form.RenderPath.Text(), "viewer --poll");
   EXPECT_EQ(c().Author->text(), "Jane Doe");  // the settings frame shows the working copy
+}
+
+TEST_F(WindowDialogsTest, OptionsOkRefusesAnAuthorWithAControlCharacter) {
+  services.SetHooks({});  // the refusal's box as the user sees it
+  QString refusal;
+  bool stayedOpen = false;
+  WhenModalOpens([&](QWidget* dialog) {
+    Box(dialog, "Author")->setText(QStringLiteral("Bob\t0 BFC INVERTNEXT"));  // as pasted
+    WhenModalOpens([&](QWidget* box) {
+      refusal = qobject_cast<QMessageBox*>(box)->text();
+      Screenshot("options_author_refused", box);
+      qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    Click(Button(dialog, "cmdOK"));
+    stayedOpen = dialog->isVisible();
+    Click(Button(dialog, "cmdCancel"));
+  });
+  window->Action(form.OptionsMenuSetpath)->trigger();
+  EXPECT_EQ(refusal, "The author may hold no control characters.");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(form.Author.Text(), "Quillon");
 }
 
 TEST_F(WindowDialogsTest, OptionsCancelAndEscapeLeaveTheSettings) {
