@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include "form_fixture.h"
 #include "gen_runner.h"
 #include "temp_folder.h"
@@ -62,6 +66,82 @@ TEST_F(GenCliTest, UnwritableTargetFailsWithoutTouchingAnything) {
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
+TEST_F(GenCliTest, FilesAreWrittenAsOtherToolsWriteThem) {
+  // Standard output and the null device as names, a FIFO written in place,
+  // a folder made with its parents.
+  const GenResult out = RunGen({"-o", "/dev/stdout"});
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.out, kQuarterCircle + "\r\n");
+  EXPECT_EQ(RunGen({"-o", "/dev/null"}).status, 0);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+  const GenResult made = RunGen({"--type", "ring", "--size", "3", "-d", (dir / "a/b").string()});
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_TRUE(fs::exists(dir / "a/b/1-4ring3.dat"));
+
+  WriteText((dir / "file").string(), "x");
+  const GenResult notAFolder = RunGen({"-d", (dir / "file/sub").string()});
+  EXPECT_EQ(notAFolder.status, 1);
+  EXPECT_EQ(notAFolder.err, "quillon-gen: cannot create the folder " + (dir / "file/sub").string() +
+                                ": Not a directory\n");
+}
+
+TEST_F(GenCliTest, AFailedWriteToStandardOutputFails) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--name"}, {}}) {
+    std::vector<std::string> all = args;
+    const GenResult r = RunGen(all, "LC_ALL=C", "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillon-gen: cannot write standard output: No space left on device\n");
+  }
+}
+
+TEST_F(GenCliTest, AReadOnlyTargetIsRefused) {
+  if (RunningAsRoot()) GTEST_SKIP() << "root may write a read-only file";
+  const std::string path = (dir / "old.dat").string();
+  WriteText(path, "old");
+  ::chmod(path.c_str(), 0444);
+  const GenResult r = RunGen({"-o", path});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quillon-gen: cannot write " + path + ": Permission denied\n");
+  EXPECT_EQ(FileText(path), "old");
+}
+
+TEST_F(GenCliTest, ATerminationSignalLeavesNoTemporaryFile) {
+  // A large torus takes long enough to write for the signal to land while
+  // its temporary file exists.
+  const std::string target = (dir / "big.dat").string();
+  const std::string gen = GenPath();
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::execl(gen.c_str(), gen.c_str(), "--type", "torus", "--divisions", "360", "--segments",
+              "360", "--major", "1", "--tube", "0.5", "--pov", "-o", target.c_str(), nullptr);
+      ::_exit(127);
+    }
+    bool caught = false;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+      for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with(".quillon-")) caught = true;
+      }
+      if (caught) {
+        ::kill(child, SIGTERM);
+        ::waitpid(child, &status, 0);
+        break;
+      }
+    }
+    if (!caught || !WIFSIGNALED(status)) {
+      fs::remove(target);
+      continue;
+    }
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_TRUE(fs::is_empty(dir)) << "a temporary file is left";
+    return;
+  }
+  GTEST_SKIP() << "the write never lasted long enough to be interrupted";
+}
+
 TEST_F(GenCliTest, RefusedValuesEndWithStatusTwoAndNothingWritten) {
   const struct {
     std::vector<std::string> args;
@@ -102,7 +182,8 @@ TEST_F(GenCliTest, UsageErrorsEndWithStatusTwo) {
       {"--divisions", "x"}, {"--divisions", "361"},     {"--segments", "5-4"},
       {"--winding", "up"}, {"--answers", "yes"},       {"--winding", "cw", "--winding-text", "x"},
       {"--auto-reduce", "--no-reduce"}, {"--name", "-o", "x"}, {"extra"},
-      {"--author", std::string(66, 'a')}};
+      {"--author", std::string(66, 'a')}, {"--author", "Bob\r\n0 BFC INVERTNEXT"},
+      {"--author", std::string(500, '\x80')}};
   for (const auto& args : cases) {
     const GenResult r = RunGen(args);
     EXPECT_EQ(r.status, 2) << args.front();
@@ -168,6 +249,8 @@ TEST_F(GenCliTest, TheAuthorComesFromTheSettingsUnlessGiven) {
   EXPECT_EQ(AuthorLine(RunGen({"--author", "Me"}, env).out), "0 Author: Me");
   EXPECT_EQ(FileText(settings / "LDRAW.INI"), before);  // read, never written
 
+  WriteText(settings / "LDRAW.INI", "[LDraw Add-On]\nAuthor=" + std::string(60000, 'a') + "\n");
+  EXPECT_EQ(AuthorLine(RunGen({}, env).out), "0 Author: Quillon");
   WriteText(settings / "LDRAW.INI", "[LDraw Add-On]\nAuthor=\n");
   EXPECT_EQ(AuthorLine(RunGen({}, env).out), "0 Author: Quillon");
   const std::string none = "LC_ALL=C QUILLON_CONFIG_DIR=" + ShellQuote(settings / "none");

@@ -42,8 +42,9 @@ inline std::string GenPath() {
 // Runs in the C locale unless `env` says otherwise, and with no settings
 // file unless `env` names a settings folder, so that results do not depend on
 // the machine's locale or the user's settings.
+// Standard output goes to a file that is read back, or to `output` when given.
 inline GenResult RunGen(const std::vector<std::string>& args,
-                        const std::string& env = "LC_ALL=C") {
+                        const std::string& env = "LC_ALL=C", const std::string& output = "") {
   char outPath[] = "/tmp/quillon-gen-out-XXXXXX";
   char errPath[] = "/tmp/quillon-gen-err-XXXXXX";
   ::close(::mkstemp(outPath));
@@ -53,7 +54,7 @@ inline GenResult RunGen(const std::vector<std::string>& args,
     command += "QUILLON_CONFIG_DIR=/dev/null/no-settings ";
   command += ShellQuote(GenPath());
   for (const std::string& arg : args) command += " " + ShellQuote(arg);
-  command += " >" + std::string(outPath) + " 2>" + errPath;
+  command += " >" + (output.empty() ? std::string(outPath) : output) + " 2>" + errPath;
   const int raw = std::system(command.c_str());
   GenResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

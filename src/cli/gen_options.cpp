@@ -10,6 +10,7 @@
 #include "generation/primitive_types.h"
 #include "panel/divisions_panel.h"
 #include "panel/type_panel.h"
+#include "shell/author_text.h"
 #include "shell/default_settings.h"
 #include "shell/ini_file.h"
 #include "cli/gen_services.h"
@@ -58,11 +59,7 @@ std::string CheckSegments(const std::string& text) {
   return CheckCount(text).empty() ? std::string() : "must be 1-4, 2-4, 3-4, 4-4 or a count from 1 to 360";
 }
 
-std::string CheckAuthor(const std::string& text) {
-  const auto characters = std::count_if(text.begin(), text.end(),
-                                        [](char c) { return (c & 0xC0) != 0x80; });
-  return characters <= 65 ? std::string() : "may have at most 65 characters";
-}
+std::string CheckAuthor(const std::string& text) { return AuthorProblem(text); }
 
 std::string CheckAnswers(const std::string& text) {
   return text.find_first_not_of("yn") == std::string::npos ? std::string()
@@ -120,7 +117,7 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
   app.add_flag("--no-reduce", r.noReduce, "Never reduce file names")->excludes(autoReduce);
   app.add_flag("--clines-ref", r.clinesRef, "Reference lines for conditional lines");
   app.add_flag("--display-origin", r.displayOrigin, "Display origin in renderer");
-  app.add_option("--author", r.author, "Author (default: the Author setting of the window, else Quillon; at most 65 characters)")
+  app.add_option("--author", r.author, "Author (default: the Author setting of the window, else Quillon; one line of at most 65 characters)")
       ->check(CLI::Validator([](std::string& t) { return CheckAuthor(t); }, ""))
       ->type_name("TEXT");
   app.add_option("--decimal-symbol", r.decimalSymbol, "The locale's decimal symbol (default: the locale's)")
@@ -269,7 +266,7 @@ std::string AuthorSetting(PlatformServices& services) {
   ini.SetFile("LDRAW.INI");
   ini.SetSection("LDraw Add-On");
   const std::string author = ini.Entry("Author");
-  return author.empty() ? kDefaultAuthor : author;
+  return author.empty() || !IsUsableAuthor(author) ? kDefaultAuthor : author;
 }
 
 }  // namespace quillon::cli

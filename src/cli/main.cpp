@@ -1,7 +1,9 @@
 // quillon-gen: the generator without the window. It starts the main window's
 // logic as the window does, applies the command's inputs in a fixed order,
 // presses OK and writes the result.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -16,35 +18,42 @@ namespace {
 using namespace quillon;
 using namespace quillon::cli;
 
+Outcome Failed(const std::string& message) {
+  std::cerr << "quillon-gen: " << message << '\n';
+  return Outcome::RunFailed;
+}
+
+// Standard output may be a full disk or a closed pipe: a text that does not
+// reach it is a failure like any other write.
+Outcome WriteStandardOutput(std::string_view text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written) return Outcome::Done;
+  return Failed(std::string("cannot write standard output: ") +
+                std::strerror(errno != 0 ? errno : EIO));
+}
+
+Outcome WriteFile(const std::string& path, const std::string& text) {
+  std::string error;
+  return WriteFileAtomically(path, text + "\r\n", error) ? Outcome::Done : Failed(error);
+}
+
+// The folder -d names is made, with its parents, when it is missing.
+Outcome WriteIntoFolder(const std::string& folder, const std::string& name, const std::string& text) {
+  if (!IsPlainFileName(name))
+    return Failed("the derived name \"" + name + "\" is not a plain file name");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return Failed("cannot create the folder " + folder + ": " + error.message());
+  return WriteFile((std::filesystem::path(folder) / name).string(), text);
+}
+
 Outcome WriteResult(const Form1& form, const GenRequest& request) {
   const std::string& text = form.RichTextBox.Text();
-  if (request.nameOnly) {
-    std::cout << form.State.PrimFileName << '\n';
-    return Outcome::Done;
-  }
-  std::string error;
-  if (request.outputFile) {
-    if (!WriteFileAtomically(*request.outputFile, text + "\r\n", error)) {
-      std::cerr << "quillon-gen: " << error << '\n';
-      return Outcome::RunFailed;
-    }
-    return Outcome::Done;
-  }
-  if (request.outputDir) {
-    const std::string& name = form.State.PrimFileName;
-    if (!IsPlainFileName(name)) {
-      std::cerr << "quillon-gen: the derived name \"" << name << "\" is not a plain file name\n";
-      return Outcome::RunFailed;
-    }
-    const std::string path = (std::filesystem::path(*request.outputDir) / name).string();
-    if (!WriteFileAtomically(path, text + "\r\n", error)) {
-      std::cerr << "quillon-gen: " << error << '\n';
-      return Outcome::RunFailed;
-    }
-    return Outcome::Done;
-  }
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return std::fflush(stdout) == 0 ? Outcome::Done : Outcome::RunFailed;
+  if (request.nameOnly) return WriteStandardOutput(form.State.PrimFileName + "\n");
+  if (request.outputFile) return WriteFile(*request.outputFile, text);
+  if (request.outputDir) return WriteIntoFolder(*request.outputDir, form.State.PrimFileName, text);
+  return WriteStandardOutput(text);
 }
 
 Outcome Generate(int argc, char** argv) {
@@ -66,6 +75,8 @@ Outcome Generate(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file half written when the command is ended leaves no temporary file.
+  RemoveTemporaryFileOnTermination();
   // The window's logic reports its own failures; anything that still escapes
   // ends the command with a message rather than an abort.
   try {
