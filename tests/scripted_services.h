@@ -71,6 +71,7 @@ class ScriptedServices : public PlatformServices {
   std::string ProgramFolder() override { return programFolder; }
   std::string SettingsFolder() override { return settingsFolder; }
   std::string PreviewFolder() override { return previewFolder; }
+  int PreviewNumber() override { return previewNumber; }
   std::string DefaultDataFolder() override { return programFolder; }
   bool ProgramOnPath(std::string_view name) override { return onPath.count(std::string(name)); }
 
@@ -88,6 +89,7 @@ class ScriptedServices : public PlatformServices {
   std::optional<std::string> clipboard;
   ScreenSize screen{19200, 10800};
   std::string programFolder, settingsFolder, previewFolder;
+  int previewNumber = 1;
   std::set<std::string> onPath;
 
  private:

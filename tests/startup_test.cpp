@@ -171,6 +171,20 @@ TEST_F(StartupTest, AStoredAuthorThatCannotBeOneGivesWayToTheDefault) {
   }
 }
 
+TEST_F(StartupTest, AnExitDeletesOnlyThisWindowsPreviewFiles) {
+  services.previewNumber = 2;
+  Form1& f = Start();
+  OkButton_Click(f);
+  ASSERT_TRUE(Exists(program / "QLtemp-2.dat"));
+  WriteText(program / "QLtemp.dat", "the first window's");
+  WriteText(program / "QLtempZ.dat", "the first window's");
+  End();
+  EXPECT_FALSE(Exists(program / "QLtemp-2.dat"));
+  EXPECT_FALSE(Exists(program / "QLtempZ-2.dat"));
+  EXPECT_TRUE(Exists(program / "QLtemp.dat"));
+  EXPECT_TRUE(Exists(program / "QLtempZ.dat"));
+}
+
 struct ScreenCase {
   const char* name;
   WindowPlace stored;

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <memory>
 
 #include "real_services.h"
 #include "temp_folder.h"
@@ -146,6 +149,26 @@ TEST(SystemServicesTest, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
   const passwd* user = ::getpwuid(::geteuid());
   ASSERT_NE(user, nullptr);
   EXPECT_EQ(SettingsFolderFromEnvironment(), std::string(user->pw_dir) + "/.config/quillon");
+}
+
+TEST(SystemServicesTest, ProgramsSharingAPreviewFolderEachClaimANumber) {
+  TempFolder program;
+  auto first = std::make_unique<FolderServices>(program.Path());
+  FolderServices second(program.Path());
+  EXPECT_EQ(first->PreviewNumber(), 1);
+  EXPECT_EQ(second.PreviewNumber(), 2);
+  EXPECT_EQ(second.PreviewNumber(), 2);  // kept for the program's life
+  // Another process finds both taken.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(FolderServices(program.Path()).PreviewNumber());
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  // An ended program frees its number, and its lock file goes with it.
+  first.reset();
+  EXPECT_EQ(FolderServices(program.Path()).PreviewNumber(), 1);
+  EXPECT_FALSE(Exists(program / ".quillon-preview-1.lock"));
 }
 
 TEST(SystemServicesTest, ProgramsAreFoundOnlyAsExecutableFilesOnThePath) {

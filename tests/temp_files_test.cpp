@@ -37,6 +37,19 @@ TEST_F(PreviewFilesTest, ARunWritesTheTextAndTheZoomFileAndShowsTheirPaths) {
   EXPECT_EQ(form.TempFile2TextBox.Text(), folder / "QLtempZ.dat");
 }
 
+TEST_F(PreviewFilesTest, ALaterWindowWritesFilesOfItsOwn) {
+  services.previewNumber = 2;
+  WriteText(folder / "QLtemp.dat", "the first window's");
+  const std::string text = Generate();
+  EXPECT_EQ(FileText(folder / "QLtemp-2.dat"), text + "\r\n");
+  EXPECT_EQ(FileText(folder / "QLtempZ-2.dat"),
+            "0 time-stamp: 2026-12-22 10:11:12\r\n0 Author: Quillon\r\n"
+            "1 16  0 0 0  64 0 0  0 64 0  0 0 64  QLtemp-2.dat\r\n0\r\n\r\n");
+  EXPECT_EQ(TempFile(), "the first window's");
+  EXPECT_FALSE(Exists(folder / "QLtempZ.dat"));
+  EXPECT_EQ(form.TempFile2TextBox.Text(), folder / "QLtempZ-2.dat");
+}
+
 TEST_F(PreviewFilesTest, TheZoomBarScalesTheIncludeAndRewritesOnlyTheZoomFile) {
   Generate();
   const struct {

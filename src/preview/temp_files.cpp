@@ -20,6 +20,16 @@ namespace {
 
 constexpr double kMarkerScale = 1 + 1.0 / 8;
 
+// The first window's file name as this window's: "QLtemp.dat" for window 1,
+// "QLtemp-2.dat" for window 2.
+std::string WindowsOwn(Form1& form, std::string_view name) {
+  const int number = form.Services.PreviewNumber();
+  if (number <= 1) return std::string(name);
+  const size_t dot = name.rfind('.');
+  return std::string(name.substr(0, dot)) + "-" + std::to_string(number) +
+         std::string(name.substr(dot));
+}
+
 // Numbers in the platform's general form with the locale's separator.
 std::string LocaleNumber(Form1& form, double v) {
   return NumberText(v, LocaleDecimalSymbol(form.Services.LocaleQuarterText()));
@@ -35,8 +45,8 @@ std::string DotFormatted(Form1& form, const std::string& text) {
 std::string DotNumber(Form1& form, double v) { return DotFormatted(form, LocaleNumber(form, v)); }
 
 // A uniformly scaled include line: "1 16  0 0 0  V 0 0  0 V 0  0 0 V  file".
-std::string ScaledInclude(const std::string& v, const char* file) {
-  return "1 16  0 0 0  " + v + " 0 0  0 " + v + " 0  0 0 " + v + "  " + file + "\r\n";
+std::string ScaledInclude(const std::string& v, std::string_view file) {
+  return "1 16  0 0 0  " + v + " 0 0  0 " + v + " 0  0 0 " + v + "  " + std::string(file) + "\r\n";
 }
 
 // The major circle, the tube circle, the origin and the tube's centre point.
@@ -79,13 +89,18 @@ std::string ZoomFileText(Form1& form) {
   const ScrollBar& bar = form.Render_Vscroll;
   const std::string f = LocaleNumber(form, std::pow(2.0, bar.Max() - bar.Value() - 10));
   return "0 time-stamp: " + form.Services.ShortDateText() + " " + form.Services.TimeText() +
-         "\r\n0 Author: Quillon\r\n" + ScaledInclude(f, kTempFileName) + "0\r\n\r\n";
+         "\r\n0 Author: Quillon\r\n" + ScaledInclude(f, WindowsOwn(form, kTempFileName)) +
+         "0\r\n\r\n";
 }
 
 }  // namespace
 
-std::string TempFilePath(Form1& form) { return form.Services.PreviewFolder() + "/" + kTempFileName; }
-std::string ZoomFilePath(Form1& form) { return form.Services.PreviewFolder() + "/" + kZoomFileName; }
+std::string TempFilePath(Form1& form) {
+  return form.Services.PreviewFolder() + "/" + WindowsOwn(form, kTempFileName);
+}
+std::string ZoomFilePath(Form1& form) {
+  return form.Services.PreviewFolder() + "/" + WindowsOwn(form, kZoomFileName);
+}
 
 void WriteTempFile(Form1& form) {
   if (!form.PreviewFilesEnabled || form.RichTextBox.Text().empty()) return;

@@ -8,10 +8,13 @@
 
 namespace quillon {
 
+// The first window's names; a later window that shares the preview folder
+// adds its number ("QLtemp-2.dat", "QLtempZ-2.dat"), so that each window
+// writes, shows and deletes only its own.
 inline constexpr const char* kTempFileName = "QLtemp.dat";
 inline constexpr const char* kZoomFileName = "QLtempZ.dat";
 
-// Full paths of the two files in the preview folder.
+// Full paths of this window's two files in the preview folder.
 std::string TempFilePath(Form1& form);
 std::string ZoomFilePath(Form1& form);
 

@@ -20,7 +20,7 @@ bool StillNamed(int fd, const std::string& path) {
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-int Lock(const std::string& path, FileLock::Wait wait) {
+int Lock(const std::string& path, FileLock::Wait wait, bool& busy) {
   const int operation = LOCK_EX | (wait == FileLock::Wait::Never ? LOCK_NB : 0);
   for (;;) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -30,6 +30,7 @@ int Lock(const std::string& path, FileLock::Wait wait) {
       locked = ::flock(fd, operation);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
+      busy = errno == EWOULDBLOCK;
       ::close(fd);
       return -1;
     }
@@ -40,18 +41,21 @@ int Lock(const std::string& path, FileLock::Wait wait) {
 
 }  // namespace
 
-FileLock::FileLock(std::string path, Wait wait) : path_(std::move(path)), fd_(Lock(path_, wait)) {}
+FileLock::FileLock(std::string path, Wait wait) : path_(std::move(path)) {
+  fd_ = Lock(path_, wait, busy_);
+}
 
 FileLock::~FileLock() { Release(); }
 
 FileLock::FileLock(FileLock&& other) noexcept
-    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)) {}
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), busy_(other.busy_) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
   if (this != &other) {
     Release();
     path_ = std::move(other.path_);
     fd_ = std::exchange(other.fd_, -1);
+    busy_ = other.busy_;
   }
   return *this;
 }

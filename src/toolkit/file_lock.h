@@ -23,12 +23,15 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   bool Held() const { return fd_ >= 0; }
+  // Not held because someone else holds it (Wait::Never only).
+  bool Busy() const { return busy_; }
 
  private:
   void Release();
 
   std::string path_;
   int fd_ = -1;
+  bool busy_ = false;
 };
 
 }  // namespace quillon

@@ -78,6 +78,10 @@ class PlatformServices {
   // The folder the preview files go in: the program's folder when it is
   // writable, else a private per-user folder.
   virtual std::string PreviewFolder() = 0;
+  // This window's number among the windows that share the preview folder:
+  // 1 for the first, which keeps the plain preview file names; each later
+  // one names its files with its number. Claimed for the program's life.
+  virtual int PreviewNumber() { return 1; }
   // The folder offered for saving when nothing else is known.
   virtual std::string DefaultDataFolder() = 0;
   // Whether a program of this bare name is found on the search path.

@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kMostPreviewNumbers = 999;
+
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -60,6 +62,7 @@ std::string FreshPrivateFolder() {
 }  // namespace
 
 SystemServices::~SystemServices() {
+  previewClaim_.reset();
   // A fresh folder goes with the program (its preview files went before).
   if (freshPreviewFolder_) ::rmdir(previewFolder_->c_str());
 }
@@ -108,6 +111,26 @@ std::string SystemServices::PreviewFolder() {
     }
   }
   return *previewFolder_;
+}
+
+int SystemServices::PreviewNumber() {
+  if (!previewNumber_) {
+    // A number is claimed by a lock held for the program's life: two running
+    // programs never share one, and one that ends frees its number.
+    const std::string folder = PreviewFolder();
+    previewNumber_ = 1;
+    for (int n = 1; n <= kMostPreviewNumbers; ++n) {
+      FileLock claim(folder + "/.quillon-preview-" + std::to_string(n) + ".lock", FileLock::Wait::Never);
+      if (claim.Held()) {
+        previewNumber_ = n;
+        previewClaim_ = std::move(claim);
+        break;
+      }
+      // No lock file can be made: the preview files cannot be written either.
+      if (!claim.Busy()) break;
+    }
+  }
+  return *previewNumber_;
 }
 
 std::string SystemServices::DefaultDataFolder() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "toolkit/child_processes.h"
+#include "toolkit/file_lock.h"
 #include "toolkit/platform_services.h"
 
 namespace quillon {
@@ -32,6 +33,7 @@ class SystemServices : public PlatformServices {
   std::string ProgramFolder() override;
   std::string SettingsFolder() override;
   std::string PreviewFolder() override;
+  int PreviewNumber() override;
   std::string DefaultDataFolder() override;
   bool ProgramOnPath(std::string_view name) override;
 
@@ -39,6 +41,8 @@ class SystemServices : public PlatformServices {
   ChildProcesses children_;
   std::optional<std::string> previewFolder_;
   bool freshPreviewFolder_ = false;  // made for this program alone
+  std::optional<int> previewNumber_;
+  std::optional<FileLock> previewClaim_;
 };
 
 // 0.25 as the environment's locale writes it.
