@@ -126,7 +126,7 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
       ->check(CLI::Validator([](std::string& t) { return CheckAnswers(t); }, ""))
       ->type_name("YN");
   auto* file = app.add_option("-o", r.outputFile, "Write the file as saving does")->type_name("FILE");
-  auto* dir = app.add_option("-d", r.outputDir, "Write into DIR under the derived file name (DIR is created when missing)")
+  auto* dir = app.add_option("-d", r.outputDir, "Write into DIR under the derived file name (made when missing)")
       ->type_name("DIR")->excludes(file);
   app.add_flag("--name", r.nameOnly, "Print only the derived file name")->excludes(file)->excludes(dir);
 }

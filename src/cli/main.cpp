@@ -39,7 +39,8 @@ Outcome WriteFile(const std::string& path, const std::string& text) {
 }
 
 // The folder -d names is made, with its parents, when it is missing.
-Outcome WriteIntoFolder(const std::string& folder, const std::string& name, const std::string& text) {
+Outcome WriteIntoFolder(const std::string& folder, const std::string& name,
+                        const std::string& text) {
   if (!IsPlainFileName(name))
     return Failed("the derived name \"" + name + "\" is not a plain file name");
   std::error_code error;

@@ -120,7 +120,8 @@ int SystemServices::PreviewNumber() {
     const std::string folder = PreviewFolder();
     previewNumber_ = 1;
     for (int n = 1; n <= kMostPreviewNumbers; ++n) {
-      FileLock claim(folder + "/.quillon-preview-" + std::to_string(n) + ".lock", FileLock::Wait::Never);
+      FileLock claim(folder + "/.quillon-preview-" + std::to_string(n) + ".lock",
+                     FileLock::Wait::Never);
       if (claim.Held()) {
         previewNumber_ = n;
         previewClaim_ = std::move(claim);
