@@ -9,11 +9,9 @@
 
 #include "generation/primitive_types.h"
 #include "panel/divisions_panel.h"
-#include "panel/type_panel.h"
 #include "shell/author_text.h"
 #include "shell/default_settings.h"
 #include "shell/ini_file.h"
-#include "cli/gen_services.h"
 
 namespace quillon::cli {
 namespace {
@@ -137,11 +135,6 @@ void SetMark(MenuItem& mark, bool wanted) {
   if (mark.Checked != wanted) mark.Press();
 }
 
-bool IsRefusal(const std::string& message) {
-  return message == kSizeRefusedMessage || message == kNotValidNumberMessage ||
-         message == kRatioTooLargeMessage;
-}
-
 // An option for an input the chosen type does not use.
 bool RefusesFor(Form1& form, bool enabled, const std::string& option) {
   if (enabled) return false;
@@ -181,10 +174,9 @@ std::optional<Outcome> ParseRequest(int argc, char** argv, GenRequest& request) 
   return std::nullopt;
 }
 
-std::optional<Outcome> ApplyInputs(Form1& form, const GenServices& services,
-                                   const GenRequest& r) {
-  // Each input step runs as the window would run it; a refusal message shown
-  // during a step ends the command.
+std::optional<Outcome> ApplyInputs(Form1& form, const GenRequest& r) {
+  // Each input step runs as the window would run it; a value the panel
+  // refuses during a step ends the command.
   std::vector<std::function<bool()>> steps;
   // The mark comes first, as a window started with it on has it: the type
   // chosen is proposed its winding under the conventions.
@@ -243,11 +235,8 @@ std::optional<Outcome> ApplyInputs(Form1& form, const GenServices& services,
     return true;
   });
   for (const auto& step : steps) {
-    const size_t before = services.Messages().size();
-    if (!step()) return Outcome::Refused;
-    const auto& messages = services.Messages();
-    if (std::any_of(messages.begin() + static_cast<long>(before), messages.end(), IsRefusal))
-      return Outcome::Refused;
+    const int refusedBefore = form.RefusedValues;
+    if (!step() || form.RefusedValues != refusedBefore) return Outcome::Refused;
   }
   // A mark the command does not name keeps its start-up state.
   if (r.rlz) SetMark(form.mnuRLZ, true);

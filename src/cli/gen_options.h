@@ -8,10 +8,6 @@
 #include "shell/form1.h"
 
 namespace quillon::cli {
-class GenServices;
-}
-
-namespace quillon::cli {
 
 struct GenRequest {
   std::optional<std::string> type, divisions, segments, size, major, tube, torusKind;
@@ -43,8 +39,7 @@ std::optional<Outcome> ParseRequest(int argc, char** argv, GenRequest& request);
 // Applies the inputs, option marks and author of the request to a started
 // form, in a fixed order. Returns Refused when an input is refused (its
 // message already shown), nothing to go on.
-std::optional<Outcome> ApplyInputs(Form1& form, const GenServices& services,
-                                   const GenRequest& request);
+std::optional<Outcome> ApplyInputs(Form1& form, const GenRequest& request);
 
 // The author the window would use: the settings file's Author, else the
 // default. Reads the settings without creating or changing anything.

@@ -29,7 +29,6 @@ GenServices::GenServices(std::string answers, std::string localeQuarter)
     : answers_(std::move(answers)), localeQuarter_(std::move(localeQuarter)) {}
 
 void GenServices::ShowMessage(std::string_view text, std::string_view, MessageIcon) {
-  messages_.emplace_back(text);
   std::cerr << OneLine(text) << '\n';
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "toolkit/system_services.h"
 
@@ -25,13 +24,10 @@ class GenServices : public SystemServices {
   // The generator only reads the settings: it leaves the folder uncreated.
   std::string SettingsFolder() override { return SettingsFolderFromEnvironment(); }
 
-  const std::vector<std::string>& Messages() const { return messages_; }
-
  private:
   std::string answers_;
   size_t nextAnswer_ = 0;
   std::string localeQuarter_;
-  std::vector<std::string> messages_;
 };
 
 }  // namespace quillon::cli

@@ -66,7 +66,7 @@ Outcome Generate(int argc, char** argv) {
   GenServices services(request.answers, quarter);
   Form1 form(services);
   InitialiseGeneration(form);
-  if (const std::optional<Outcome> ended = ApplyInputs(form, services, request)) return *ended;
+  if (const std::optional<Outcome> ended = ApplyInputs(form, request)) return *ended;
 
   if (RefuseRun(form)) return Outcome::Refused;
   if (!OkButton_Click(form)) return Outcome::RunFailed;

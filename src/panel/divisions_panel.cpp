@@ -4,6 +4,7 @@
 #include "generation/file_names.h"
 #include "generation/number_text.h"
 #include "generation/primitive_types.h"
+#include "panel/refusal.h"
 #include "shell/form_errors.h"
 #include "shell/form_numbers.h"
 
@@ -151,7 +152,7 @@ namespace {
 
 void RefuseTypedSize(Form1& form) {
   form.Size_TextBox.Tag = "0";
-  form.Services.ShowMessage(kSizeRefusedMessage);
+  RefuseValue(form, kSizeRefusedMessage);
   form.ComboType.Select(form.ComboType.ListIndex());
 }
 

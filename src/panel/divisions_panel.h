@@ -21,6 +21,4 @@ void ResetSegments(Form1& form);
 int BarCount(const ScrollBar& bar);
 int BarPosition(const ScrollBar& bar, int count);
 
-inline constexpr const char* kSizeRefusedMessage = "Not a valid number (1 to 99";
-
 }  // namespace quillon

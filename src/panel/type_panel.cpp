@@ -6,6 +6,7 @@
 #include "shell/form_errors.h"
 #include "shell/form_numbers.h"
 #include "panel/divisions_panel.h"
+#include "panel/refusal.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon {
@@ -43,7 +44,7 @@ void RadiusBarChange(Form1& form, const RadiusInput& input) {
     form.Size_TextBox.SetText(TorusSizeText(form));
     const double ratio = ReadNumberOrFail(form, form.Size_TextBox.Text());
     if (ratio > 9.999) {
-      form.Services.ShowMessage(kRatioTooLargeMessage);
+      RefuseValue(form, kRatioTooLargeMessage);
       input.bar.SetValue(input.bar.Value() + input.shrinkStep);
     } else {
       ForceOutsideAbove(form, ratio);
@@ -58,7 +59,7 @@ bool CheckRadius(Form1& form, const RadiusInput& input) {
   form.Size_TextBox.SetText(TorusSizeText(form));
   const double ratio = ReadNumberOrFail(form, form.Size_TextBox.Text());
   if (ratio > 9.999) {
-    form.Services.ShowMessage(kRatioTooLargeMessage);
+    RefuseValue(form, kRatioTooLargeMessage);
     RadiusBarChange(form, input);
   } else {
     ForceOutsideAbove(form, ratio);
@@ -68,7 +69,7 @@ bool CheckRadius(Form1& form, const RadiusInput& input) {
 
 void RadiusLostFocus(Form1& form, const RadiusInput& input) {
   if (PassesCheck(form, [&] { return CheckRadius(form, input); })) return;
-  form.Services.ShowMessage(kNotValidNumberMessage);
+  RefuseValue(form, kNotValidNumberMessage);
   RadiusBarChange(form, input);
 }
 

@@ -24,7 +24,4 @@ void TorusTubeRadius_TextBox_LostFocus(Form1& form);
 // major radius of 0 is a run-time error.
 std::string TorusSizeText(const Form1& form);
 
-inline constexpr const char* kRatioTooLargeMessage = "Size cannot be larger than 9.999";
-inline constexpr const char* kNotValidNumberMessage = "Not a valid number";
-
 }  // namespace quillon

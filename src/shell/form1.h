@@ -42,6 +42,9 @@ struct Form1 {
   // Set when the window should close (Exit, File > Exit); the window then
   // unloads, running Form_Unload.
   bool UnloadRequested = false;
+  // Counts the values the panel refused, each with its message shown, so
+  // that what drives the panel without a window can tell a refusal.
+  int RefusedValues = 0;
   // A double-click on the window's free surface, not on a control.
   Handler DblClick;
 
