@@ -1,0 +1,39 @@
+# Fails when a source of a layer includes a project header from a folder that
+# is not its own layer's nor a layer's below it. Every target finds headers
+# from src/, so the include roots alone would not stop that.
+#
+#   cmake -DLAYER=name -DFILES="a.cpp|b.h" -DALLOWED="toolkit|generation"
+#         -DALLOWED_HEADERS="shell/form1.h" [-DSTAMP=file] -P CheckIncludes.cmake
+#
+# FILES are paths of the layer's sources and headers; ALLOWED the folders
+# under src/ they may include from; ALLOWED_HEADERS single headers of a
+# higher folder they may include too. Lists are separated by "|".
+cmake_minimum_required(VERSION 3.25)
+
+foreach(list FILES ALLOWED ALLOWED_HEADERS)
+  string(REPLACE "|" ";" ${list} "${${list}}")
+endforeach()
+set(wrong "")
+foreach(file IN LISTS FILES)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    if(NOT header MATCHES "^([^/]+)/")
+      continue()
+    endif()
+    set(folder "${CMAKE_MATCH_1}")
+    if(folder IN_LIST ALLOWED OR header IN_LIST ALLOWED_HEADERS)
+      continue()
+    endif()
+    string(APPEND wrong "\n  ${file}: #include \"${header}\"")
+  endforeach()
+endforeach()
+
+if(wrong)
+  list(JOIN ALLOWED ", " ALLOWED)
+  message(FATAL_ERROR "The ${LAYER} layer includes from above itself (it may include from "
+          "${ALLOWED}):${wrong}")
+endif()
+if(STAMP)
+  file(WRITE "${STAMP}" "")
+endif()
