@@ -3,50 +3,15 @@
 // block. Reports the time of one run, the bytes written per second and the
 // peak of heap memory in use during the runs, next to the file size.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "shell/run_command.h"
 #include "panel/divisions_panel.h"
 #include "shell/form1.h"
 #include "bench_support.h"
-
-namespace {
-
-// Heap bytes in use and their peak, counted by the global operator new and
-// delete below (malloc's usable size, so that unsized deletes balance).
-std::atomic<long long> heapInUse{0};
-std::atomic<long long> heapPeak{0};
-
-void* CountedAlloc(std::size_t size) {
-  void* p = std::malloc(size == 0 ? 1 : size);
-  if (!p) throw std::bad_alloc();
-  const long long now = heapInUse += static_cast<long long>(malloc_usable_size(p));
-  long long peak = heapPeak.load();
-  while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-  }
-  return p;
-}
-
-void CountedFree(void* p) {
-  if (!p) return;
-  heapInUse -= static_cast<long long>(malloc_usable_size(p));
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { CountedFree(p); }
-void operator delete[](void* p) noexcept { CountedFree(p); }
-void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
+#include "heap_counter.h"
 
 namespace {
 
@@ -54,8 +19,7 @@ using namespace quillon;
 
 void TubeTorus360(benchmark::State& state, bool pov) {
   QuietServices services;
-  const long long before = heapInUse.load();
-  heapPeak = before;
+  const long long before = ResetHeapPeak();
   {
     Form1 form(services);
     InitialiseGeneration(form);
@@ -66,9 +30,9 @@ void TubeTorus360(benchmark::State& state, bool pov) {
     form.ComboTorusType.Select(2);
     if (pov) form.OptionsMenuPOV.Press();
     const size_t bytes = TimeRuns(state, form);
-    state.counters["peak_heap_bytes"] = static_cast<double>(heapPeak.load() - before);
+    state.counters["peak_heap_bytes"] = static_cast<double>(HeapPeak() - before);
     state.counters["peak_per_file_byte"] =
-        static_cast<double>(heapPeak.load() - before) / static_cast<double>(std::max<size_t>(bytes, 1));
+        static_cast<double>(HeapPeak() - before) / static_cast<double>(std::max<size_t>(bytes, 1));
   }
 }
 

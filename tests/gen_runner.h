@@ -1,4 +1,5 @@
-// Runs the built quillon-gen with arguments and collects what it printed.
+// Runs the built quillon-gen (or another of our programs) with arguments and
+// collects what it printed.
 #pragma once
 
 #include <cstdio>
@@ -39,12 +40,12 @@ inline std::string GenPath() {
   return copy && *copy ? copy : QUILLON_GEN_PATH;
 }
 
-// Runs in the C locale unless `env` says otherwise, and with no settings
-// file unless `env` names a settings folder, so that results do not depend on
-// the machine's locale or the user's settings.
-// Standard output goes to a file that is read back, or to `output` when given.
-inline GenResult RunGen(const std::vector<std::string>& args,
-                        const std::string& env = "LC_ALL=C", const std::string& output = "") {
+// Runs a program in the C locale unless `env` says otherwise, and with no
+// settings file unless `env` names a settings folder, so that results do not
+// depend on the machine's locale or the user's settings. Standard output goes
+// to a file that is read back, or to `output` when given.
+inline GenResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& env = "LC_ALL=C", const std::string& output = "") {
   char outPath[] = "/tmp/quillon-gen-out-XXXXXX";
   char errPath[] = "/tmp/quillon-gen-err-XXXXXX";
   ::close(::mkstemp(outPath));
@@ -52,7 +53,7 @@ inline GenResult RunGen(const std::vector<std::string>& args,
   std::string command = env + " ";
   if (env.find("QUILLON_CONFIG_DIR=") == std::string::npos)
     command += "QUILLON_CONFIG_DIR=/dev/null/no-settings ";
-  command += ShellQuote(GenPath());
+  command += ShellQuote(program);
   for (const std::string& arg : args) command += " " + ShellQuote(arg);
   command += " >" + (output.empty() ? std::string(outPath) : output) + " 2>" + errPath;
   const int raw = std::system(command.c_str());
@@ -63,6 +64,11 @@ inline GenResult RunGen(const std::vector<std::string>& args,
   std::remove(outPath);
   std::remove(errPath);
   return result;
+}
+
+inline GenResult RunGen(const std::vector<std::string>& args,
+                        const std::string& env = "LC_ALL=C", const std::string& output = "") {
+  return RunProgram(GenPath(), args, env, output);
 }
 
 // One named command and the whole output it must print, for tables of cases.

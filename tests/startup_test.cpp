@@ -36,7 +36,7 @@ class StartupTest : public ::testing::Test {
   std::string DefaultIni() {
     return "[Quillon]\nMainLeft=100\nMainTop=100\nMainWidth=4700\nMainHeight=3500\nDataDir=" +
            program.Path() +
-           "\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\nRenderPath=leocad\n"
+           "\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\nRenderPath=quillon-view\n"
            "LibraryConventions=0\n"
            "[LDraw Add-On]\nAuthor=Quillon\n";
   }
@@ -52,7 +52,7 @@ TEST_F(StartupTest, AFirstStartWritesEveryDefault) {
   EXPECT_EQ(f.Window.Left, 100);
   EXPECT_EQ(f.Window.Width, 4700);
   EXPECT_EQ(f.State.DataDir, program.Path());
-  EXPECT_EQ(f.RenderPath.Text(), "leocad");
+  EXPECT_EQ(f.RenderPath.Text(), "quillon-view");
   EXPECT_EQ(f.Author.Text(), "Quillon");
   EXPECT_TRUE(services.messages.empty());
 }
@@ -82,6 +82,18 @@ TEST_F(StartupTest, DefaultProgramsAreTheFirstFoundOnThePath) {
   EXPECT_EQ(f.RenderPath.Text(), "ldview");
   EXPECT_EQ(f.TextEditorPath.Text(), "kate");
   EXPECT_EQ(f.CalculatorPath.Text(), "kcalc");
+}
+
+// LeoCAD draws nothing of a primitive that the file it opens references,
+// so it is no default; our own viewer beside the program comes first.
+TEST_F(StartupTest, TheDefaultViewerIsQuillonViewBesideTheProgram) {
+  services.programFolder = "/opt/my tools";
+  services.onPath = {"leocad", "ldview", "/opt/my tools/quillon-view"};
+  EXPECT_EQ(Start().RenderPath.Text(), "\"/opt/my tools/quillon-view\"");
+  form.reset();
+  std::remove((settings / "LDRAW.INI").c_str());
+  services.onPath = {"leocad"};
+  EXPECT_EQ(Start().RenderPath.Text(), "quillon-view");
 }
 
 TEST_F(StartupTest, TheStartUpStateOfTheWindow) {
@@ -133,7 +145,7 @@ TEST_F(StartupTest, AForeignFileKeepsEveryOtherByteThroughStartAndExit) {
             "; settings of several programs\r\n[Other]\r\nkey = value\r\n\r\n"
             "[quillon]\r\nmainleft=100\r\nMAINTOP=100\r\n; mine\r\nMainWidth=4700\r\n"
             "MainHeight=3500\r\nDataDir=" + program.Path() + "\r\nCalculatorPath=xcalc\r\n"
-            "TextEditorPath=xdg-open\r\nRenderPath=leocad\r\nLibraryConventions=0\r\n"
+            "TextEditorPath=xdg-open\r\nRenderPath=quillon-view\r\nLibraryConventions=0\r\n"
             "[LDRAW ADD-ON]\r\nAUTHOR=Jane\r\nOtherKey=1\r\n\r\n[Last]\r\nx=y\r\n");
 }
 
@@ -145,7 +157,7 @@ TEST_F(StartupTest, ExitWritesBackOnlyWhatChanged) {
   End();
   EXPECT_EQ(Ini(), "[Quillon]\nMainLeft=500\nMainTop=600\nMainWidth=5000\nMainHeight=4000\n"
                    "DataDir=/saved/here\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\n"
-                   "RenderPath=leocad\nLibraryConventions=0\n[LDraw Add-On]\nAuthor=Jane\n");
+                   "RenderPath=quillon-view\nLibraryConventions=0\n[LDraw Add-On]\nAuthor=Jane\n");
 }
 
 TEST_F(StartupTest, AnExitKeepsWhatAnotherWindowChangedMeanwhile) {
@@ -294,7 +306,7 @@ TEST_P(BadSettingsTest, StartsWithTheDefaults) {
   Form1& f = Start();
   EXPECT_EQ(f.Window.Width, 4700);
   EXPECT_EQ(f.Author.Text(), "Quillon");
-  EXPECT_EQ(f.RenderPath.Text(), "leocad");
+  EXPECT_EQ(f.RenderPath.Text(), "quillon-view");
   End();
 }
 

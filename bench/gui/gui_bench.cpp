@@ -1,11 +1,13 @@
 // The window's speed on a big run: OK on a 360-division whole tube torus until
-// the whole text is shown, and one typed character in that text until the
-// preview files are rewritten. Peak memory is reported with each.
+// the whole text is shown, and typing into that text until the preview files
+// hold it: one character, and twelve in quick succession. Peak memory is
+// reported with each.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -91,7 +93,9 @@ void BM_OkToShownTorusText(benchmark::State& state) {
 }
 BENCHMARK(BM_OkToShownTorusText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_TypedCharacterToPreviewFiles(benchmark::State& state) {
+// Types `keys` characters as fast as they come, then waits until the preview
+// file holds the last of them.
+void TypeIntoTorusText(benchmark::State& state, int keys) {
   TorusWindow& w = Shared();
   if (w.form.RichTextBox.Text().empty()) w.RunOk();
   QPlainTextEdit* box = w.window->Controls().RichTextBox;
@@ -102,14 +106,22 @@ void BM_TypedCharacterToPreviewFiles(benchmark::State& state) {
   const QString tempFile = QString::fromStdString(w.services.PreviewFolder()) + "/QLtemp.dat";
   qint64 size = QFileInfo(tempFile).size();
   for (auto _ : state) {
-    QTest::keyClick(box, Qt::Key_X);
-    const qint64 now = QFileInfo(tempFile).size();
-    if (now != size + 1) state.SkipWithError("the preview file was not rewritten");
-    size = now;
+    for (int i = 0; i < keys; ++i) QTest::keyClick(box, Qt::Key_X);
+    QElapsedTimer limit;
+    limit.start();
+    while (QFileInfo(tempFile).size() != size + keys && limit.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (QFileInfo(tempFile).size() != size + keys) state.SkipWithError("the preview file was not rewritten");
+    size += keys;
   }
   state.counters["maxrss_MB"] = PeakRssMegabytes();
 }
-BENCHMARK(BM_TypedCharacterToPreviewFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TypedCharacterToPreviewFiles(benchmark::State& state) { TypeIntoTorusText(state, 1); }
+BENCHMARK(BM_TypedCharacterToPreviewFiles)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_TwelveQuickKeystrokesToPreviewFiles(benchmark::State& state) { TypeIntoTorusText(state, 12); }
+BENCHMARK(BM_TwelveQuickKeystrokesToPreviewFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
+#include "gui/dispatcher.h"
 #include "gui/qt_text.h"
 #include "gui/save_dialog.h"
 #include "gui/twips.h"
@@ -33,6 +35,19 @@ std::string WithCrLf(const QString& text) {
 
 QString BoxTitle(std::string_view title) {
   return title.empty() ? QString::fromLatin1(kProgramTitle) : ToQt(title);
+}
+
+void QtServices::RunWhenIdle(std::function<void()> task) {
+  QWidget* owner = owner_.data();
+  if (!owner) return task();
+  // While another handler runs (a modal box), the task waits a moment more.
+  constexpr int kRetryMs = 50;
+  QTimer::singleShot(0, owner, [this, owner, task = std::move(task)] {
+    auto* dispatcher = dynamic_cast<Dispatcher*>(owner);
+    if (!dispatcher) return task();
+    if (!dispatcher->Dispatch(task))
+      QTimer::singleShot(kRetryMs, owner, [this, task] { RunWhenIdle(task); });
+  });
 }
 
 QWidget* QtServices::BoxParent() const {

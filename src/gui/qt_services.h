@@ -42,6 +42,9 @@ class QtServices : public SystemServices {
   std::string ClipboardText() override;
 
   ScreenSize Screen() override;
+  // Through the owner window's dispatcher, after the events now waiting;
+  // dropped if the window goes first. Without an owner, at once.
+  void RunWhenIdle(std::function<void()> task) override;
   std::string PreviewFolder() override;
 
  private:

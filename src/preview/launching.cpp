@@ -7,17 +7,6 @@
 namespace quillon {
 namespace {
 
-// A path in double quotes, so that the command line keeps it one word even
-// with blanks; the few characters special inside the quotes are escaped.
-std::string Quoted(const std::string& path) {
-  std::string quoted = "\"";
-  for (char c : path) {
-    if (c == '"' || c == '\\' || c == '$' || c == '`') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 // A command line of the user's that does not split into words says so: the
 // start would fail or take the wrong words, and report only a missing program.
 bool Splits(Form1& form, const char* program, const std::string& commandLine) {
@@ -48,7 +37,7 @@ void OpenInEditor(Form1& form, int32_t& id, const std::string& path) {
   }
   if (!Splits(form, "Text editor", form.TextEditorPath.Text())) return;
   Capture(form, "Text editor program not found, change path in Options menu", [&] {
-    id = form.Services.StartProgram(form.TextEditorPath.Text() + " " + Quoted(path));
+    id = form.Services.StartProgram(form.TextEditorPath.Text() + " " + QuotedWord(path));
   });
 }
 
@@ -75,7 +64,7 @@ void RenderButton_Click(Form1& form) {
   if (!Splits(form, "Render", form.RenderPath.Text())) return;
   Capture(form, "Render program not found, check settings in the options menu", [&] {
     s.ViewerProcessId =
-        form.Services.StartProgram(form.RenderPath.Text() + " " + Quoted(ZoomFilePath(form)));
+        form.Services.StartProgram(form.RenderPath.Text() + " " + QuotedWord(ZoomFilePath(form)));
   });
 }
 

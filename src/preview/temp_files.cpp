@@ -10,6 +10,7 @@
 #include "generation/number_text.h"
 #include "generation/output_lines.h"
 #include "generation/primitive_types.h"
+#include "preview/origin_marker_files.h"
 #include "shell/form_errors.h"
 #include "shell/form_numbers.h"
 #include "toolkit/atomic_file.h"
@@ -103,6 +104,7 @@ std::string ZoomFilePath(Form1& form) {
 }
 
 void WriteTempFile(Form1& form) {
+  form.PreviewWritePending = false;  // this write takes in every edit so far
   if (!form.PreviewFilesEnabled || form.RichTextBox.Text().empty()) return;
   const bool written = Capture(form, "Error in WriteTempFile Function", [&] {
     const std::string path = TempFilePath(form);
@@ -110,6 +112,7 @@ void WriteTempFile(Form1& form) {
     std::string content = form.RichTextBox.Text() + "\r\n";
     if (form.OptionsMenuDisplayOrigin.Checked) content += OriginLines(form);
     WriteInPlace(path, content);
+    WriteMissingMarkerFiles(form.Services.PreviewFolder());
   });
   if (written) WriteTempFile2(form);
 }
@@ -124,6 +127,14 @@ void WriteTempFile2(Form1& form) {
 }
 
 void RichTextBox_Change(Form1& form) {
+  if (!form.RichTextBox.Visible || form.PreviewWritePending) return;
+  form.PreviewWritePending = true;
+  form.Services.RunWhenIdle([&form] { FlushPreviewWrite(form); });
+}
+
+void FlushPreviewWrite(Form1& form) {
+  if (!form.PreviewWritePending) return;
+  form.PreviewWritePending = false;
   if (form.RichTextBox.Visible) WriteTempFile(form);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/default_settings.h"
 
+#include "toolkit/command_line.h"
+
 namespace quillon {
 
 std::string FirstProgramFound(PlatformServices& services, const std::vector<const char*>& names,
@@ -7,6 +9,12 @@ std::string FirstProgramFound(PlatformServices& services, const std::vector<cons
   for (const char* name : names)
     if (services.ProgramOnPath(name)) return name;
   return fallback;
+}
+
+std::string DefaultViewer(PlatformServices& services) {
+  const std::string beside = services.ProgramFolder() + "/" + kOwnViewer;
+  if (services.ProgramOnPath(beside)) return QuotedWord(beside);
+  return FirstProgramFound(services, {"ldview"}, kOwnViewer);
 }
 
 std::vector<std::pair<std::string, std::string>> DefaultMainSettings(PlatformServices& services) {
@@ -23,7 +31,7 @@ std::vector<std::pair<std::string, std::string>> DefaultMainSettings(PlatformSer
       {"TextEditorPath",
        FirstProgramFound(services, {"gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma"},
                          "xdg-open")},
-      {"RenderPath", FirstProgramFound(services, {"ldview", "leocad"}, "leocad")},
+      {"RenderPath", DefaultViewer(services)},
       {"LibraryConventions", "0"},
   };
 }

@@ -11,10 +11,20 @@
 namespace quillon {
 
 inline constexpr const char* kDefaultAuthor = "Quillon";
+inline constexpr const char* kOwnViewer = "quillon-view";
+// "1" when Current Library Conventions is on, in the "Quillon" section.
+inline constexpr const char* kLibraryConventionsKey = "LibraryConventions";
+// The LDraw library folder for quillon-view, in the "Quillon" section. Not
+// written by a first start: an empty one means the viewer's own search.
+inline constexpr const char* kLDrawDirKey = "LDrawDir";
 
 // The keys of the "Quillon" section with their defaults, in the order they
 // are read at start-up.
 std::vector<std::pair<std::string, std::string>> DefaultMainSettings(PlatformServices& services);
+
+// The viewer Render starts: quillon-view installed beside this program (its
+// full path), else LDView when on the path, else quillon-view from the path.
+std::string DefaultViewer(PlatformServices& services);
 
 // The first program of the list found on the search path, else `fallback`.
 std::string FirstProgramFound(PlatformServices& services, const std::vector<const char*>& names,

@@ -134,6 +134,8 @@ struct Form1 {
 
   // Whether runs and option changes rewrite the preview files.
   bool PreviewFilesEnabled = false;
+  // An edit of the output text whose preview write is still to come.
+  bool PreviewWritePending = false;
 
   // Set by the window: the control that has the keyboard focus, for the Edit
   // commands (null when it holds no text), and how to open the modal windows.

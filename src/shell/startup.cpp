@@ -22,7 +22,6 @@ constexpr const char* kSettingsFile = "LDRAW.INI";
 constexpr const char* kMainSection = "Quillon";
 constexpr const char* kAuthorSection = "LDraw Add-On";
 // The one option mark kept in the settings: "1" on, anything else off.
-constexpr const char* kConventionsKey = "LibraryConventions";
 
 // Start-up and shutdown take each step on its own (RunStep): with errors
 // captured a failing step is skipped silently; otherwise the first failure
@@ -87,7 +86,7 @@ void ReadMainSettings(Form1& form, IniFile& ini, const Defaults& defaults) {
                           std::pair{"RenderPath", &form.RenderPath}})
     RunStep(form, [&] { box->SetText(Setting(form, ini, defaults, key)); });
   RunStep(form, [&] {
-    form.mnuLibraryConventions.Checked = Setting(form, ini, defaults, kConventionsKey) == "1";
+    form.mnuLibraryConventions.Checked = Setting(form, ini, defaults, kLibraryConventionsKey) == "1";
   });
 }
 
@@ -137,7 +136,7 @@ void WriteBackSettings(Form1& form, IniFile& ini) {
   RunStep(form, [&] { WriteIfChanged(form, ini, "TextEditorPath", form.TextEditorPath.Text()); });
   RunStep(form, [&] { WriteIfChanged(form, ini, "RenderPath", form.RenderPath.Text()); });
   RunStep(form, [&] {
-    WriteIfChanged(form, ini, kConventionsKey, form.mnuLibraryConventions.Checked ? "1" : "0");
+    WriteIfChanged(form, ini, kLibraryConventionsKey, form.mnuLibraryConventions.Checked ? "1" : "0");
   });
   RunStep(form, [&] { ini.SetSection(kAuthorSection); });
   RunStep(form, [&] { WriteIfChanged(form, ini, "Author", form.Author.Text()); });
@@ -206,6 +205,7 @@ void Form_Load(Form1& form) {
 }
 
 void Form_Unload(Form1& form) {
+  RunStep(form, [&] { FlushPreviewWrite(form); });
   if (form.g_IniLDraw && !form.Minimised) WriteBackSettings(form, *form.g_IniLDraw);
   CloseLaunchedPrograms(form);
   DeletePreviewFiles(form);

@@ -108,4 +108,13 @@ std::optional<std::string> CommandLineProblem(std::string_view commandLine) {
   }
 }
 
+std::string QuotedWord(std::string_view path) {
+  std::string quoted = "\"";
+  for (char c : path) {
+    if (c == '"' || c == '\\' || c == '$' || c == '`') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 }  // namespace quillon

@@ -22,4 +22,8 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // at its end that would join the next word to its last); nullopt when they can.
 std::optional<std::string> CommandLineProblem(std::string_view commandLine);
 
+// A path in double quotes, so that SplitCommandLine keeps it one word even
+// with blanks; the few characters special inside the quotes are escaped.
+std::string QuotedWord(std::string_view path);
+
 }  // namespace quillon

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -84,8 +85,13 @@ class PlatformServices {
   virtual int PreviewNumber() { return 1; }
   // The folder offered for saving when nothing else is known.
   virtual std::string DefaultDataFolder() = 0;
-  // Whether a program of this bare name is found on the search path.
+  // Whether a program of this bare name is found on the search path; a name
+  // with a slash: whether that file is an executable.
   virtual bool ProgramOnPath(std::string_view name) = 0;
+
+  // Runs `task` once the events waiting now have been handled (keystrokes
+  // among them); without an event loop, at once.
+  virtual void RunWhenIdle(std::function<void()> task) { task(); }
 };
 
 }  // namespace quillon

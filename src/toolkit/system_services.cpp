@@ -140,16 +140,19 @@ std::string SystemServices::DefaultDataFolder() {
 }
 
 bool SystemServices::ProgramOnPath(std::string_view name) {
+  auto executable = [](const std::string& candidate) {
+    struct stat info {};
+    return ::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(candidate.c_str(), X_OK) == 0;
+  };
+  // A name with a slash is a path, as for a shell.
+  if (name.find('/') != std::string_view::npos) return executable(std::string(name));
   const std::string path = Environment("PATH");
   size_t start = 0;
   while (start <= path.size()) {
     const size_t end = std::min(path.find(':', start), path.size());
     const std::string folder = path.substr(start, end - start);
-    const std::string candidate = (folder.empty() ? "." : folder) + "/" + std::string(name);
-    struct stat info {};
-    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        ::access(candidate.c_str(), X_OK) == 0)
-      return true;
+    if (executable((folder.empty() ? "." : folder) + "/" + std::string(name))) return true;
     start = end + 1;
   }
   return false;

@@ -166,7 +166,10 @@ TEST_F(WindowRunTest, TypingInTheOutputReachesTheTextAndThePreviewFile) {
       generated.substr(0, secondLine) + "X\r\n" + generated.substr(secondLine);
   EXPECT_EQ(Output(), edited);
   EXPECT_EQ(form.RichTextBox.SelStart, static_cast<int>(secondLine + 3));
-  EXPECT_EQ(ReadFile(previewFolder.filePath("QLtemp.dat")), edited + "\r\n");
+  // The preview file follows once the waiting edits are in.
+  const QString preview = previewFolder.filePath("QLtemp.dat");
+  for (int i = 0; i < 100 && ReadFile(preview) != edited + "\r\n"; ++i) QTest::qWait(10);
+  EXPECT_EQ(ReadFile(preview), edited + "\r\n");
 }
 
 TEST_F(WindowRunTest, AFailureEscapingAHandlerIsReportedAndTheWindowGoesOn) {

@@ -1,0 +1,68 @@
+# The LDraw model (no Qt) and quillon-view, the viewer on it.
+
+# The LDraw model is a layer over the generation engine, which makes Quillon's
+# own primitives in memory.
+quillon_layer(quillon_ldraw DIRS ldraw USES quillon_generation)
+
+if(BUILD_TESTING)
+  # The model's tests need no display; those of quillon-view's exits need it built.
+  file(GLOB QUILLON_LDRAW_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/ldraw/*.cpp)
+  if(NOT QUILLON_GUI)
+    list(REMOVE_ITEM QUILLON_LDRAW_TEST_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/ldraw/view_check_test.cpp)
+  endif()
+  add_executable(quillon_ldraw_tests ${QUILLON_LDRAW_TEST_SOURCES})
+  # The preview tests drive the window record, as the main tests do.
+  target_link_libraries(quillon_ldraw_tests PRIVATE quillon_ldraw quillon_cli GTest::gtest_main GTest::gmock)
+  target_compile_definitions(quillon_ldraw_tests PRIVATE QUILLON_GEN_PATH="$<TARGET_FILE:quillon-gen>")
+  add_dependencies(quillon_ldraw_tests quillon-gen)
+  if(QUILLON_GUI)
+    target_compile_definitions(quillon_ldraw_tests PRIVATE QUILLON_VIEW_PATH="$<TARGET_FILE:quillon-view>")
+    add_dependencies(quillon_ldraw_tests quillon-view)
+  endif()
+  gtest_discover_tests(quillon_ldraw_tests DISCOVERY_TIMEOUT 60 TEST_PREFIX "ldraw.")
+endif()
+
+if(NOT QUILLON_GUI)
+  return()
+endif()
+
+find_package(Qt6 REQUIRED COMPONENTS Widgets OpenGL OpenGLWidgets Test)
+# A front end beside the window and quillon-gen: it reads Quillon's settings
+# through the shell.
+quillon_layer(quillon_viewer DIRS viewer USES quillon_ldraw quillon_shell
+  LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets)
+set_target_properties(quillon_viewer PROPERTIES AUTOMOC ON)
+add_executable(quillon-view src/viewer/main.cpp)
+target_link_libraries(quillon-view PRIVATE quillon_viewer)
+install(TARGETS quillon-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(BUILD_TESTING)
+  # The pictures need OpenGL: under Xvfb (Mesa's software renderer), all in
+  # one X server since parallel servers race for display numbers.
+  file(GLOB QUILLON_VIEWER_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/viewer/*.cpp)
+  add_executable(quillon_viewer_tests ${QUILLON_VIEWER_TEST_SOURCES})
+  target_link_libraries(quillon_viewer_tests PRIVATE quillon_viewer Qt6::Test GTest::gtest GTest::gmock)
+  target_compile_definitions(quillon_viewer_tests PRIVATE
+    QUILLON_VIEW_PATH="$<TARGET_FILE:quillon-view>" QUILLON_GEN_PATH="$<TARGET_FILE:quillon-gen>"
+    QUILLON_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+  add_dependencies(quillon_viewer_tests quillon-view quillon-gen)
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME viewer.pictures COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+      $<TARGET_FILE:quillon_viewer_tests>)
+  else()
+    add_test(NAME viewer.pictures COMMAND $<TARGET_FILE:quillon_viewer_tests>)
+  endif()
+  # Under the sanitizers: the X keyboard library trips the strict string
+  # checks and the GL driver leaks at exit, neither of them ours.
+  set_tests_properties(viewer.pictures PROPERTIES TIMEOUT 300
+    ENVIRONMENT "ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:detect_leaks=0")
+endif()
+
+if(QUILLON_BENCH)
+  file(GLOB QUILLON_VIEWER_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/viewer/*.cpp)
+  add_executable(quillon_viewer_bench ${QUILLON_VIEWER_BENCH_SOURCES} bench/heap_counter.cpp)
+  target_link_libraries(quillon_viewer_bench PRIVATE quillon_viewer benchmark::benchmark)
+  target_compile_definitions(quillon_viewer_bench PRIVATE QUILLON_GEN_PATH="$<TARGET_FILE:quillon-gen>")
+  add_dependencies(quillon_viewer_bench quillon-gen)
+endif()

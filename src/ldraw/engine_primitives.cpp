@@ -1,0 +1,107 @@
+#include "ldraw/engine_primitives.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "generation/engine.h"
+#include "generation/file_names.h"
+#include "generation/number_text.h"
+#include "generation/primitive_types.h"
+#include "ldraw/primitive_name.h"
+
+namespace quillon::ldraw {
+namespace {
+
+// Collects the file and the name the engine derives; asks nothing.
+class TextReport : public RunReport {
+ public:
+  void Append(const std::string& block) override { text += block; }
+  void ShowMessage(const std::string&) override { failed = true; }
+  void FileNameDerived(const std::string& name) override { fileName = name; }
+
+  std::string text, fileName;
+  bool failed = false;
+};
+
+int Whole(const std::string& text) {
+  int v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
+
+// The panel's inputs as the controls would hold them once set to `in`.
+RunInput InputFor(const PrimitiveInputs& in, bool reduce, bool conventions, const std::string& author) {
+  RunInput r;
+  const PrimitiveType& type = *FindPrimitiveType(in.type);
+  r.type = type.index;
+  r.marks.libraryConventions = conventions;
+  r.winding = DefaultWinding(type, conventions);  // as choosing the type proposes
+  r.author = author;
+  r.divisions = static_cast<Count16>(Whole(in.divisions));
+  r.divisionsEntry = r.divisions == 16 ? 0 : r.divisions == 48 ? 1 : kCustomDivisionsEntry;
+  r.divisionsText = IntText(r.divisions);
+  if (in.segments.size() == 3 && in.segments[1] == '-') {
+    r.segmentsEntry = in.segments[0] - '1';
+    r.segmentFraction = (r.segmentsEntry + 1) / 4.0;
+    r.segmentsText = IntText(static_cast<long long>(RoundWhole(r.segmentFraction * r.divisions)));
+    r.fractionText = NumberText(r.segmentFraction, r.decimalSymbol);
+  } else {
+    const int count = Whole(in.segments);
+    r.segmentsEntry = kCustomSegmentsEntry;
+    r.segmentFraction = RoundHalfEven(static_cast<double>(count) / r.divisions, 4);
+    r.segmentsText = IntText(count);
+    r.fractionText = NumberText(r.segmentFraction, r.decimalSymbol);
+    if (r.fractionText.find('.') == std::string::npos) r.fractionText += ".0";
+    r.customFractionText = r.fractionText;
+  }
+  if (!in.size.empty()) r.sizeText = in.size;
+  if (r.type == kTorus) {
+    r.majorRadiusText = in.major;
+    r.tubeRadiusText = in.tube;
+    r.torusKind = in.torusKind == "inside" ? 0 : in.torusKind == "outside" ? 1 : 2;
+    r.sizeText = TorusSizeText(r.majorRadiusText, r.tubeRadiusText, r.decimalSymbol);
+  }
+  r.nameStems = BaseStems();
+  if (type.sizeStems) UpdateSizeStems(r.nameStems, r.sizeText, r.decimalSymbol);
+  (reduce ? r.marks.autoReduce : r.marks.noReduce) = true;
+  return r;
+}
+
+std::optional<std::string> Run(const PrimitiveInputs& in, bool reduce, bool conventions,
+                               const std::string& author) {
+  TextReport report;
+  RunState state;
+  if (RunGeneration(InputFor(in, reduce, conventions, author), state, report) != RunOutcome::Completed ||
+      report.failed || !SameName(report.fileName, in.fileName))
+    return std::nullopt;
+  // Saved as Save As writes it: the text and one line break.
+  return report.text + "\r\n";
+}
+
+}  // namespace
+
+std::optional<std::string> EnginePrimitives::Generate(std::string_view name) {
+  if (auto it = made_.find(name); it != made_.end()) return it->second;
+  std::optional<std::string> text;
+  try {
+    if (const std::optional<PrimitiveInputs> in = PrimitiveInputsFor(name)) {
+      // A reduced fraction (1-8) or one left as it is (2-16); the library's
+      // conventions as set, else the other way, should they name it.
+      for (bool conventions : {conventions_, !conventions_})
+        for (bool reduce : {true, false})
+          if (!text) text = Run(*in, reduce, conventions, author_);
+    }
+  } catch (const std::exception&) {
+    text.reset();  // inputs the panel would refuse: the reference stays unresolved
+  }
+  made_.emplace(std::string(name), text);
+  return text;
+}
+
+}  // namespace quillon::ldraw

@@ -1,0 +1,30 @@
+// Quillon's own primitives made in memory by the generation engine, for
+// references that no file answers: the start-up inputs, changed only where
+// the name says otherwise (type, divisions, segments, size or torus ratio
+// and kind). Every type of the type table whose file names follow its stem.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "ldraw/resolver.h"
+
+namespace quillon::ldraw {
+
+class EnginePrimitives : public GeneratedPrimitives {
+ public:
+  // `author`: the author line's text; `conventions`: Current Library
+  // Conventions; both as the settings give them.
+  explicit EnginePrimitives(std::string author = "Quillon", bool conventions = false)
+      : author_(std::move(author)), conventions_(conventions) {}
+
+  std::optional<std::string> Generate(std::string_view name) override;
+
+ private:
+  std::string author_;
+  bool conventions_;
+  std::map<std::string, std::optional<std::string>, std::less<>> made_;
+};
+
+}  // namespace quillon::ldraw

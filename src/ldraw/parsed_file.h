@@ -1,0 +1,50 @@
+// One LDraw file read into commands, in file order: the drawing lines, the
+// references and the BFC statements that change how later lines are read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon::ldraw {
+
+enum class CommandKind : uint8_t {
+  Reference,  // type 1: floats are x y z a b c d e f g h i; `name` indexes Names
+  Line,       // type 2: two points
+  Triangle,   // type 3
+  Quad,       // type 4
+  CondLine,   // type 5: two points, then the two control points
+  Winding,    // 0 BFC CCW|CW (also after CLIP)
+  Clip,       // 0 BFC CLIP
+  NoClip,     // 0 BFC NOCLIP
+  InvertNext  // 0 BFC INVERTNEXT
+};
+
+struct Command {
+  CommandKind kind;
+  bool clockwise = false;  // Winding
+  int line = 0;            // 1-based line number
+  int64_t colour = 0;
+  uint32_t name = 0;
+  float f[12] = {};
+};
+
+struct NotUnderstood {
+  int line = 0;
+  std::string text;
+  std::string reason;
+};
+
+struct ParsedFile {
+  // 0 BFC CERTIFY [CCW|CW] anywhere in the file (NOCERTIFY or none: not).
+  bool certified = false;
+  bool clockwise = false;  // the winding CERTIFY names
+  std::vector<Command> commands;
+  std::vector<std::string> names;  // reference names as written
+  std::vector<NotUnderstood> notUnderstood;
+};
+
+ParsedFile ParseLdrawText(std::string_view text);
+
+}  // namespace quillon::ldraw

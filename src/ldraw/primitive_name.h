@@ -1,0 +1,27 @@
+// Which inputs of Quillon's panel would write a primitive of a given
+// reference name: 48\1-4cyli.dat is a 48-division Cylinder of 1-4,
+// t04i5000.dat a 16-division Inside torus of ratio 0.5 over 4 steps. The
+// generated file's own name decides in the end: a name that only looks
+// like ours is checked against it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillon::ldraw {
+
+struct PrimitiveInputs {
+  std::string type;       // the type's quillon-gen name: circle, ring, ..., sphere
+  std::string divisions;  // "16", "48" or a custom count
+  std::string segments;   // "1-4" to "4-4", or a custom count
+  std::string size;       // Ring, Cone, Dish; empty otherwise
+  std::string major, tube, torusKind;  // Torus only
+  std::string fileName;   // the name the file must get: 1-4cyli.dat
+};
+
+// `name` in canonical form (lower case, \ separators). Nothing when the
+// name is not one of the forms Quillon writes.
+std::optional<PrimitiveInputs> PrimitiveInputsFor(std::string_view name);
+
+}  // namespace quillon::ldraw

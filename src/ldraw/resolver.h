@@ -1,0 +1,56 @@
+// Finding the file a reference names, in the order LDraw programs use: the
+// folder of the file that references it, then the library (p/, parts/,
+// models/), then the primitives Quillon can write itself, then our own
+// origin markers. Names match without regard to case, with \ or /.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon::ldraw {
+
+// The hook for primitives Quillon writes: the whole file text for a
+// reference name such as 48\1-4cyli.dat, or nothing when Quillon does not
+// write a file of that name.
+class GeneratedPrimitives {
+ public:
+  virtual ~GeneratedPrimitives() = default;
+  virtual std::optional<std::string> Generate(std::string_view name) = 0;
+};
+
+struct FoundFile {
+  std::string key;   // identifies the file: its path, or "<generated>/name"
+  std::string path;  // empty for files made in memory
+  std::string text;  // only for files made in memory
+  bool generated = false;
+};
+
+class Resolver {
+ public:
+  // `libraries`: LDraw library folders, searched in order.
+  explicit Resolver(std::vector<std::string> libraries = {},
+                    GeneratedPrimitives* generated = nullptr);
+
+  // `folder`: the folder of the file that holds the reference.
+  std::optional<FoundFile> Find(std::string_view name, const std::string& folder);
+
+  const std::vector<std::string>& Libraries() const { return libraries_; }
+
+ private:
+  std::optional<std::string> FindBelow(const std::string& folder, const std::vector<std::string>& parts);
+  const std::map<std::string, std::string>& Listing(const std::string& folder);
+
+  std::vector<std::string> libraries_;
+  GeneratedPrimitives* generated_;
+  // Lower-case name -> name on disk, by folder.
+  std::map<std::string, std::map<std::string, std::string>> listings_;
+};
+
+// A reference name in our canonical form: lower case, \ as separator.
+std::string CanonicalName(std::string_view name);
+
+}  // namespace quillon::ldraw

@@ -1,0 +1,87 @@
+#include "ldraw/text_fields.h"
+
+#include <charconv>
+
+namespace quillon::ldraw {
+namespace {
+
+template <typename T>
+std::optional<T> Parse(std::string_view field, int base = 10) {
+  T v{};
+  const char* begin = field.data();
+  const char* end = begin + field.size();
+  if (begin != end && *begin == '+') ++begin;
+  std::from_chars_result r;
+  if constexpr (std::is_floating_point_v<T>)
+    r = std::from_chars(begin, end, v);
+  else
+    r = std::from_chars(begin, end, v, base);
+  if (field.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::string_view NextField(std::string_view line, size_t& pos) {
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  const size_t start = pos;
+  while (pos < line.size() && !IsBlank(line[pos])) ++pos;
+  return line.substr(start, pos - start);
+}
+
+std::string_view RestOfLine(std::string_view line, size_t pos) {
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  size_t end = line.size();
+  while (end > pos && IsBlank(line[end - 1])) --end;
+  return line.substr(pos, end - pos);
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  size_t pos = 0;
+  for (std::string_view f = NextField(line, pos); !f.empty(); f = NextField(line, pos))
+    fields.push_back(f);
+  return fields;
+}
+
+std::optional<int> WholeField(std::string_view field) { return Parse<int>(field); }
+
+std::optional<int64_t> ColourField(std::string_view field) {
+  if (field.size() > 2 && field[0] == '0' && (field[1] == 'x' || field[1] == 'X'))
+    return Parse<int64_t>(field.substr(2), 16);
+  return Parse<int64_t>(field);
+}
+
+// The plain decimals LDraw files hold ("-0.9239", "1", ".5"), read at a
+// multiple of from_chars' speed: a whole number of at most 18 digits over an
+// exact power of ten, rounded once in double. Anything else (an exponent,
+// more digits) goes through from_chars.
+std::optional<float> NumberField(std::string_view field) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  const char* p = field.data();
+  const char* end = p + field.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  uint64_t whole = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; p != end; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      whole = whole * 10 + static_cast<uint64_t>(*p - '0');
+      ++digits;
+      decimals += point;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (p != end || digits > 18) return Parse<float>(field);
+  if (digits == 0) return std::nullopt;
+  const double v = static_cast<double>(whole) / kPowers[decimals];
+  return static_cast<float>(negative ? -v : v);
+}
+std::optional<double> PreciseNumberField(std::string_view field) { return Parse<double>(field); }
+
+}  // namespace quillon::ldraw

@@ -1,0 +1,50 @@
+// The camera around a model: a point it looks at, a distance and an
+// orientation; orbit, pan, zoom, fit and the preset views. Model
+// coordinates are LDraw's: -Y is up, the front faces -Z.
+#pragma once
+
+#include <QMatrix4x4>
+#include <QQuaternion>
+#include <QVector3D>
+#include <optional>
+#include <string_view>
+
+#include "ldraw/mesh.h"
+
+namespace quillon::viewer {
+
+enum class ViewPreset { Iso, Top, Bottom, Front, Back, Left, Right };
+
+std::optional<ViewPreset> ViewPresetNamed(std::string_view name);
+
+class Camera {
+ public:
+  Camera() { SetView(ViewPreset::Iso); }
+
+  // Looks at the whole of `bounds` from its current direction.
+  void Fit(const ldraw::Bounds& bounds);
+  void SetView(ViewPreset preset);
+
+  // Turns the model by a mouse movement of (dx, dy) pixels.
+  void Orbit(float dx, float dy);
+  // Moves the model with the mouse in a view `height` pixels high.
+  void Pan(float dx, float dy, int height);
+  // Wheel steps: positive brings the model closer.
+  void Zoom(float steps);
+
+  QMatrix4x4 View() const;
+  QMatrix4x4 Projection(int width, int height) const;
+
+ private:
+  QVector3D Forward() const { return orientation_.rotatedVector(QVector3D(0, 0, -1)); }
+  QVector3D Up() const { return orientation_.rotatedVector(QVector3D(0, 1, 0)); }
+  QVector3D Right() const { return orientation_.rotatedVector(QVector3D(1, 0, 0)); }
+
+  // Maps the eye's axes (x right, y up, -z forward) into model coordinates.
+  QQuaternion orientation_;
+  QVector3D target_;
+  float radius_ = 1;
+  float distance_ = 4;
+};
+
+}  // namespace quillon::viewer

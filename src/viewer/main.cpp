@@ -1,0 +1,96 @@
+// quillon-view: shows an LDraw file in a window and follows its changes, or
+// renders one picture of it (-o), or reports what it read (--check).
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "viewer/offscreen_view.h"
+#include "viewer/view_request.h"
+#include "viewer/viewer_window.h"
+
+namespace {
+
+using namespace quillon;
+using namespace quillon::viewer;
+
+bool HasDisplay() {
+  return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+int Check(const ViewRequest& request) {
+  std::string error;
+  std::optional<ldraw::Model> model = MakeModelSource(request.library)->Read(request.file, error);
+  if (!model) {
+    std::cerr << "quillon-view: " << request.file << ": " << error << '\n';
+    return kExitNoFile;
+  }
+  std::cout << ldraw::ReportText(model->report);
+  return model->report.Clean() ? kExitClean : kExitFindings;
+}
+
+int Snapshot(int argc, char** argv, const ViewRequest& request) {
+  std::string error;
+  std::optional<ldraw::Model> model = MakeModelSource(request.library)->Read(request.file, error);
+  if (!model) {
+    std::cerr << "quillon-view: " << request.file << ": " << error << '\n';
+    return kExitNoFile;
+  }
+  // Without a display Qt's default platform would abort; the offscreen one
+  // lets us say so.
+  if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  OffscreenView view;
+  QString glError;
+  if (!view.Start(glError)) {
+    std::cerr << "quillon-view: " << glError.toStdString() << " (without a display, run it under xvfb-run)\n";
+    return kExitFindings;
+  }
+  view.Upload(model->mesh);
+  Camera camera;
+  camera.SetView(request.view);
+  camera.Fit(ldraw::MeshBounds(model->mesh));
+  const QImage picture = view.Picture(camera, request.options, request.width, request.height);
+  if (!picture.save(QString::fromStdString(*request.output), "PNG")) {
+    std::cerr << "quillon-view: cannot write " << *request.output << '\n';
+    return kExitFindings;
+  }
+  return kExitClean;
+}
+
+int Window(int argc, char** argv, const ViewRequest& request) {
+  std::string error;
+  if (!ldraw::CanReadFile(request.file, error)) {
+    std::cerr << "quillon-view: " << request.file << ": " << error << '\n';
+    return kExitNoFile;
+  }
+  if (!HasDisplay()) {
+    std::cerr << "quillon-view: no display to open a window on (-o renders a picture)\n";
+    return kExitFindings;
+  }
+  QSurfaceFormat::setDefaultFormat(ViewerSurfaceFormat());
+  QApplication app(argc, argv);
+  // These platforms have no OpenGL window, and Qt does not survive trying.
+  if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal") {
+    std::cerr << "quillon-view: the platform " << QGuiApplication::platformName().toStdString()
+              << " cannot show a window (-o renders a picture)\n";
+    return kExitFindings;
+  }
+  ViewerWindow window(request.file, MakeModelSource(request.library), request.options, request.view);
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ViewRequest request;
+  if (const std::optional<int> code = ParseViewRequest(argc, argv, request)) return *code;
+  try {
+    if (request.check) return Check(request);
+    if (request.output) return Snapshot(argc, argv, request);
+    return Window(argc, argv, request);
+  } catch (const std::exception& e) {
+    std::cerr << "quillon-view: " << e.what() << '\n';
+    return kExitFindings;
+  }
+}

@@ -1,0 +1,70 @@
+#include "viewer/offscreen_view.h"
+
+#include <QOpenGLFunctions>
+
+namespace quillon::viewer {
+
+QSurfaceFormat ViewerSurfaceFormat() {
+  QSurfaceFormat format;
+  format.setVersion(3, 3);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  // No multisampling: with Mesa's software renderer it costs a fifth of a
+  // frame of a large file.
+  format.setDepthBufferSize(24);
+  return format;
+}
+
+OffscreenView::OffscreenView() = default;
+
+OffscreenView::~OffscreenView() {
+  if (context_.isValid() && context_.makeCurrent(&surface_)) {
+    renderer_.reset();
+    frame_.reset();
+    context_.doneCurrent();
+  }
+}
+
+bool OffscreenView::Start(QString& error) {
+  const QSurfaceFormat format = ViewerSurfaceFormat();
+  context_.setFormat(format);
+  surface_.setFormat(format);
+  surface_.create();
+  if (!context_.create() || !context_.makeCurrent(&surface_)) {
+    error = "no OpenGL context could be created";
+    return false;
+  }
+  const QSurfaceFormat got = context_.format();
+  if (got.majorVersion() * 10 + got.minorVersion() < 33) {
+    error = QString("OpenGL 3.3 is needed, the display offers %1.%2").arg(got.majorVersion()).arg(got.minorVersion());
+    return false;
+  }
+  renderer_ = std::make_unique<Renderer>();
+  return renderer_->Initialise(error);
+}
+
+void OffscreenView::Upload(const ldraw::Mesh& mesh) {
+  context_.makeCurrent(&surface_);
+  renderer_->Upload(mesh);
+}
+
+void OffscreenView::Draw(const Camera& camera, const RenderOptions& options, int width, int height) {
+  context_.makeCurrent(&surface_);
+  if (!frame_ || frame_->width() != width || frame_->height() != height) {
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    frame_ = std::make_unique<QOpenGLFramebufferObject>(width, height, format);
+  }
+  frame_->bind();
+  context_.functions()->glViewport(0, 0, width, height);
+  renderer_->Draw(camera.View(), camera.Projection(width, height), options);
+  context_.functions()->glFinish();
+  frame_->release();
+}
+
+QImage OffscreenView::Picture(const Camera& camera, const RenderOptions& options, int width, int height) {
+  Draw(camera, options, width, height);
+  context_.makeCurrent(&surface_);
+  return frame_->toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace quillon::viewer

@@ -1,0 +1,39 @@
+// Drawing without a window: an OpenGL context on an offscreen surface and a
+// framebuffer the picture is read back from. Needs a QGuiApplication.
+#pragma once
+
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <memory>
+
+#include "viewer/camera.h"
+#include "viewer/renderer.h"
+
+namespace quillon::viewer {
+
+class OffscreenView {
+ public:
+  OffscreenView();
+  ~OffscreenView();
+
+  // False with `error` set when no OpenGL 3.3 context can be had.
+  bool Start(QString& error);
+  void Upload(const ldraw::Mesh& mesh);
+  // Draws into a framebuffer of that size and waits until it is done.
+  void Draw(const Camera& camera, const RenderOptions& options, int width, int height);
+  // Draw, then read the picture back.
+  QImage Picture(const Camera& camera, const RenderOptions& options, int width, int height);
+
+ private:
+  QOffscreenSurface surface_;
+  QOpenGLContext context_;
+  std::unique_ptr<QOpenGLFramebufferObject> frame_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+// The context format both the window and snapshots ask for.
+QSurfaceFormat ViewerSurfaceFormat();
+
+}  // namespace quillon::viewer

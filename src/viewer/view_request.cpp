@@ -1,0 +1,62 @@
+#include "viewer/view_request.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace quillon::viewer {
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto number = [](std::string_view s, int& v) {
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && ec == std::errc() && ptr == s.data() + s.size() && v >= 1 && v <= 8192;
+  };
+  return number(std::string_view(text).substr(0, x), width) &&
+         number(std::string_view(text).substr(x + 1), height);
+}
+
+}  // namespace
+
+std::optional<int> ParseViewRequest(int argc, char** argv, ViewRequest& r) {
+  CLI::App app{"quillon-view: shows an LDraw file, or renders one picture of it.", "quillon-view"};
+  std::string size = "800x600", view = "iso", edges = "on", clines = "visible";
+  app.add_option("FILE", r.file, "The LDraw file to show")->required();
+  app.add_option("-o", r.output, "Render one picture (PNG) and exit")->type_name("PICTURE");
+  app.add_option("--size", size, "Picture size, WIDTHxHEIGHT (default 800x600)")
+      ->check(CLI::Validator([](std::string& t) {
+        int w, h;
+        return ParseSize(t, w, h) ? "" : "must be WIDTHxHEIGHT, each 1 to 8192";
+      }, ""))
+      ->type_name("WxH");
+  app.add_option("--view", view, "iso, top, bottom, front, back, left or right (default iso)")
+      ->check(CLI::IsMember({"iso", "top", "bottom", "front", "back", "left", "right"}).description(""))
+      ->type_name("VIEW");
+  app.add_flag("--bfc", r.options.bfc, "BFC view: front faces green, back faces red, faces not certified blue");
+  app.add_flag("--wireframe", r.options.wireframe, "Faces as their outlines");
+  app.add_option("--edges", edges, "Edge lines on or off (default on)")
+      ->check(CLI::IsMember({"on", "off"}).description(""))
+      ->type_name("on|off");
+  app.add_option("--clines", clines, "Conditional lines: off, visible (as viewers draw them) or all")
+      ->check(CLI::IsMember({"off", "visible", "all"}).description(""))
+      ->type_name("MODE");
+  app.add_option("--library", r.library, "The LDraw library folder (default: LDRAWDIR, LDrawDir, ~/ldraw)")
+      ->type_name("DIR");
+  app.add_flag("--check", r.check, "Print what was read and exit: 0 all understood and resolved, 1 not");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? kExitClean : kExitNoFile;
+  }
+  ParseSize(size, r.width, r.height);
+  r.view = *ViewPresetNamed(view);
+  r.options.edges = edges == "on";
+  r.options.conditionalLines = clines == "off" ? ConditionalLines::Off
+                               : clines == "all" ? ConditionalLines::All
+                                                 : ConditionalLines::Visible;
+  return std::nullopt;
+}
+
+}  // namespace quillon::viewer

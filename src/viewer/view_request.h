@@ -1,0 +1,30 @@
+// What a quillon-view command asks for.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "viewer/camera.h"
+#include "viewer/render_options.h"
+
+namespace quillon::viewer {
+
+struct ViewRequest {
+  std::string file;
+  std::optional<std::string> output;  // -o: render one picture and exit
+  int width = 800, height = 600;
+  ViewPreset view = ViewPreset::Iso;
+  RenderOptions options;
+  std::optional<std::string> library;
+  bool check = false;
+};
+
+inline constexpr int kExitClean = 0;
+inline constexpr int kExitFindings = 1;  // --check found something; a failed picture
+inline constexpr int kExitNoFile = 2;    // also usage errors
+
+// Parses the command line; the exit code when the command ends here (help,
+// or a usage error already reported), nothing to go on.
+std::optional<int> ParseViewRequest(int argc, char** argv, ViewRequest& request);
+
+}  // namespace quillon::viewer

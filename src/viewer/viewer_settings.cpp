@@ -1,0 +1,61 @@
+#include "viewer/viewer_settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "shell/author_text.h"
+#include "shell/default_settings.h"
+#include "shell/ini_file.h"
+#include "toolkit/system_services.h"
+
+namespace quillon::viewer {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Enough of the platform for reading the settings file: nothing to show, ask
+// or save.
+class ReadingServices : public SystemServices {
+ public:
+  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
+  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
+  bool ShowSaveDialog(SaveDialog&) override { return false; }
+  void ClearClipboard() override {}
+  void SetClipboardText(std::string_view) override {}
+  std::string ClipboardText() override { return {}; }
+  ScreenSize Screen() override { return {}; }
+  // Reading only: the folder stays uncreated.
+  std::string SettingsFolder() override { return SettingsFolderFromEnvironment(); }
+};
+
+std::string Setting(const char* section, const char* key) {
+  ReadingServices services;
+  IniFile ini(services);
+  ini.SetFile("LDRAW.INI");
+  ini.SetSection(section);
+  return ini.Entry(key);
+}
+
+}  // namespace
+
+std::string LDrawDirSetting() { return Setting("Quillon", kLDrawDirKey); }
+
+bool LibraryConventionsSetting() { return Setting("Quillon", kLibraryConventionsKey) == "1"; }
+
+std::string AuthorSetting() {
+  const std::string author = Setting("LDraw Add-On", "Author");
+  return author.empty() || !IsUsableAuthor(author) ? kDefaultAuthor : author;
+}
+
+std::vector<std::string> LibraryFolders() {
+  std::error_code ec;
+  auto folder = [&ec](const std::string& path) { return !path.empty() && fs::is_directory(path, ec); };
+  if (const char* env = std::getenv("LDRAWDIR"); env && *env) return {env};
+  if (const std::string setting = LDrawDirSetting(); !setting.empty()) return {setting};
+  if (const char* home = std::getenv("HOME"); home && folder(std::string(home) + "/ldraw"))
+    return {std::string(home) + "/ldraw"};
+  if (folder("/usr/share/ldraw")) return {"/usr/share/ldraw"};
+  return {};
+}
+
+}  // namespace quillon::viewer

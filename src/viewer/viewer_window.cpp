@@ -1,0 +1,114 @@
+#include "viewer/viewer_window.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace quillon::viewer {
+namespace {
+
+struct PresetAction {
+  const char* text;
+  ViewPreset preset;
+  const char* shortcut;
+};
+
+constexpr PresetAction kPresets[] = {
+    {"&Iso", ViewPreset::Iso, "0"},       {"&Top", ViewPreset::Top, "8"},
+    {"&Bottom", ViewPreset::Bottom, "2"}, {"&Front", ViewPreset::Front, "5"},
+    {"Bac&k", ViewPreset::Back, "Ctrl+5"}, {"&Left", ViewPreset::Left, "4"},
+    {"&Right", ViewPreset::Right, "6"}};
+
+}  // namespace
+
+ViewerWindow::ViewerWindow(std::string path, std::unique_ptr<ModelSource> source,
+                           const RenderOptions& options, ViewPreset view)
+    : path_(std::move(path)), source_(std::move(source)), view_(new ViewWidget(this)),
+      status_(new QLabel(this)) {
+  setWindowTitle(QFileInfo(QString::fromStdString(path_)).fileName() + " - quillon-view");
+  setCentralWidget(view_);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  statusBar()->addWidget(status_, 1);
+  view_->SetOptions(options);
+  view_->ViewCamera().SetView(view);
+  BuildMenus();
+  connect(&watcher_, &FileWatcher::Changed, this, &ViewerWindow::Reload);
+  connect(view_, &ViewWidget::RenderFailed, this,
+          [this](const QString& error) { status_->setText("Cannot draw: " + error); });
+  resize(900, 700);
+  Reload();
+}
+
+QString ViewerWindow::StatusText() const { return status_->text(); }
+
+void ViewerWindow::Reload() {
+  const long long started = FileWatcher::Now();
+  std::string error;
+  std::optional<ldraw::Model> model = source_->Read(path_, error);
+  if (!model) {
+    // The file is gone or unreadable for now (perhaps being replaced):
+    // keep the picture and watch for its return.
+    status_->setText(QString::fromStdString(path_ + ": " + error));
+    watcher_.Watch({path_}, started);
+    return;
+  }
+  status_->setText(QString::fromStdString(ldraw::ReportSummary(model->report)));
+  watcher_.Watch(model->filesRead, started);
+  view_->SetMesh(std::move(model->mesh), !shown_);
+  shown_ = true;
+  emit Reloaded();
+}
+
+void ViewerWindow::SetOption(void (*change)(RenderOptions&, bool), bool on) {
+  RenderOptions options = view_->Options();
+  change(options, on);
+  view_->SetOptions(options);
+}
+
+void ViewerWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  file->addAction("&Reload", QKeySequence::Refresh, this, &ViewerWindow::Reload);
+  file->addAction("&Quit", QKeySequence::Quit, qApp, &QApplication::quit);
+
+  QMenu* viewMenu = menuBar()->addMenu("&View");
+  for (const PresetAction& p : kPresets) {
+    const ViewPreset preset = p.preset;
+    viewMenu->addAction(p.text, QKeySequence(p.shortcut), this, [this, preset] { view_->SetView(preset); });
+  }
+  viewMenu->addAction("Fi&t", QKeySequence(Qt::Key_Home), view_, &ViewWidget::Fit);
+  viewMenu->addSeparator();
+
+  const RenderOptions& o = view_->Options();
+  auto toggle = [&](const char* text, const char* shortcut, bool checked, void (*change)(RenderOptions&, bool)) {
+    QAction* a = viewMenu->addAction(text);
+    a->setShortcut(QKeySequence(shortcut));
+    a->setCheckable(true);
+    a->setChecked(checked);
+    connect(a, &QAction::toggled, this, [this, change](bool on) { SetOption(change, on); });
+  };
+  toggle("&Edges", "E", o.edges, [](RenderOptions& r, bool on) { r.edges = on; });
+  toggle("&BFC", "B", o.bfc, [](RenderOptions& r, bool on) { r.bfc = on; });
+  toggle("&Wireframe", "W", o.wireframe, [](RenderOptions& r, bool on) { r.wireframe = on; });
+
+  QMenu* clines = viewMenu->addMenu("&Conditional Lines");
+  auto* group = new QActionGroup(this);
+  const std::pair<const char*, ConditionalLines> kModes[] = {
+      {"&Off", ConditionalLines::Off}, {"As &Viewers Draw Them", ConditionalLines::Visible},
+      {"&All (for Checking)", ConditionalLines::All}};
+  for (const auto& [text, mode] : kModes) {
+    QAction* a = clines->addAction(text);
+    a->setCheckable(true);
+    a->setChecked(o.conditionalLines == mode);
+    group->addAction(a);
+    const ConditionalLines m = mode;
+    connect(a, &QAction::triggered, this, [this, m] {
+      RenderOptions options = view_->Options();
+      options.conditionalLines = m;
+      view_->SetOptions(options);
+    });
+  }
+}
+
+}  // namespace quillon::viewer

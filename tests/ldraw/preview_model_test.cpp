@@ -1,0 +1,50 @@
+// What Render shows: the preview files of every type, with the origin
+// markers, read as quillon-view reads them without a library: everything
+// resolves beside the preview or is made in memory (the edge circles of the
+// torus markers, the dish's circle and spheres).
+#include <gtest/gtest.h>
+
+#include "../form_fixture.h"
+#include "../temp_folder.h"
+#include "ldraw/engine_primitives.h"
+#include "ldraw/model.h"
+#include "preview/temp_files.h"
+#include "shell/option_marks.h"
+
+namespace quillon::testing {
+namespace {
+
+class PreviewModel : public FormTest, public ::testing::WithParamInterface<int> {
+ protected:
+  PreviewModel() {
+    services.previewFolder = folder.Path();
+    form.PreviewFilesEnabled = true;
+  }
+  TempFolder folder;
+};
+
+TEST_P(PreviewModel, ResolvesWholeBesideThePreview) {
+  form.ComboType.Select(GetParam());
+  form.ComboSegments.Select(2);  // 3-4
+  if (!form.OptionsMenuDisplayOrigin.Checked) OptionsMenuDisplayOrigin_Click(form);
+  ASSERT_TRUE(OkButton_Click(form));
+  ldraw::EnginePrimitives generated;
+  ldraw::Resolver resolver({}, &generated);
+  std::string error;
+  const std::optional<ldraw::Model> model =
+      ldraw::ReadModel(ZoomFilePath(form), resolver, ldraw::ColourTable(), error);
+  ASSERT_TRUE(model) << error;
+  const ldraw::Report& report = model->report;
+  EXPECT_TRUE(report.Clean()) << ldraw::ReportText(report);
+  // QLtempZ.dat, QLtemp.dat and the markers written beside them.
+  ASSERT_GE(model->filesRead.size(), 3u);
+  EXPECT_EQ(model->filesRead[2], folder / "zerobase.dat");
+  EXPECT_FALSE(model->mesh.lines.empty());  // the axis cross at least
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PreviewModel,
+                         ::testing::Values(kCircle, kRing, kCone, kTorus, kCylinder, kDisc,
+                                           kDiscNegative, kChord, kDish));
+
+}  // namespace
+}  // namespace quillon::testing

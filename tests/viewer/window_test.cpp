@@ -1,0 +1,79 @@
+// The window: it follows rewrites of the file it shows and keeps the camera.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "../temp_folder.h"
+#include "picture_support.h"
+#include "viewer/viewer_window.h"
+
+namespace quillon::viewer {
+namespace {
+
+using namespace testing;
+using quillon::testing::TempFolder;
+
+std::string Recoloured(std::string text, const std::string& colour) {
+  for (size_t at = text.find("\n3 16 "); at != std::string::npos; at = text.find("\n3 16 ", at + 1))
+    text.replace(at + 3, 2, colour);
+  return text;
+}
+
+QColor Centre(ViewerWindow& window) {
+  const QImage frame = window.View().grabFramebuffer();
+  return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+}
+
+class WindowReload : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WindowReload, RewriteChangesThePictureAndKeepsTheCamera) {
+  const bool byRename = GetParam();
+  TempFolder folder;
+  const std::string path = folder / "disc.dat";
+  Generate({"--type", "disc", "--segments", "4-4"}, path);
+  const std::string text = quillon::testing::FileText(path);
+
+  ViewerWindow window(path, std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr), {},
+                      ViewPreset::Top);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(Yellowish(Centre(window)));
+  window.View().ViewCamera().Zoom(1);
+  const QMatrix4x4 view = window.View().ViewCamera().View();
+
+  QSignalSpy reloaded(&window, &ViewerWindow::Reloaded);
+  if (byRename) {
+    std::ofstream(folder / "disc.tmp", std::ios::binary) << Recoloured(text, "1");  // blue
+    std::filesystem::rename(folder / "disc.tmp", path);
+  } else {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << Recoloured(text, "1");
+  }
+  ASSERT_TRUE(reloaded.wait(2000));
+  const QColor after = Centre(window);
+  EXPECT_TRUE(after.blue() > after.red() + 40) << after.name().toStdString();
+  EXPECT_EQ(window.View().ViewCamera().View(), view);
+
+  // And once more: a file replaced by a rename is still watched.
+  reloaded.clear();
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << Recoloured(text, "4");  // red
+  ASSERT_TRUE(reloaded.wait(2000));
+  EXPECT_TRUE(Reddish(Centre(window)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, WindowReload, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ByRename" : "InPlace"; });
+
+TEST(Window, StatusBarListsWhatCouldNotBeDrawn) {
+  TempFolder folder;
+  std::ofstream(folder / "m.dat") << "1 16 0 0 0 1 0 0 0 1 0 0 0 1 gone.dat\n3 16 0 0 0 1 0 0 0 0 1\nnonsense\n";
+  ViewerWindow window(folder / "m.dat", std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr),
+                      {}, ViewPreset::Iso);
+  EXPECT_EQ(window.StatusText().toStdString(),
+            "1 faces, 0 lines, 0 conditional lines; unresolved: gone.dat; not understood: line 3");
+}
+
+}  // namespace
+}  // namespace quillon::viewer
