@@ -12,15 +12,33 @@
 namespace quillon::ldraw {
 namespace {
 
-// Collects the file and the name the engine derives; asks nothing.
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
+
+// Ends a run as soon as its name shows that it makes another file.
+struct OtherName : std::exception {};
+
+// Collects the file of the wanted name; asks nothing. A run that derives
+// another name stops there, before its body.
 class TextReport : public RunReport {
  public:
+  explicit TextReport(std::string_view wanted) : wanted_(wanted) {}
+
   void Append(const std::string& block) override { text += block; }
   void ShowMessage(const std::string&) override { failed = true; }
-  void FileNameDerived(const std::string& name) override { fileName = name; }
+  void FileNameDerived(const std::string& name) override {
+    if (!SameName(name, wanted_)) throw OtherName();
+    named = true;
+  }
 
-  std::string text, fileName;
-  bool failed = false;
+  std::string text;
+  bool failed = false, named = false;
+
+ private:
+  std::string_view wanted_;
 };
 
 int Whole(const std::string& text) {
@@ -29,10 +47,18 @@ int Whole(const std::string& text) {
   return v;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+// major x ratio as decimal text without trailing zeros: a torus named by its
+// ratio is made with the start-up major radius (a whole number).
+std::string TubeText(const std::string& major, const std::string& ratio) {
+  const size_t point = ratio.find('.');
+  const std::string digits = ratio.substr(0, point) + ratio.substr(point + 1);
+  const size_t decimals = ratio.size() - point - 1;
+  std::string product = std::to_string(static_cast<long long>(Whole(digits)) * Whole(major));
+  if (product.size() <= decimals) product.insert(0, decimals + 1 - product.size(), '0');
+  product.insert(product.size() - decimals, ".");
+  while (product.back() == '0') product.pop_back();
+  if (product.back() == '.') product.pop_back();
+  return product;
 }
 
 // The panel's inputs as the controls would hold them once set to `in`.
@@ -62,8 +88,7 @@ RunInput InputFor(const PrimitiveInputs& in, bool reduce, bool conventions, cons
   }
   if (!in.size.empty()) r.sizeText = in.size;
   if (r.type == kTorus) {
-    r.majorRadiusText = in.major;
-    r.tubeRadiusText = in.tube;
+    r.tubeRadiusText = TubeText(r.majorRadiusText, in.ratio);
     r.torusKind = in.torusKind == "inside" ? 0 : in.torusKind == "outside" ? 1 : 2;
     r.sizeText = TorusSizeText(r.majorRadiusText, r.tubeRadiusText, r.decimalSymbol);
   }
@@ -75,11 +100,15 @@ RunInput InputFor(const PrimitiveInputs& in, bool reduce, bool conventions, cons
 
 std::optional<std::string> Run(const PrimitiveInputs& in, bool reduce, bool conventions,
                                const std::string& author) {
-  TextReport report;
+  TextReport report(in.fileName);
   RunState state;
-  if (RunGeneration(InputFor(in, reduce, conventions, author), state, report) != RunOutcome::Completed ||
-      report.failed || !SameName(report.fileName, in.fileName))
-    return std::nullopt;
+  try {
+    if (RunGeneration(InputFor(in, reduce, conventions, author), state, report) != RunOutcome::Completed ||
+        report.failed || !report.named)
+      return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;  // inputs the panel would refuse
+  }
   // Saved as Save As writes it: the text and one line break.
   return report.text + "\r\n";
 }
@@ -89,17 +118,14 @@ std::optional<std::string> Run(const PrimitiveInputs& in, bool reduce, bool conv
 std::optional<std::string> EnginePrimitives::Generate(std::string_view name) {
   if (auto it = made_.find(name); it != made_.end()) return it->second;
   std::optional<std::string> text;
-  try {
-    if (const std::optional<PrimitiveInputs> in = PrimitiveInputsFor(name)) {
-      // A reduced fraction (1-8) or one left as it is (2-16); the library's
-      // conventions as set, else the other way, should they name it.
-      for (bool conventions : {conventions_, !conventions_})
-        for (bool reduce : {true, false})
-          if (!text) text = Run(*in, reduce, conventions, author_);
-    }
-  } catch (const std::exception&) {
-    text.reset();  // inputs the panel would refuse: the reference stays unresolved
-  }
+  const std::vector<PrimitiveInputs> candidates = PrimitiveInputsFor(name);
+  // The library's conventions as set, else the other way, should they name
+  // it; a reduced fraction (1-8) or one left as it is (2-16). Only the run
+  // of the right name goes past its header.
+  for (bool conventions : {conventions_, !conventions_})
+    for (const PrimitiveInputs& in : candidates)
+      for (bool reduce : {true, false})
+        if (!text) text = Run(in, reduce, conventions, author_);
   made_.emplace(std::string(name), text);
   return text;
 }

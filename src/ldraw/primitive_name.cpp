@@ -1,5 +1,6 @@
 #include "ldraw/primitive_name.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "generation/primitive_types.h"
@@ -34,30 +35,38 @@ std::optional<std::string> Segments(int s, int d, int divisions) {
   return std::to_string(count);
 }
 
-std::optional<PrimitiveInputs> Torus(std::string_view base, int divisions) {
-  // [tr] NN [ioq] DDDD .dat
-  if (base.size() != 12 || base.substr(8) != ".dat") return std::nullopt;
+// [tr] NN [ioq] DDDD .dat
+std::vector<PrimitiveInputs> Torus(std::string_view base, int divisions) {
+  if (base.size() != 12 || base.substr(8) != ".dat") return {};
   const char letter = base[0], kind = base[3];
   const std::optional<int> steps = Digits(base.substr(1, 2));
   const std::optional<int> ratio = Digits(base.substr(4, 4));
-  if ((letter != 't' && letter != 'r') || !steps || !ratio) return std::nullopt;
+  if ((letter != 't' && letter != 'r') || !steps || !ratio) return {};
   const std::string_view kinds = "ioq";
-  if (kinds.find(kind) == std::string_view::npos) return std::nullopt;
-  // The name keeps the last two digits of the step count: take the largest
-  // count that fits the divisions (t60 of 360 divisions: the whole circle).
-  int count = *steps;
-  while (count + 100 <= divisions) count += 100;
-  if (count < 1 || count > divisions) return std::nullopt;
+  if (kinds.find(kind) == std::string_view::npos) return {};
+  // The name keeps the last two digits of the step count, larger counts
+  // first (t60 of 360 divisions: the whole circle); under the library's
+  // conventions a fraction 1/NN is named by NN (t04 a quarter in any folder,
+  // t01 the whole circle).
+  std::vector<int> counts;
+  for (int count = *steps + (divisions - *steps) / 100 * 100; count >= 1; count -= 100)
+    if (count <= divisions) counts.push_back(count);
+  if (*steps > 0 && divisions % *steps == 0 &&
+      std::find(counts.begin(), counts.end(), divisions / *steps) == counts.end())
+    counts.push_back(divisions / *steps);
   const std::string digits(base.substr(4, 4));
-  PrimitiveInputs in;
-  in.type = "torus";
-  in.segments = (count * 4) % divisions == 0 && (divisions == 16 || divisions == 48)
-                    ? std::to_string(count * 4 / divisions) + "-4"
-                    : std::to_string(count);
-  in.major = "1";
-  in.tube = letter == 't' ? "0." + digits : digits.substr(0, 1) + "." + digits.substr(1);
-  in.torusKind = kind == 'i' ? "inside" : kind == 'o' ? "outside" : "tube";
-  return in;
+  std::vector<PrimitiveInputs> candidates;
+  for (int count : counts) {
+    PrimitiveInputs in;
+    in.type = "torus";
+    in.segments = (count * 4) % divisions == 0 && (divisions == 16 || divisions == 48)
+                      ? std::to_string(count * 4 / divisions) + "-4"
+                      : std::to_string(count);
+    in.ratio = letter == 't' ? "0." + digits : digits.substr(0, 1) + "." + digits.substr(1);
+    in.torusKind = kind == 'i' ? "inside" : kind == 'o' ? "outside" : "tube";
+    candidates.push_back(std::move(in));
+  }
+  return candidates;
 }
 
 std::optional<PrimitiveInputs> Round(std::string_view base, int divisions) {
@@ -95,21 +104,25 @@ std::optional<PrimitiveInputs> Round(std::string_view base, int divisions) {
 
 }  // namespace
 
-std::optional<PrimitiveInputs> PrimitiveInputsFor(std::string_view name) {
+std::vector<PrimitiveInputs> PrimitiveInputsFor(std::string_view name) {
   int divisions = 16;
   const size_t slash = name.rfind('\\');
   if (slash != std::string_view::npos) {
     const std::optional<int> folder = Digits(name.substr(0, slash));
-    if (!folder || *folder < 4 || *folder > 360) return std::nullopt;
+    if (!folder || *folder < 4 || *folder > 360) return {};
     divisions = *folder;
   }
   const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
-  std::optional<PrimitiveInputs> in =
-      base.size() == 12 && (base[0] == 't' || base[0] == 'r') ? Torus(base, divisions) : Round(base, divisions);
-  if (!in) return std::nullopt;
-  in->divisions = std::to_string(divisions);
-  in->fileName = std::string(base);
-  return in;
+  std::vector<PrimitiveInputs> candidates;
+  if (base.size() == 12 && (base[0] == 't' || base[0] == 'r'))
+    candidates = Torus(base, divisions);
+  else if (std::optional<PrimitiveInputs> round = Round(base, divisions))
+    candidates.push_back(std::move(*round));
+  for (PrimitiveInputs& in : candidates) {
+    in.divisions = std::to_string(divisions);
+    in.fileName = std::string(base);
+  }
+  return candidates;
 }
 
 }  // namespace quillon::ldraw

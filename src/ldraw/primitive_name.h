@@ -1,13 +1,15 @@
-// Which inputs of Quillon's panel would write a primitive of a given
-// reference name: 48\1-4cyli.dat is a 48-division Cylinder of 1-4,
-// t04i5000.dat a 16-division Inside torus of ratio 0.5 over 4 steps. The
-// generated file's own name decides in the end: a name that only looks
-// like ours is checked against it.
+// Which inputs of Quillon's panel may write a primitive of a given reference
+// name: 48\1-4cyli.dat is a 48-division Cylinder of 1-4, t04i5000.dat a
+// 16-division Inside torus of ratio 0.5 over 4 steps (or, under the library's
+// conventions, a quarter of it). A name can stand for more than one set of
+// inputs; the generated file's own name decides among them, and a name that
+// only looks like ours is checked against it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillon::ldraw {
 
@@ -16,12 +18,12 @@ struct PrimitiveInputs {
   std::string divisions;  // "16", "48" or a custom count
   std::string segments;   // "1-4" to "4-4", or a custom count
   std::string size;       // Ring, Cone, Dish; empty otherwise
-  std::string major, tube, torusKind;  // Torus only
+  std::string ratio, torusKind;  // Torus only: tube / major ("0.5000", "1.500"), kind
   std::string fileName;   // the name the file must get: 1-4cyli.dat
 };
 
-// `name` in canonical form (lower case, \ separators). Nothing when the
-// name is not one of the forms Quillon writes.
-std::optional<PrimitiveInputs> PrimitiveInputsFor(std::string_view name);
+// `name` in canonical form (lower case, \ separators). The likelier inputs
+// first; none when the name is not one of the forms Quillon writes.
+std::vector<PrimitiveInputs> PrimitiveInputsFor(std::string_view name);
 
 }  // namespace quillon::ldraw

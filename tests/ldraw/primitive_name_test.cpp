@@ -1,6 +1,8 @@
 // Reference names of primitives Quillon writes, and the panel inputs for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ldraw/primitive_name.h"
 #include "../gen_runner.h"
 #include "../temp_folder.h"
@@ -15,7 +17,7 @@ struct NameCase {
   const char* divisions;
   const char* segments;
   const char* size;
-  const char* tube;
+  const char* ratio;
   const char* kind;
 };
 
@@ -23,18 +25,16 @@ class NameTable : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameTable, Inputs) {
   const NameCase& c = GetParam();
-  const std::optional<PrimitiveInputs> in = PrimitiveInputsFor(c.name);
+  const std::vector<PrimitiveInputs> candidates = PrimitiveInputsFor(c.name);
   if (std::string(c.type).empty()) {
-    EXPECT_FALSE(in) << c.name;
+    EXPECT_TRUE(candidates.empty()) << c.name;
     return;
   }
-  ASSERT_TRUE(in) << c.name;
-  EXPECT_EQ(in->type, c.type);
-  EXPECT_EQ(in->divisions, c.divisions);
-  EXPECT_EQ(in->segments, c.segments);
-  EXPECT_EQ(in->size, c.size);
-  EXPECT_EQ(in->tube, c.tube);
-  EXPECT_EQ(in->torusKind, c.kind);
+  const auto wanted = [&c](const PrimitiveInputs& in) {
+    return in.type == c.type && in.divisions == c.divisions && in.segments == c.segments &&
+           in.size == c.size && in.ratio == c.ratio && in.torusKind == c.kind;
+  };
+  EXPECT_TRUE(std::any_of(candidates.begin(), candidates.end(), wanted)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"r04o1500.dat", "torus", "16", "1-4", "", "1.500", "outside"},
                       NameCase{"360\\t60q2500.dat", "torus", "360", "360", "", "0.2500", "tube"},
                       NameCase{"t01i3333.dat", "torus", "16", "1", "", "0.3333", "inside"},
+                      // Under the library's conventions: a quarter, a half.
+                      NameCase{"48\\t04i5000.dat", "torus", "48", "1-4", "", "0.5000", "inside"},
+                      NameCase{"t02q2500.dat", "torus", "16", "2-4", "", "0.2500", "tube"},
+                      NameCase{"200\\t50i5000.dat", "torus", "200", "150", "", "0.5000", "inside"},
                       NameCase{"3-16cyls.dat", "cylinder-sloped", "16", "3", "", "", ""},
                       NameCase{"4-8sphe.dat", "sphere", "16", "8", "", "", ""},
                       NameCase{"48\\1-4cylo.dat", "cylinder-open", "48", "1-4", "", "", ""},
@@ -83,11 +87,12 @@ struct MadeCase {
 TEST(EnginePrimitives, MakesTheFileQuillonGenWrites) {
   const std::vector<MadeCase> cases = {
       {"48\\1-4cyli.dat", {"--type", "cylinder", "--divisions", "48"}},
-      {"t04i5000.dat", {"--type", "torus", "--major", "1", "--tube", "0.5000", "--torus-kind", "inside"}},
-      {"48\\t24o2500.dat", {"--type", "torus", "--divisions", "48", "--segments", "2-4", "--major", "1",
-                            "--tube", "0.2500", "--torus-kind", "outside"}},
-      {"r04o1500.dat", {"--type", "torus", "--major", "1", "--tube", "1.500", "--torus-kind", "outside"}},
-      {"t01i3333.dat", {"--type", "torus", "--segments", "1", "--major", "1", "--tube", "0.3333", "--torus-kind", "inside",
+      // A torus has the start-up major radius, 2.
+      {"t04i5000.dat", {"--type", "torus", "--tube", "1", "--torus-kind", "inside"}},
+      {"48\\t24o2500.dat", {"--type", "torus", "--divisions", "48", "--segments", "2-4", "--tube", "0.5",
+                            "--torus-kind", "outside"}},
+      {"r04o1500.dat", {"--type", "torus", "--tube", "3", "--torus-kind", "outside"}},
+      {"t01i3333.dat", {"--type", "torus", "--segments", "1", "--tube", "0.6666", "--torus-kind", "inside",
                         "--auto-reduce"}},
       {"2-4ring3.dat", {"--type", "ring", "--size", "3", "--segments", "2-4"}},
       {"1-4rin12.dat", {"--type", "ring", "--size", "12"}},
