@@ -5,8 +5,10 @@
 
 #include <QImage>
 #include <filesystem>
+#include <map>
 
 #include "../temp_folder.h"
+#include "generation/primitive_types.h"
 #include "picture_support.h"
 
 namespace quillon::viewer {
@@ -17,6 +19,10 @@ using namespace testing;
 struct TypeCase {
   const char* type;
   std::vector<std::string> args;
+  // Draws faces of its own. The triangles-to-normal adapter ring is made of
+  // references to 1-16chrd.dat alone, and the chord of one segment in 16
+  // that Quillon makes has no faces: without a library it shows nothing.
+  bool drawsWithoutLibrary = true;
 };
 
 class EveryType : public ::testing::TestWithParam<TypeCase> {};
@@ -41,38 +47,46 @@ TEST_P(EveryType, RendersHeadless) {
   int drawn = 0;
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 400; ++x) drawn += !Near(picture.pixelColor(x, y), Background(), 3);
-  EXPECT_GT(drawn, 150) << "little of the picture shows the primitive";
+  if (GetParam().drawsWithoutLibrary)
+    EXPECT_GT(drawn, 150) << "little of the picture shows the primitive";
+  else
+    EXPECT_EQ(drawn, 0) << "the picture shows more than nothing: look at it and at this case";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, EveryType,
-    ::testing::Values(
-        TypeCase{"circle", {"--type", "circle", "--segments", "4-4"}},
-        TypeCase{"ring", {"--type", "ring", "--size", "2", "--segments", "3-4"}},
-        TypeCase{"cone", {"--type", "cone", "--size", "2", "--segments", "3-4"}},
-        TypeCase{"torus", {"--type", "torus", "--segments", "3-4"}},
-        TypeCase{"cylinder", {"--type", "cylinder", "--segments", "3-4"}},
-        TypeCase{"disc", {"--type", "disc", "--segments", "3-4"}},
-        TypeCase{"disc-negative", {"--type", "disc-negative", "--segments", "4-4"}},
-        TypeCase{"chord", {"--type", "chord", "--segments", "2-4"}},
-        TypeCase{"dish", {"--type", "dish", "--size", "2", "--segments", "4-4"}},
-        TypeCase{"cylinder-open", {"--type", "cylinder-open", "--segments", "3-4"}},
-        TypeCase{"cylinder-closed", {"--type", "cylinder-closed", "--segments", "3-4"}},
-        TypeCase{"cylinder-closed-plain", {"--type", "cylinder-closed-plain", "--segments", "3-4"}},
-        TypeCase{"cylinder-closed-no-rims", {"--type", "cylinder-closed-no-rims", "--segments", "3-4"}},
-        TypeCase{"cylinder-plain", {"--type", "cylinder-plain", "--segments", "3-4"}},
-        TypeCase{"cylinder-sloped", {"--type", "cylinder-sloped", "--segments", "3-4"}},
-        TypeCase{"cylinder-sloped-convex", {"--type", "cylinder-sloped-convex", "--segments", "2-4"}},
-        TypeCase{"cylinder-sloped-edge", {"--type", "cylinder-sloped-edge", "--segments", "3-4"}},
-        TypeCase{"disc-negative-tangent", {"--type", "disc-negative-tangent", "--segments", "3-4"}},
-        TypeCase{"disc-negative-truncated", {"--type", "disc-negative-truncated", "--segments", "3"}},
-        TypeCase{"sphere", {"--type", "sphere", "--segments", "2-4"}},
-        TypeCase{"adapter-ring-hires", {"--type", "adapter-ring-hires", "--divisions", "48", "--segments", "1-4"}}),
-    [](const auto& info) {
-      std::string n;
-      for (char c : std::string(info.param.type)) n += c == '-' ? '_' : c;
-      return n;
-    });
+// Every row of the type table, at 3-4 unless the type shows better otherwise
+// or is made only so.
+std::vector<TypeCase> EveryTypeOfTheTable() {
+  const std::map<std::string, std::vector<std::string>> inputs = {
+      {"circle", {"--segments", "4-4"}},
+      {"ring", {"--size", "2", "--segments", "3-4"}},
+      {"cone", {"--size", "2", "--segments", "3-4"}},
+      {"disc-negative", {"--segments", "4-4"}},
+      {"chord", {"--segments", "2-4"}},
+      {"dish", {"--size", "2", "--segments", "4-4"}},
+      {"cylinder-sloped-convex", {"--segments", "2-4"}},
+      {"disc-negative-truncated", {"--segments", "3"}},
+      {"sphere", {"--segments", "2-4"}},
+      {"adapter-ring", {"--segments", "4-4"}},
+      {"adapter-ring-hires", {"--divisions", "48", "--segments", "1-4"}},
+  };
+  std::vector<TypeCase> cases;
+  for (const PrimitiveType& type : PrimitiveTypes()) {
+    const auto it = inputs.find(type.commandName);
+    std::vector<std::string> args = {"--type", type.commandName};
+    if (it == inputs.end())
+      args.insert(args.end(), {"--segments", "3-4"});
+    else
+      args.insert(args.end(), it->second.begin(), it->second.end());
+    cases.push_back({type.commandName, args, type.index != kAdapterRing});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryType, ::testing::ValuesIn(EveryTypeOfTheTable()), [](const auto& info) {
+  std::string n;
+  for (char c : std::string(info.param.type)) n += c == '-' ? '_' : c;
+  return n;
+});
 
 }  // namespace
 }  // namespace quillon::viewer
