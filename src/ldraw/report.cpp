@@ -28,17 +28,20 @@ std::string ReportText(const Report& report) {
 
 std::string ReportSummary(const Report& report) {
   const Counts& c = report.counts;
-  std::string text = std::to_string(c.triangles + c.quads) + " faces, " + std::to_string(c.lines) +
-                     " lines, " + std::to_string(c.conditionalLines) + " conditional lines";
+  const auto count = [](size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  std::string text = count(c.triangles + c.quads, "face", "faces") + ", " + count(c.lines, "line", "lines") +
+                     ", " + count(c.conditionalLines, "conditional line", "conditional lines");
   if (!report.unresolved.empty()) {
     text += "; unresolved:";
     for (size_t i = 0; i < report.unresolved.size() && i < 5; ++i)
       text += " " + report.unresolved[i].text;
     if (report.unresolved.size() > 5) text += " ...";
   }
-  if (!report.loops.empty()) text += "; " + std::to_string(report.loops.size()) + " reference loops";
+  if (!report.loops.empty()) text += "; " + count(report.loops.size(), "reference loop", "reference loops");
   if (!report.notUnderstood.empty()) {
-    text += "; not understood: line";
+    text += report.notUnderstood.size() == 1 ? "; not understood: line" : "; not understood: lines";
     for (size_t i = 0; i < report.notUnderstood.size() && i < 5; ++i)
       text += " " + std::to_string(report.notUnderstood[i].line);
     if (report.notUnderstood.size() > 5) text += " ...";

@@ -68,11 +68,22 @@ INSTANTIATE_TEST_SUITE_P(Writes, WindowReload, ::testing::Values(false, true),
 
 TEST(Window, StatusBarListsWhatCouldNotBeDrawn) {
   TempFolder folder;
-  std::ofstream(folder / "m.dat") << "1 16 0 0 0 1 0 0 0 1 0 0 0 1 gone.dat\n3 16 0 0 0 1 0 0 0 0 1\nnonsense\n";
+  Generate({"--type", "cylinder", "--segments", "3-4"}, folder / "cyli.dat");
+  std::ofstream(folder / "m.dat") << "1 16 0 0 0 1 0 0 0 1 0 0 0 1 cyli.dat\n"
+                                     "1 16 0 0 0 1 0 0 0 1 0 0 0 1 gone.dat\n"
+                                     "3 16 0 -2 0 1 -2 0 0 -2 1\nnonsense\n";
   ViewerWindow window(folder / "m.dat", std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr),
                       {}, ViewPreset::Iso);
   EXPECT_EQ(window.StatusText().toStdString(),
-            "1 faces, 0 lines, 0 conditional lines; unresolved: gone.dat; not understood: line 3");
+            "13 faces, 0 lines, 13 conditional lines; unresolved: gone.dat; not understood: line 4");
+
+  // The whole window as a user sees it, to be looked at.
+  window.resize(800, 600);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(100);
+  std::filesystem::create_directories(QUILLON_SCREENSHOT_DIR);
+  EXPECT_TRUE(window.grab().save(QString(QUILLON_SCREENSHOT_DIR) + "/view-window.png"));
 }
 
 }  // namespace
