@@ -1,5 +1,5 @@
-// What Render shows: the preview files of every type, with the origin
-// markers, read as quillon-view reads them without a library: everything
+// What Render shows: the preview files of every type of the type table, with
+// the origin markers, read as quillon-view reads them without a library: everything
 // resolves beside the preview or is made in memory (the edge circles of the
 // torus markers, the dish's circle and spheres).
 #include <gtest/gtest.h>
@@ -25,7 +25,17 @@ class PreviewModel : public FormTest, public ::testing::WithParamInterface<int> 
 
 TEST_P(PreviewModel, ResolvesWholeBesideThePreview) {
   form.ComboType.Select(GetParam());
-  form.ComboSegments.Select(2);  // 3-4
+  if (GetParam() == kAdapterRingHiRes) {
+    form.ComboDivisions.Select(1);  // made with 48 divisions only
+    form.ComboSegments.Select(0);
+  } else if (GetParam() == kDiscNegativeTruncated) {
+    form.ComboSegments.Select(4);  // less than a quarter
+    SetCount(form.Segments_VScroll, 3);
+  } else if (GetParam() == kSphere || GetParam() == kCylinderSlopedConvex) {
+    form.ComboSegments.Select(1);  // made up to a half
+  } else {
+    form.ComboSegments.Select(2);  // 3-4
+  }
   if (!form.OptionsMenuDisplayOrigin.Checked) OptionsMenuDisplayOrigin_Click(form);
   ASSERT_TRUE(OkButton_Click(form));
   ldraw::EnginePrimitives generated;
@@ -42,9 +52,13 @@ TEST_P(PreviewModel, ResolvesWholeBesideThePreview) {
   EXPECT_FALSE(model->mesh.lines.empty());  // the axis cross at least
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PreviewModel,
-                         ::testing::Values(kCircle, kRing, kCone, kTorus, kCylinder, kDisc,
-                                           kDiscNegative, kChord, kDish));
+INSTANTIATE_TEST_SUITE_P(Types, PreviewModel, ::testing::Range(0, static_cast<int>(PrimitiveTypes().size())),
+                         [](const auto& info) {
+                           std::string n;
+                           for (char c : std::string(FindPrimitiveType(info.param)->commandName))
+                             n += c == '-' ? '_' : c;
+                           return n;
+                         });
 
 }  // namespace
 }  // namespace quillon::testing
