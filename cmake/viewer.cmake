@@ -30,7 +30,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets OpenGL OpenGLWidgets Test)
 # A front end beside the window and quillon-gen: it reads Quillon's settings
 # through the shell.
 quillon_layer(quillon_viewer DIRS viewer USES quillon_ldraw quillon_shell
-  LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets)
+  LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets CLI11::CLI11)
 set_target_properties(quillon_viewer PROPERTIES AUTOMOC ON)
 add_executable(quillon-view src/viewer/main.cpp)
 target_link_libraries(quillon-view PRIVATE quillon_viewer)

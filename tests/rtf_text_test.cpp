@@ -399,7 +399,8 @@ TEST_F(HelpFile, DescribesPreviewSettingsAndTheGenerator) {
   for (const char* words :
        {"QLtemp.dat", "QLtempZ.dat", "LDRAW.INI", "$QUILLON_CONFIG_DIR", "$XDG_CONFIG_HOME/quillon",
         "~/.config/quillon", "MainLeft", "DataDir", "RenderPath", "TextEditorPath", "CalculatorPath",
-        "Author", "ldview", "quillon-view", "LDrawDir", "zerobase.dat", "gnome-text-editor", "xdg-open", "gnome-calculator", "xcalc",
+        "Author", "ldview", "quillon-view", "LDrawDir", "LDRAWDIR", "zerobase.dat", "--check",
+        "gnome-text-editor", "xdg-open", "gnome-calculator", "xcalc",
         "quillon-gen --help", "--answers", "Save As...", "Exit", "zoom bar", "right click"})
     ExpectMentions(words);
 }

@@ -105,16 +105,19 @@ void TypeIntoTorusText(benchmark::State& state, int keys) {
   box->setTextCursor(cursor);
   const QString tempFile = QString::fromStdString(w.services.PreviewFolder()) + "/QLtemp.dat";
   qint64 size = QFileInfo(tempFile).size();
+  double afterLastKey = 0;  // ms from the last keystroke to the preview holding it
   for (auto _ : state) {
     for (int i = 0; i < keys; ++i) QTest::keyClick(box, Qt::Key_X);
     QElapsedTimer limit;
     limit.start();
     while (QFileInfo(tempFile).size() != size + keys && limit.elapsed() < 5000)
       QApplication::processEvents(QEventLoop::AllEvents, 5);
+    afterLastKey += static_cast<double>(limit.nsecsElapsed()) / 1e6;
     if (QFileInfo(tempFile).size() != size + keys) state.SkipWithError("the preview file was not rewritten");
     size += keys;
   }
   state.counters["maxrss_MB"] = PeakRssMegabytes();
+  state.counters["after_last_key_ms"] = afterLastKey / static_cast<double>(state.iterations());
 }
 
 void BM_TypedCharacterToPreviewFiles(benchmark::State& state) { TypeIntoTorusText(state, 1); }

@@ -37,7 +37,8 @@ std::vector<Args> InputsFor(const PrimitiveType& type) {
     for (const char* kind : {"inside", "outside", "tube"})
       for (const char* tube : {"1", "0.5", "0.6666", "3", "4.25"})
         for (const char* divisions : {"16", "48"})
-          inputs.push_back({"--divisions", divisions, "--segments", "1", "--tube", tube, "--torus-kind", kind});
+          inputs.push_back(
+              {"--divisions", divisions, "--segments", "1", "--tube", tube, "--torus-kind", kind});
     // Step counts of three digits keep their last two.
     inputs.push_back({"--divisions", "120", "--segments", "4-4", "--tube", "0.5"});
     inputs.push_back({"--divisions", "200", "--segments", "150"});
@@ -107,7 +108,8 @@ TEST_P(EveryTypeName, ParsesBackToTheFileQuillonGenWrites) {
       ADD_FAILURE() << name << " is not made in memory (" << Joined(args) << ")";
       continue;
     }
-    EXPECT_TRUE(*text == file) << name << " differs (" << Joined(args) << "): " << FirstDifference(*text, file);
+    EXPECT_TRUE(*text == file) << name << " differs (" << Joined(args)
+                               << "): " << FirstDifference(*text, file);
   }
   EXPECT_GT(made, 0) << "no inputs make a " << type.commandName;
 }
