@@ -227,6 +227,7 @@ TEST(ReadModel, MissingFileGivesNoModel) {
   EXPECT_EQ(error, "is a folder");
 }
 
+// An unreadable reference is listed; an unreadable model is an error.
 TEST(ReadModel, UnreadableReferenceIsUnresolved) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   TempFolder folder;
@@ -239,6 +240,9 @@ TEST(ReadModel, UnreadableReferenceIsUnresolved) {
   ASSERT_TRUE(model);
   ASSERT_EQ(model->report.unresolved.size(), 1u);
   EXPECT_NE(model->report.unresolved[0].reason, "not found");
+
+  EXPECT_FALSE(ReadModel(folder / "a.dat", resolver, ColourTable(), error));
+  EXPECT_EQ(error, "Permission denied");
 }
 
 TEST(ColourTable, LdConfigReplacesTheBuiltInTable) {
