@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,10 @@ struct TypeCase {
   Count16 type;
   bool conventions;
 };
+
+void PrintTo(const TypeCase& c, std::ostream* os) {
+  *os << FindPrimitiveType(c.type)->commandName << (c.conventions ? ", conventions" : "");
+}
 
 class EveryTypeName : public ::testing::TestWithParam<TypeCase> {};
 
