@@ -77,6 +77,9 @@ class RunReport {
 
   // A block of finished lines, each ended by CR LF, in order.
   virtual void Append(const std::string& block) = 0;
+  // Before the first block of a big file: the output will take at most about
+  // this many bytes, so a report that keeps it can reserve the room once.
+  virtual void ExpectOutput(size_t /*bytes*/) {}
   // A message box: a captured failure.
   virtual void ShowMessage(const std::string& text) = 0;
   // Whether the file name should be reduced to `candidate`; asked only when

@@ -1,0 +1,88 @@
+// The engine alone: RunGeneration with a report that keeps the blocks in one
+// string, as a caller without a window does. The 360-division 4-4 Tube torus
+// (major 4, tube 1), also in the comma locale and with leading zeros removed,
+// whose lines take the replacement steps; and every type of the table at 48
+// and at 360 divisions, the whole circle.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "generation/engine.h"
+#include "generation/primitive_types.h"
+
+namespace {
+
+using namespace quillon;
+
+class TextReport : public RunReport {
+ public:
+  void Append(const std::string& block) override { text.append(block); }
+  void ShowMessage(const std::string&) override {}
+  void ExpectOutput(size_t bytes) override { text.reserve(bytes); }
+  std::string text;
+};
+
+RunInput WholeCircle(Count16 type, Count16 divisions) {
+  RunInput in;
+  in.type = type;
+  in.divisionsEntry = divisions == 48 ? 1 : kCustomDivisionsEntry;
+  in.divisions = divisions;
+  in.divisionsText = std::to_string(divisions);
+  in.segmentsEntry = 3;
+  in.segmentFraction = 1;
+  in.fractionText = "1";
+  in.segmentsText = in.divisionsText;
+  in.winding = 1;
+  return in;
+}
+
+RunInput TubeTorus360(const char* decimalSymbol) {
+  RunInput in = WholeCircle(kTorus, 360);
+  in.majorRadiusText = "4";
+  in.tubeRadiusText = "1";
+  in.torusKind = 2;
+  in.decimalSymbol = decimalSymbol;
+  return in;
+}
+
+void TimeRun(benchmark::State& state, const RunInput& in) {
+  TextReport report;
+  RunState runState;
+  for (auto _ : state) {
+    report.text.clear();
+    RunGeneration(in, runState, report);
+    benchmark::DoNotOptimize(report.text.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * report.text.size()));
+  state.counters["file_bytes"] = static_cast<double>(report.text.size());
+}
+
+void BM_EngineTubeTorus360(benchmark::State& state) { TimeRun(state, TubeTorus360(".")); }
+BENCHMARK(BM_EngineTubeTorus360)->Unit(benchmark::kMillisecond);
+
+void BM_EngineTubeTorus360Comma(benchmark::State& state) { TimeRun(state, TubeTorus360(",")); }
+BENCHMARK(BM_EngineTubeTorus360Comma)->Unit(benchmark::kMillisecond);
+
+void BM_EngineTubeTorus360Rlz(benchmark::State& state) {
+  RunInput in = TubeTorus360(".");
+  in.marks.removeLeadingZeros = true;
+  TimeRun(state, in);
+}
+BENCHMARK(BM_EngineTubeTorus360Rlz)->Unit(benchmark::kMillisecond);
+
+// Every type of the table, registered at start-up so that a new row is timed
+// without a new line here.
+const bool kEveryTypeRegistered = [] {
+  for (const PrimitiveType& type : PrimitiveTypes()) {
+    for (const Count16 divisions : {Count16{48}, Count16{360}}) {
+      const std::string name =
+          std::string("BM_Engine/") + type.commandName + "/" + std::to_string(divisions);
+      benchmark::RegisterBenchmark(name.c_str(), [&type, divisions](benchmark::State& state) {
+        TimeRun(state, WholeCircle(type.index, divisions));
+      })->Unit(benchmark::kMicrosecond);
+    }
+  }
+  return true;
+}();
+
+}  // namespace

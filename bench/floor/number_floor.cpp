@@ -1,0 +1,93 @@
+// The floor for writing the 360-division Tube torus: no engine, no rounding
+// rules, no caches; only what any program writing that file must do. For
+// each of the 360 x 360 vertices it computes a sine and a cosine of both
+// angles and writes three lines of twelve numbers (4,665,600 numbers, as
+// many as the torus file has), each number formatted as an integer of
+// ten-thousandths with the point inserted and trailing zeros dropped, into
+// one buffer that goes to standard output in 64 kB writes.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <numbers>
+
+namespace {
+
+constexpr int kSteps = 360;
+constexpr size_t kChunk = 1 << 16;
+
+char buffer[kChunk + 256];
+size_t used = 0;
+
+void Drain() {
+  size_t done = 0;
+  while (done < used) {
+    const ssize_t n = ::write(1, buffer + done, used - done);
+    if (n <= 0) std::exit(1);
+    done += static_cast<size_t>(n);
+  }
+  used = 0;
+}
+
+void Put(const char* text, size_t size) {
+  std::memcpy(buffer + used, text, size);
+  used += size;
+}
+
+// " -12.345" from -12.345: blank, sign, whole part, point and the
+// ten-thousandths without their trailing zeros.
+void PutNumber(double v) {
+  long long n = std::llround(v * 1e4);
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  const bool negative = n < 0;
+  if (negative) n = -n;
+  int frac = static_cast<int>(n % 10000);
+  long long whole = n / 10000;
+  if (frac != 0) {
+    int width = 4;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --width;
+    }
+    for (int i = 0; i < width; ++i, frac /= 10) *--p = static_cast<char>('0' + frac % 10);
+    *--p = '.';
+  }
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--p = '-';
+  *--p = ' ';
+  Put(p, static_cast<size_t>(end - p));
+}
+
+}  // namespace
+
+int main() {
+  const double step = 2 * std::numbers::pi / kSteps;
+  for (int i = 0; i < kSteps; ++i) {
+    const double ca = std::cos(i * step), sa = std::sin(i * step);
+    for (int j = 0; j < kSteps; ++j) {
+      const double cb = std::cos(j * step), sb = std::sin(j * step);
+      const double rho = 1 - 0.25 * cb;
+      const double x = rho * ca, y = 0.25 * sb, z = rho * sa;
+      for (const char* opening : {"4 16", "5 24", "5 24"}) {
+        Put(opening, 4);
+        for (int k = 0; k < 4; ++k) {
+          PutNumber(x);
+          PutNumber(y);
+          PutNumber(z);
+        }
+        Put("\r\n", 2);
+      }
+      if (used >= kChunk) Drain();
+    }
+  }
+  Drain();
+  return 0;
+}
