@@ -56,54 +56,48 @@ void Increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// Fast path for the common case: when the scaled value is clearly away from a
-// half, rounding the double and rounding its 15-digit text agree. Returns
-// false when the slow, exact path must decide.
-bool TryRoundFast(double v, int digits, double& result) {
-  static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  if (digits < 0 || digits > 8) return false;
-  const double scale = kScales[digits];
-  const double x = v * scale;
-  if (!(std::fabs(x) < 1e9)) return false;
-  const double below = std::floor(x);
-  const double frac = x - below;
-  if (std::fabs(frac - 0.5) <= 1e-4) return false;
-  const double n = frac > 0.5 ? below + 1 : below;
-  result = n / scale;
-  if (result == 0 && v < 0) result = -0.0;
-  return true;
+// Appends the decimal digits of n (no sign).
+void AppendDigits(std::string& out, unsigned long long n) {
+  char digits[20];
+  char* p = digits + sizeof digits;
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  out.append(p, static_cast<size_t>(digits + sizeof digits - p));
 }
 
 // Fast path of the number text for values that are exactly the double of a
 // multiple of 0.0001 below 10^5, which is what nearly every coordinate is.
-bool TryNumberTextFast(double v, std::string_view symbol, std::string& text) {
-  if (!(std::fabs(v) < 1e5)) return false;
-  const double scaled = std::nearbyint(v * 1e4);
-  if (scaled / 1e4 != v) return false;
-  long long n = static_cast<long long>(scaled);
-  if (n < 0) {
-    text = "-";
-    n = -n;
-  }
-  text += std::to_string(n / 10000);
-  int frac = static_cast<int>(n % 10000);
+// The nearest whole number of v x 10^4 is the only candidate; how a half
+// would round does not matter, as a value near a half is no such double.
+bool TryNumberTextFast(double v, std::string_view symbol, std::string& out) {
+  if (!(v < 1e5 && v > -1e5)) return false;
+  const double x = v * 1e4;
+  const long long rounded = static_cast<long long>(x < 0 ? x - 0.5 : x + 0.5);
+  if (static_cast<double>(rounded) / 1e4 != v) return false;
+  unsigned long long n = static_cast<unsigned long long>(rounded < 0 ? -rounded : rounded);
+  if (rounded < 0) out += '-';
+  AppendDigits(out, n / 10000);
+  unsigned frac = static_cast<unsigned>(n % 10000);
   if (frac != 0) {
-    char digits[4];
-    for (int i = 3; i >= 0; --i, frac /= 10) digits[i] = static_cast<char>('0' + frac % 10);
     int len = 4;
-    while (digits[len - 1] == '0') --len;
-    text.append(symbol);
-    text.append(digits, static_cast<size_t>(len));
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --len;
+    }
+    char digits[4];
+    for (int i = len - 1; i >= 0; --i, frac /= 10) digits[i] = static_cast<char>('0' + frac % 10);
+    out.append(symbol);
+    out.append(digits, static_cast<size_t>(len));
   }
   return true;
 }
 
 }  // namespace
 
-double RoundHalfEven(double v, int digits) {
+double detail::RoundHalfEvenExactly(double v, int digits) {
   if (v == 0 || !std::isfinite(v)) return v;
-  double fast = 0;
-  if (TryRoundFast(v, digits, fast)) return fast;
   DecimalDigits d = ToDigits(v);
   // Number of significant digits that lie at or above the 10^-digits place.
   const int keep = d.exponent + digits + 1;
@@ -119,13 +113,22 @@ double RoundHalfEven(double v, int digits) {
   return FromDigits(d.negative, kept, -digits);
 }
 
-double RoundWhole(double v) { return RoundHalfEven(v, 0); }
-
 std::string NumberText(double v, std::string_view decimalSymbol) {
-  if (v == 0) return "0";  // negative zero is written as plain zero
-  if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity");
-  std::string fast;
-  if (TryNumberTextFast(v, EffectiveDecimalSymbol(decimalSymbol), fast)) return fast;
+  std::string text;
+  AppendNumberText(text, v, decimalSymbol);
+  return text;
+}
+
+void AppendNumberText(std::string& out, double v, std::string_view decimalSymbol) {
+  if (v == 0) {
+    out += '0';  // negative zero is written as plain zero
+    return;
+  }
+  if (!std::isfinite(v)) {
+    out += std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity");
+    return;
+  }
+  if (TryNumberTextFast(v, EffectiveDecimalSymbol(decimalSymbol), out)) return;
   DecimalDigits d = ToDigits(v);
   std::string digits = d.digits;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -142,13 +145,12 @@ std::string NumberText(double v, std::string_view decimalSymbol) {
     intPart = "0";
     fracPart = std::string(static_cast<size_t>(-d.exponent - 1), '0') + digits;
   }
-  std::string text = d.negative ? "-" : "";
-  text += intPart;
+  if (d.negative) out += '-';
+  out += intPart;
   if (!fracPart.empty()) {
-    text.append(EffectiveDecimalSymbol(decimalSymbol));
-    text += fracPart;
+    out.append(EffectiveDecimalSymbol(decimalSymbol));
+    out += fracPart;
   }
-  return text;
 }
 
 std::optional<double> ReadNumber(std::string_view text, std::string_view decimalSymbol) {

@@ -13,15 +13,28 @@
 
 namespace quillon {
 
+namespace detail {
+double RoundHalfEvenExactly(double v, int digits);
+bool RoundsFast(double v, int digits, double& result);
+}  // namespace detail
+
 // Rounds v to `digits` decimal places (0 gives a whole number), halves to even.
-double RoundHalfEven(double v, int digits);
+// Inline for the common case; a value near a half takes the exact path.
+inline double RoundHalfEven(double v, int digits) {
+  double fast = 0;
+  if (detail::RoundsFast(v, digits, fast)) return fast;
+  return detail::RoundHalfEvenExactly(v, digits);
+}
 
 // Rounds v to a whole number, halves to even.
-double RoundWhole(double v);
+inline double RoundWhole(double v) { return RoundHalfEven(v, 0); }
 
 // The general number text: at most 15 significant digits, no trailing zeros,
 // no exponent, no thousands separator, "0" for zero and for negative zero.
 std::string NumberText(double v, std::string_view decimalSymbol);
+
+// NumberText appended to `out`, without a string of its own.
+void AppendNumberText(std::string& out, double v, std::string_view decimalSymbol);
 
 // Reads a number in the locale's form: optional blanks around, an optional
 // sign, digits with at most one decimal symbol and at least one digit.
@@ -47,4 +60,27 @@ std::string IntText(long long v);
 // 16-bit range is a run-time error ("Overflow").
 int16_t CInt16(double v);
 
+namespace detail {
+
+// When the scaled value is clearly away from a half, rounding the double and
+// rounding its 15-digit text agree. False when the exact path must decide
+// (and for zero, which the exact path returns as it is, and the non-finite).
+inline bool RoundsFast(double v, int digits, double& result) {
+  constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (v == 0 || digits < 0 || digits > 8) return false;
+  const double scale = kScales[digits];
+  const double x = v * scale;
+  if (!(x < 1e9 && x > -1e9)) return false;  // also NaN
+  // floor(x), without the library call: truncation is exact below 2^63.
+  double below = static_cast<double>(static_cast<long long>(x));
+  if (below > x) below -= 1;
+  const double frac = x - below;
+  const double fromHalf = frac - 0.5;
+  if (fromHalf <= 1e-4 && fromHalf >= -1e-4) return false;
+  result = (frac > 0.5 ? below + 1 : below) / scale;
+  if (result == 0 && v < 0) result = -0.0;
+  return true;
+}
+
+}  // namespace detail
 }  // namespace quillon

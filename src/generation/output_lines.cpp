@@ -21,25 +21,37 @@ std::string MultiplierText(const RunContext& run, const Multiplier& m) {
 }
 
 template <class Trig>
+double RoundedTrig(const RunContext& run, Trig trig, Angle32 angle, double multiplier,
+                   Count16 digits) {
+  const double radians = (run.in.pi / 180.0) * static_cast<double>(angle);
+  return RoundHalfEven(RoundHalfEven(trig(radians), digits) * multiplier, digits);
+}
+
+template <class Trig>
 std::optional<double> RoundedTrig(RunContext& run, const char* name, Trig trig, Angle32 angle,
                                   const Multiplier& multiplier, Count16 digits) {
+  if (const double* v = std::get_if<double>(&multiplier.value))
+    return RoundedTrig(run, trig, angle, *v, digits);
   std::optional<double> result;
   auto message = [&] {
     return std::string("Error in ") + name + " Function, Angle[" +
            NumText(run, static_cast<double>(angle)) + "] Multiplier:[" +
            MultiplierText(run, multiplier) + "] NumberOfDigits:[" + IntText(digits) + "]";
   };
-  CaptureWith(run, message, [&] {
-    const double radians = (run.in.pi / 180.0) * static_cast<double>(angle);
-    const double unit = RoundHalfEven(trig(radians), digits);
-    result = RoundHalfEven(unit * MultiplierValue(run, multiplier), digits);
-  });
+  CaptureWith(run, message,
+              [&] { result = RoundedTrig(run, trig, angle, MultiplierValue(run, multiplier), digits); });
   return result;
 }
 
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+// Replaces every `what` from `from` on, left to right.
+void ReplaceAll(std::string& text, size_t from, std::string_view what, std::string_view with) {
   if (what.empty()) return;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+  if (what.size() == 1 && with.size() == 1) {
+    for (size_t at = text.find(what[0], from); at != std::string::npos; at = text.find(what[0], at + 1))
+      text[at] = with[0];
+    return;
+  }
+  for (size_t at = text.find(what, from); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
 }
 
@@ -50,17 +62,20 @@ void ReplaceRepeatedly(std::string& text, const std::string& what, const std::st
     text.replace(at, what.size(), with);
 }
 
-void AppendPending(RunContext& run, const std::string& line) {
+// Ends the last pending line and hands the pending text on when that line
+// took it past the limit.
+void EndPendingLine(RunContext& run) {
   std::string& pending = run.s.PendingText;
-  if (line.size() + pending.size() <= kPendingLimit) {
-    pending += line;
-    pending += "\r\n";
-    return;
-  }
-  pending += line;
+  const bool pastLimit = pending.size() > kPendingLimit;
   pending += "\r\n";
+  if (!pastLimit) return;
   run.out.Append(pending);
   pending.clear();
+}
+
+// Leading-zero removal applies to a line that does not start with "0".
+bool RemovesLeadingZeros(const RunContext& run, std::string_view line) {
+  return run.in.marks.removeLeadingZeros && !line.empty() && line.front() != '0';
 }
 
 void Flush(RunContext& run) {
@@ -82,10 +97,29 @@ std::optional<double> RRS(RunContext& run, Angle32 angle, const Multiplier& mult
                      digits);
 }
 
+double RoundedCos(const RunContext& run, Angle32 angle, double multiplier, Count16 digits) {
+  return RoundedTrig(run, [](double x) { return std::cos(x); }, angle, multiplier, digits);
+}
+
+double RoundedSin(const RunContext& run, Angle32 angle, double multiplier, Count16 digits) {
+  return RoundedTrig(run, [](double x) { return std::sin(x); }, angle, multiplier, digits);
+}
+
 std::string NumText(const RunContext& run, double v) { return NumberText(v, Symbol(run)); }
 
 std::string CoordText(const RunContext& run, std::optional<double> v) {
-  return v ? " " + NumText(run, *v) : std::string(" ");
+  std::string text;
+  AppendCoordText(text, run, v);
+  return text;
+}
+
+void AppendNumText(std::string& out, const RunContext& run, double v) {
+  AppendNumberText(out, v, Symbol(run));
+}
+
+void AppendCoordText(std::string& out, const RunContext& run, std::optional<double> v) {
+  out += ' ';
+  if (v) AppendNumText(out, run, *v);
 }
 
 double ReadNumberOrFail(const RunContext& run, std::string_view text) {
@@ -109,14 +143,31 @@ void RichTextBoxAdd(RunContext& run, std::string line) {
     Flush(run);
     return;
   }
-  if (run.in.marks.removeLeadingZeros && !line.empty() && line.front() != '0') line = RLZ(run, line);
-  const std::string& symbol = run.in.decimalSymbol;
-  if (symbol != ".") ReplaceAll(line, symbol, ".");
-  ReplaceAll(line, run.in.commaMark, ",");
-  AppendPending(run, line);
+  std::string& pending = run.s.PendingText;
+  const size_t start = pending.size();
+  pending += line;
+  FinishPendingLine(run, start);
 }
 
-void RichTextBoxAddVerbatim(RunContext& run, const std::string& line) { AppendPending(run, line); }
+void RichTextBoxAddVerbatim(RunContext& run, const std::string& line) {
+  run.s.PendingText += line;
+  EndPendingLine(run);
+}
+
+// Each replacement step is taken only when it can change the line: most
+// lines have no comma mark, and the decimal symbol is mostly the point.
+void FinishPendingLine(RunContext& run, size_t start) {
+  std::string& pending = run.s.PendingText;
+  if (RemovesLeadingZeros(run, std::string_view(pending).substr(start))) {
+    const std::string line = RLZ(run, std::string_view(pending).substr(start));
+    pending.resize(start);
+    pending += line;
+  }
+  const std::string& symbol = run.in.decimalSymbol;
+  if (symbol != ".") ReplaceAll(pending, start, symbol, ".");
+  ReplaceAll(pending, start, run.in.commaMark, ",");
+  EndPendingLine(run);
+}
 
 std::string FindAndReplace(std::string_view findInThisString, std::string_view lookForWhat,
                            std::string_view replaceWithThis) {

@@ -29,11 +29,21 @@ std::optional<double> RRC(RunContext& run, Angle32 angleInDegrees, const Multipl
 std::optional<double> RRS(RunContext& run, Angle32 angleInDegrees, const Multiplier& multiplier,
                           Count16 digits = 4);
 
+// RRC and RRS of a multiplier that is a number, which cannot fail.
+double RoundedCos(const RunContext& run, Angle32 angleInDegrees, double multiplier,
+                  Count16 digits = 4);
+double RoundedSin(const RunContext& run, Angle32 angleInDegrees, double multiplier,
+                  Count16 digits = 4);
+
 // The number text with the run's decimal symbol.
 std::string NumText(const RunContext& run, double v);
 
 // One blank and the number text; a lone blank for a missing value.
 std::string CoordText(const RunContext& run, std::optional<double> v);
+
+// NumText and CoordText appended to `out`.
+void AppendNumText(std::string& out, const RunContext& run, double v);
+void AppendCoordText(std::string& out, const RunContext& run, std::optional<double> v);
 
 // Reads a text as a number in the run's decimal symbol; a text that is not a
 // number is a run-time error.
@@ -48,6 +58,12 @@ std::string RLZ(const RunContext& run, std::string_view inputText);
 // the line "EOF" hands on everything pending followed by one empty line.
 void RichTextBoxAdd(RunContext& run, std::string line);
 
+// RichTextBoxAdd for a line that `write(std::string& out)` appends to `out`:
+// the line is written straight into the pending text, with no string of its
+// own. For the lines of big bodies.
+template <class Write>
+void RichTextBoxAddWritten(RunContext& run, Write&& write);
+
 // Appends a line exactly as given (text the user typed, such as the author),
 // through the same buffer but without any replacement.
 void RichTextBoxAddVerbatim(RunContext& run, const std::string& line);
@@ -58,5 +74,16 @@ std::string FindAndReplace(std::string_view findInThisString, std::string_view l
                            std::string_view replaceWithThis);
 
 inline constexpr size_t kPendingLimit = 30000;
+
+// Completes the line that starts at `start` of the pending text: the steps of
+// RichTextBoxAdd after the line's text.
+void FinishPendingLine(RunContext& run, size_t start);
+
+template <class Write>
+void RichTextBoxAddWritten(RunContext& run, Write&& write) {
+  const size_t start = run.s.PendingText.size();
+  write(run.s.PendingText);
+  FinishPendingLine(run, start);
+}
 
 }  // namespace quillon

@@ -2,8 +2,10 @@
 // quadrilateral, or a triangle where corners coincide on the axis) and the
 // conditional lines along the sweep edge, the tube edge and, on the last
 // step of a partial sweep, the closing edge. Corners are compared as texts.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "generation/number_text.h"
 #include "generation/output_lines.h"
@@ -36,59 +38,87 @@ void SetInnerRange(RunState& s, const RunInput& in) {
   }
 }
 
-void AppendPoint(std::string& line, const PointText& p) { line.append(p.X).append(p.Y).append(p.Z); }
+// A line of an opening and corners, written straight into the output. The
+// line is put together in place first, where each text is copied at a fixed
+// width.
+void AddCornerLine(RunContext& run, const char* opening, std::initializer_list<const TorusCorner*> corners) {
+  constexpr size_t kMaxLine = 4 + 4 * (1 + 3 * SlotText::kCapacity) + SlotText::kCopyWidth;
+  bool aside = false;
+  for (const TorusCorner* corner : corners) aside = aside || corner->Aside();
+  RichTextBoxAddWritten(run, [&](std::string& out) {
+    out.append(opening, 4);
+    if (aside) {
+      for (const TorusCorner* corner : corners) corner->AppendTo(out);
+      return;
+    }
+    char line[kMaxLine];
+    char* end = line;
+    for (const TorusCorner* corner : corners) end = corner->CopyTo(end);
+    out.append(line, static_cast<size_t>(end - line));
+  });
+}
 
-std::string Line(const char* opening, const PointText& p, const PointText& q, const PointText& u,
-                 const PointText& v) {
-  std::string line;
-  line.reserve(112);
-  line.append(opening);
-  for (const PointText* point : {&p, &q, &u, &v}) AppendPoint(line, *point);
-  return line;
+void AddLine(RunContext& run, const char* opening, const TorusCorner& p, const TorusCorner& q,
+             const TorusCorner& u, const TorusCorner& v) {
+  AddCornerLine(run, opening, {&p, &q, &u, &v});
 }
 
 // The face in winding order, each corner that repeats an earlier one left
 // out: four corners give a quadrilateral, three a triangle, fewer nothing.
-void WriteFace(RunContext& run, const PointText& a, const PointText& b, const PointText& c,
-               const PointText& d) {
+void WriteFace(RunContext& run, const TorusCorner& a, const TorusCorner& b, const TorusCorner& c,
+               const TorusCorner& d) {
   const bool ccw = IsCcwWinding(run);
-  const PointText* kept[4];
+  const TorusCorner* kept[4];
   int count = 0;
-  for (const PointText* corner : {&a, ccw ? &d : &b, &c, ccw ? &b : &d}) {
+  for (const TorusCorner* corner : {&a, ccw ? &d : &b, &c, ccw ? &b : &d}) {
     bool repeated = false;
     for (int k = 0; k < count; ++k) repeated = repeated || *kept[k] == *corner;
     if (!repeated) kept[count++] = corner;
   }
-  if (count < 3) return;
-  std::string line;
-  line.reserve(112);
-  line.append(count == 4 ? "4 16" : "3 16");
-  for (int k = 0; k < count; ++k) AppendPoint(line, *kept[k]);
-  RichTextBoxAdd(run, std::move(line));
+  if (count == 4)
+    AddCornerLine(run, "4 16", {kept[0], kept[1], kept[2], kept[3]});
+  else if (count == 3)
+    AddCornerLine(run, "3 16", {kept[0], kept[1], kept[2]});
 }
 
-// The lines of one tube step from the corners in P1 to P6 (A to F).
+// The lines of one tube step from its corners A to F.
 void WriteTubeLines(RunContext& run, TorusCorners& corners) {
   RunState& s = run.s;
-  auto& p = s.PointTexts;
-  const PointText &a = p[0], &b = p[1], &c = p[2], &d = p[3], &e = p[4];
-  PointText& f = p[5];
+  const TorusCorner &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3],
+                    &e = corners[4];
+  TorusCorner f = corners[5];
   const bool last = s.InnerIndex == s.InnerLast;
   if (!last) WriteFace(run, a, b, c, d);
   // A full tube's last ring is its first: its sweep edge is written already.
-  if (!(d == a) && !(last && run.in.torusKind == kTube))
-    RichTextBoxAdd(run, Line("5 24", a, d, b, e));
+  if (!(d == a) && !(last && run.in.torusKind == kTube)) AddLine(run, "5 24", a, d, b, e);
   if (last) return;
   if (!(f == d)) {
-    RichTextBoxAdd(run, Line("5 24", a, b, d, f));
+    AddLine(run, "5 24", a, b, d, f);
   } else {
     f = corners.FPrime();  // F and D both on the axis
-    RichTextBoxAdd(run, Line("5 24", a, b, c, f));
+    AddLine(run, "5 24", a, b, c, f);
   }
   if (s.LoopIndex == s.LoopLast && run.in.segmentFraction != 1) {
     f = corners.H();  // the end edge of a partial sweep
-    RichTextBoxAdd(run, Line("5 24", d, c, a, f));
+    AddLine(run, "5 24", d, c, a, f);
   }
+}
+
+// Tells the report, before the first step, about how big the file gets at
+// most: three lines a tube step and a fourth on the last main step, each of
+// four corners whose coordinates lie within 1 + r, and room for the rest.
+void ExpectOutput(RunContext& run, double r) {
+  const RunState& s = run.s;
+  const double bound = 2 + std::fabs(r);
+  if (!(bound < 1e5)) return;
+  size_t whole = 1;
+  for (double limit = 10; limit <= bound; limit *= 10) ++whole;
+  const size_t coordinate = 1 + 1 + whole + 1 + 4;  // blank, sign, digits, point, decimals
+  const size_t line = 4 + 12 * coordinate + 1 + 2;
+  const size_t steps = static_cast<size_t>(std::max(0, s.LoopLast - s.LoopFirst + 1));
+  const size_t inner = static_cast<size_t>(std::max(0, s.InnerLast - s.InnerFirst + 1));
+  const size_t rest = 65536 + steps * (2 * coordinate + 8);  // header, ray-tracer block
+  run.out.ExpectOutput((steps * inner * 3 + inner) * line + rest);
 }
 
 }  // namespace
@@ -98,7 +128,9 @@ void WriteTorusStep(RunContext& run) {
   const RunInput& in = run.in;
   SetSizeText(run, TorusSizeText(in.majorRadiusText, in.tubeRadiusText, in.decimalSymbol));
   SetInnerRange(s, in);
-  TorusCorners corners(run, ReadNumberOrFail(run, in.sizeText));
+  const double r = ReadNumberOrFail(run, in.sizeText);
+  if (s.LoopIndex == s.LoopFirst) ExpectOutput(run, r);
+  TorusCorners corners(run, r);
   for (s.InnerIndex = s.InnerFirst; s.InnerIndex <= s.InnerLast; ++s.InnerIndex) {
     ShowProgress(run, ProgressBar::Inner, s.InnerIndex, s.InnerLast);
     s.NextAngle = static_cast<float>(s.InnerIndex) * s.StepAngle;  // the tube angle

@@ -12,7 +12,7 @@ namespace {
 // reads as, with the tube angle's Y text.
 struct Ring {
   double number = 0, text = 0;
-  std::string y;
+  SlotText y;
 };
 
 // The three tube angles of tube step j: j s, j s + s and j s - s.
@@ -31,6 +31,8 @@ struct Memory {
   std::vector<RingRow> rings;
   std::vector<bool> ringKnown;
   std::vector<TorusCorners::SweepText> a, c, d, lastA, lastC, lastD;
+  std::deque<std::string> aside;  // the run's texts too long for a slot
+  std::string work;               // where a text is made before its slot takes it
 };
 
 Memory& Remembered() {
@@ -44,6 +46,21 @@ void Reset(std::vector<TorusCorners::SweepText>& column, size_t size) {
 
 }  // namespace
 
+void SlotText::Set(std::string_view text, std::deque<std::string>& aside) {
+  if (text.size() <= kCapacity) {
+    text.copy(chars_, text.size());
+    size_ = static_cast<uint8_t>(text.size());
+    return;
+  }
+  aside_ = &aside.emplace_back(text);
+  size_ = kAside;
+}
+
+void TorusCorner::AppendTo(std::string& out) const {
+  if (extraBlank) out += ' ';
+  out.append(x->View()).append(y->View()).append(z->View());
+}
+
 TorusCorners::TorusCorners(RunContext& run, double r)
     : run_(run), s_(run.s), r_(r), theta_(s_.CurrentAngle), step_(s_.StepAngle) {
   const size_t rows = static_cast<size_t>(std::max(0, s_.InnerLast - s_.InnerFirst + 1));
@@ -55,6 +72,7 @@ TorusCorners::TorusCorners(RunContext& run, double r)
     m.first = s_.InnerFirst;
     m.rings.assign(rows, RingRow{});
     m.ringKnown.assign(rows, false);
+    m.aside.clear();
     Reset(m.lastA, rows);
     Reset(m.lastC, rows);
     Reset(m.lastD, rows);
@@ -64,23 +82,40 @@ TorusCorners::TorusCorners(RunContext& run, double r)
   Reset(m.d, rows);
 }
 
-std::string TorusCorners::TubeY(Angle32 beta) { return CoordText(run_, RRS(run_, beta, r_)); }
-
 const TorusCorners::SweepText* TorusCorners::Previous(const std::vector<SweepText>& column,
                                                       int k) const {
   return k >= 0 && k < static_cast<int>(column.size()) ? &column[static_cast<size_t>(k)] : nullptr;
 }
 
+const TorusCorners::SweepText* TorusCorners::Earlier(
+    Angle32 alpha, double m, std::initializer_list<const SweepText*> earlier) const {
+  for (const SweepText* e : earlier)
+    if (e && e->valid && e->alpha == alpha && e->m == m) return e;
+  return nullptr;
+}
+
 const TorusCorners::SweepText& TorusCorners::Take(SweepText& slot, Angle32 alpha, double m,
                                                   std::initializer_list<const SweepText*> earlier) {
-  for (const SweepText* e : earlier) {
-    if (e && e->valid && e->alpha == alpha && e->m == m) {
-      slot = *e;
-      return slot;
-    }
+  if (const SweepText* e = Earlier(alpha, m, earlier)) {
+    slot = *e;
+    return slot;
   }
-  slot = {true, alpha, m, CoordText(run_, RRC(run_, alpha, m)), CoordText(run_, RRS(run_, alpha, m))};
+  Fill(slot, alpha, m);
   return slot;
+}
+
+void TorusCorners::Fill(SweepText& slot, Angle32 alpha, double m) {
+  Memory& memory = Remembered();
+  std::string& work = memory.work;
+  slot.valid = true;
+  slot.alpha = alpha;
+  slot.m = m;
+  work.clear();
+  AppendCoordText(work, run_, RoundedCos(run_, alpha, m));
+  slot.x.Set(work, memory.aside);
+  work.clear();
+  AppendCoordText(work, run_, RoundedSin(run_, alpha, m));
+  slot.z.Set(work, memory.aside);
 }
 
 void TorusCorners::Compute() {
@@ -91,9 +126,13 @@ void TorusCorners::Compute() {
   if (!m.ringKnown[k]) {
     auto ring = [&](Angle32 beta) {
       Ring g;
-      g.number = 1 - RRC(run_, beta, r_).value_or(0);
-      g.text = ReadNumberOrFail(run_, NumText(run_, g.number));
-      g.y = TubeY(beta);
+      g.number = 1 - RoundedCos(run_, beta, r_);
+      m.work.clear();
+      AppendNumText(m.work, run_, g.number);
+      g.text = ReadNumberOrFail(run_, m.work);
+      m.work.clear();
+      AppendCoordText(m.work, run_, RoundedSin(run_, beta, r_));
+      g.y.Set(m.work, m.aside);
       return g;
     };
     m.rings[k] = {ring(phi), ring(phi + step_), ring(phi - step_)};
@@ -101,34 +140,40 @@ void TorusCorners::Compute() {
   }
   const RingRow& g = m.rings[k];
   const Angle32 ahead = theta_ + step_, back = theta_ - step_;
-  SweepText scratch;
+  // B, E and F are used by this step only: an earlier text is used where it
+  // stands.
+  auto use = [&](SweepText& own, Angle32 alpha, double mult,
+                 std::initializer_list<const SweepText*> earlier) -> const SweepText& {
+    if (const SweepText* e = Earlier(alpha, mult, earlier)) return *e;
+    Fill(own, alpha, mult);
+    return own;
+  };
   const SweepText& a = Take(m.a[k], theta_, g.at.text, {Previous(m.lastD, k_)});
-  const SweepText& b = Take(scratch, theta_, g.next.text, {Previous(m.lastC, k_), Previous(m.lastD, k_ + 1)});
+  const SweepText& b = use(b_, theta_, g.next.text, {Previous(m.lastC, k_), Previous(m.lastD, k_ + 1)});
   const SweepText& c = Take(m.c[k], ahead, g.next.text, {});
   const SweepText& d = Take(m.d[k], ahead, g.at.text, {Previous(m.c, k_ - 1)});
-  auto& p = s_.PointTexts;
-  p[0] = {a.x, g.at.y, a.z};
-  p[1] = {b.x, g.next.y, b.z};
-  p[2] = {c.x, g.next.y, c.z};
-  p[3] = {d.x, g.at.y, d.z};
-  const SweepText& e = Take(scratch, theta_, g.prev.number, {Previous(m.a, k_ - 1)});
-  p[4] = {e.x, g.prev.y, e.z};
-  const SweepText& f = Take(scratch, back, g.at.number, {Previous(m.lastA, k_)});
-  p[5] = {f.x, g.at.y, f.z};
+  const SweepText& e = use(e_, theta_, g.prev.number, {Previous(m.a, k_ - 1)});
+  const SweepText& f = use(f_, back, g.at.number, {Previous(m.lastA, k_)});
+  corners_[0] = Corner(a, g.at.y);
+  corners_[1] = Corner(b, g.next.y);
+  corners_[2] = Corner(c, g.next.y);
+  corners_[3] = Corner(d, g.at.y);
+  corners_[4] = Corner(e, g.prev.y);
+  corners_[5] = Corner(f, g.at.y);
 }
 
-PointText TorusCorners::FPrime() {
+TorusCorner TorusCorners::FPrime() {
   const Ring& next = Remembered().rings[static_cast<size_t>(k_)].next;
-  SweepText t;
-  Take(t, theta_ - step_, next.number, {});
-  return {" " + t.x, next.y, t.z};
+  Fill(fPrime_, theta_ - step_, next.number);
+  TorusCorner corner = Corner(fPrime_, next.y);
+  corner.extraBlank = true;
+  return corner;
 }
 
-PointText TorusCorners::H() {
+TorusCorner TorusCorners::H() {
   const Ring& at = Remembered().rings[static_cast<size_t>(k_)].at;
-  SweepText t;
-  Take(t, theta_ + 2 * step_, at.number, {});
-  return {t.x, at.y, t.z};
+  Fill(h_, theta_ + 2 * step_, at.number);
+  return Corner(h_, at.y);
 }
 
 void TorusCorners::Keep() {

@@ -5,27 +5,82 @@
 // number itself.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+#include <deque>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generation/run_context.h"
 
 namespace quillon {
 
-// Computes A to F of the current tube step (InnerIndex) into P1 to P6.
-// Each X and Z text depends only on its sweep angle and multiplier, so a
-// text that the previous tube step or main step made from the same two
-// values is taken over instead of computed again; this is what keeps a
-// 360-division torus fast.
+// A coordinate text (one blank and the number text) held in place, so that
+// the corner cache copies a few bytes rather than strings. The rare longer
+// text (only extreme radii give one) is kept aside for the run.
+class SlotText {
+ public:
+  void Set(std::string_view text, std::deque<std::string>& aside);
+  std::string_view View() const { return size_ == kAside ? *aside_ : std::string_view(chars_, size_); }
+  bool operator==(const SlotText& other) const { return View() == other.View(); }
+  bool Aside() const { return size_ == kAside; }
+  // Copies a text held in place to `out`, which has room for kCopyWidth
+  // bytes; returns the end of the text there.
+  char* CopyTo(char* out) const {
+    if (size_ <= kCopyWidth) {
+      std::memcpy(out, chars_, kCopyWidth);  // a fixed width copies without a call
+    } else {
+      std::memcpy(out, chars_, size_);
+    }
+    return out + size_;
+  }
+  static constexpr size_t kCopyWidth = 16;
+  static constexpr size_t kCapacity = 22;
+
+ private:
+  static constexpr uint8_t kAside = 0xFF;
+  char chars_[kCapacity] = {};
+  uint8_t size_ = 0;
+  const std::string* aside_ = nullptr;
+};
+
+// A corner as its three coordinate texts; `extraBlank` writes one more blank
+// before X.
+struct TorusCorner {
+  const SlotText* x = nullptr;
+  const SlotText* y = nullptr;
+  const SlotText* z = nullptr;
+  bool extraBlank = false;
+  bool operator==(const TorusCorner& o) const {
+    return extraBlank == o.extraBlank && *x == *o.x && *y == *o.y && *z == *o.z;
+  }
+  // Appends the corner as it is written in a line.
+  void AppendTo(std::string& out) const;
+  bool Aside() const { return x->Aside() || y->Aside() || z->Aside(); }
+  // Copies the corner to `out` as CopyTo does; none of its texts is aside.
+  char* CopyTo(char* out) const {
+    if (extraBlank) *out++ = ' ';
+    return z->CopyTo(y->CopyTo(x->CopyTo(out)));
+  }
+};
+
+// Computes A to F of the current tube step (InnerIndex). Each X and Z text
+// depends only on its sweep angle and multiplier, so a text that the
+// previous tube step or main step made from the same two values is taken
+// over instead of computed again; this is what keeps a 360-division torus
+// fast.
 class TorusCorners {
  public:
   // For the current main step (CurrentAngle) with tube radius r.
   TorusCorners(RunContext& run, double r);
 
   void Compute();
-  PointText FPrime();  // P(theta - s, phi + s), its X after two blanks
-  PointText H();       // P(theta + 2s, phi)
+  // A to F of the tube step computed last; valid until the next Compute.
+  const TorusCorner& operator[](int i) const { return corners_[i]; }
+  TorusCorner FPrime();  // P(theta - s, phi + s), its X after two blanks
+  TorusCorner H();       // P(theta + 2s, phi)
 
   // Hands this main step's columns on to the next main step.
   void Keep();
@@ -35,20 +90,25 @@ class TorusCorners {
     bool valid = false;
     Angle32 alpha = 0;
     double m = 0;
-    std::string x, z;
+    SlotText x, z;
   };
 
  private:
+  const SweepText* Earlier(Angle32 alpha, double m,
+                           std::initializer_list<const SweepText*> earlier) const;
   const SweepText& Take(SweepText& slot, Angle32 alpha, double m,
                         std::initializer_list<const SweepText*> earlier);
+  void Fill(SweepText& slot, Angle32 alpha, double m);
   const SweepText* Previous(const std::vector<SweepText>& column, int k) const;
-  std::string TubeY(Angle32 beta);
+  TorusCorner Corner(const SweepText& t, const SlotText& y) const { return {&t.x, &y, &t.z}; }
 
   RunContext& run_;
   RunState& s_;
   double r_;
   Angle32 theta_, step_;
   int k_ = 0;  // InnerIndex - InnerFirst
+  TorusCorner corners_[6];
+  SweepText b_, e_, f_, fPrime_, h_;  // corners that no later step takes over
 };
 
 }  // namespace quillon

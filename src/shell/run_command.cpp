@@ -75,6 +75,8 @@ RunInput ReadRunInput(const Form1& form) {
 
 void FormRunReport::Append(const std::string& block) { form_.RichTextBox.Append(block); }
 
+void FormRunReport::ExpectOutput(size_t bytes) { form_.RichTextBox.Reserve(bytes); }
+
 void FormRunReport::ShowMessage(const std::string& text) { form_.Services.ShowMessage(text); }
 
 bool FormRunReport::ReduceFileName(const std::string& candidate) {

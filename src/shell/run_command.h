@@ -30,6 +30,7 @@ class FormRunReport : public RunReport {
   explicit FormRunReport(Form1& form) : form_(form) {}
 
   void Append(const std::string& block) override;
+  void ExpectOutput(size_t bytes) override;
   void ShowMessage(const std::string& text) override;
   bool ReduceFileName(const std::string& candidate) override;
   void ProgressShown() override;

@@ -180,6 +180,8 @@ class OutputBox {
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
   void Append(const std::string& text);
+  // Makes room for `bytes` more without changing the text.
+  void Reserve(size_t bytes) { text_.reserve(text_.size() + bytes); }
   // Inserts at the caret, as typing or pasting does; the caret moves past it.
   void InsertAtCaret(const std::string& text);
 
