@@ -35,7 +35,7 @@ Outcome WriteStandardOutput(std::string_view text) {
 
 Outcome WriteFile(const std::string& path, const std::string& text) {
   std::string error;
-  return WriteFileAtomically(path, text + "\r\n", error) ? Outcome::Done : Failed(error);
+  return WriteFileAtomically(path, {text, "\r\n"}, error) ? Outcome::Done : Failed(error);
 }
 
 // The folder -d names is made, with its parents, when it is missing.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,15 @@ namespace quillon {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The content in pieces that are written one after the other.
+using Pieces = std::initializer_list<std::string_view>;
+
+int WritePiecesTo(int fd, Pieces pieces) {
+  for (std::string_view piece : pieces)
+    if (const int error = quillon::WriteAllTo(fd, piece)) return error;
+  return 0;
+}
 
 constexpr int kMostLinks = 40;  // as the kernel follows them
 constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -51,10 +61,10 @@ std::string Failure(const std::string& path, int error) {
 }
 
 // Writes into what the name denotes, without creating or renaming anything.
-int WriteInPlace(const std::string& path, std::string_view content, bool truncate) {
+int WriteInPlace(const std::string& path, Pieces content, bool truncate) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (truncate ? O_TRUNC : 0));
   if (fd < 0) return errno;
-  int error = WriteAllTo(fd, content);
+  int error = WritePiecesTo(fd, content);
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   return error;
 }
@@ -115,19 +125,19 @@ int FinishTemporary(const std::string& temporary, const std::string& target, int
 }
 
 // Writes a temporary file beside `target` and renames it over the target.
-int ReplaceFile(const std::string& target, const struct stat* replaced, std::string_view content) {
+int ReplaceFile(const std::string& target, const struct stat* replaced, Pieces content) {
   const fs::path folder = fs::path(target).parent_path();
   std::string pattern = ((folder.empty() ? fs::path(".") : folder) / ".quillon-XXXXXX").string();
   const int fd = CreateTemporary(pattern);
   if (fd < 0) return errno;
-  int error = WriteAllTo(fd, content);
+  int error = WritePiecesTo(fd, content);
   if (error == 0) GiveOwnerAndPermissions(fd, replaced);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   return FinishTemporary(pattern, target, error);
 }
 
-int Write(const std::string& path, std::string_view content) {
+int Write(const std::string& path, Pieces content) {
   struct stat named {};
   const bool exists = ::stat(path.c_str(), &named) == 0;
   if (exists && S_ISDIR(named.st_mode)) return EISDIR;
@@ -161,7 +171,12 @@ int WriteAllTo(int fd, std::string_view content) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
-  const int failure = Write(path, content);
+  return WriteFileAtomically(path, {content}, error);
+}
+
+bool WriteFileAtomically(const std::string& path, std::initializer_list<std::string_view> pieces,
+                         std::string& error) {
+  const int failure = Write(path, pieces);
   if (failure != 0) error = Failure(path, failure);
   return failure == 0;
 }

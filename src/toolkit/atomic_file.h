@@ -11,6 +11,7 @@
 //   (a read-only file is never replaced just because its folder allows it).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ namespace quillon {
 // usual ones. On failure `error` says why ("cannot write PATH: reason", the
 // reason being that of the call that failed) and nothing changes.
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error);
+
+// The same for content in pieces, written one after the other, so that a big
+// text and its ending need not be joined into a copy first.
+bool WriteFileAtomically(const std::string& path, std::initializer_list<std::string_view> pieces,
+                         std::string& error);
 
 // Writes all of `content` to the open file: 0, or the error of the call that
 // failed (EIO for a write that takes nothing).
