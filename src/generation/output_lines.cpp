@@ -10,9 +10,21 @@ namespace {
 
 std::string_view Symbol(const RunContext& run) { return EffectiveDecimalSymbol(run.in.decimalSymbol); }
 
+// A text multiplier is read as a number. Bodies pass the same size text for
+// every point, so the last text read and its value are kept.
 double MultiplierValue(const RunContext& run, const Multiplier& m) {
   if (const double* v = std::get_if<double>(&m.value)) return *v;
-  return ReadNumberOrFail(run, std::get<std::string>(m.value));
+  struct LastRead {
+    std::string text, symbol;
+    double value = 0;
+  };
+  thread_local LastRead last;
+  const std::string& text = std::get<std::string>(m.value);
+  const std::string_view symbol = Symbol(run);
+  if (text == last.text && symbol == last.symbol) return last.value;
+  const double value = ReadNumberOrFail(run, text);
+  last = {text, std::string(symbol), value};
+  return value;
 }
 
 std::string MultiplierText(const RunContext& run, const Multiplier& m) {
