@@ -82,6 +82,7 @@ TorusWindow& Shared() {
 
 void BM_OkToShownTorusText(benchmark::State& state) {
   TorusWindow& w = Shared();
+  state.counters["maxrss_before_MB"] = PeakRssMegabytes();
   for (auto _ : state) w.RunOk();
   const QPlainTextEdit* box = w.window->Controls().RichTextBox;
   const std::string& text = w.form.RichTextBox.Text();

@@ -14,6 +14,38 @@ namespace {
 
 int Clamped(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
+// A big text goes in in parts of about this many bytes, each cut after a line
+// feed, so that no copy of the whole text in the widget's form is made
+// besides the document's own.
+constexpr size_t kFeedPart = size_t{1} << 20;
+
+// The widget's text replaced by `text` as setPlainText does it (no undo step,
+// the caret at the start), fed in parts.
+void Feed(QPlainTextEdit& widget, const std::string& text) {
+  const int perParagraph = LinesPerParagraph(text);
+  widget.setPlainText(QString());
+  QTextDocument* document = widget.document();
+  const bool undo = document->isUndoRedoEnabled();
+  document->setUndoRedoEnabled(false);
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  QString part;
+  int line = 0;
+  for (size_t from = 0; from < text.size();) {
+    size_t to = text.size();
+    if (text.size() - from > kFeedPart) {
+      const size_t feed = text.find('\n', from + kFeedPart);
+      if (feed != std::string::npos) to = feed + 1;
+    }
+    ToWidgetText(std::string_view(text).substr(from, to - from), perParagraph, line, part);
+    cursor.insertText(part);
+    from = to;
+  }
+  cursor.endEditBlock();
+  document->setUndoRedoEnabled(undo);
+  widget.moveCursor(QTextCursor::Start);
+}
+
 }  // namespace
 
 OutputBinding::OutputBinding(Dispatcher& dispatcher, QPlainTextEdit* widget, OutputBox& model,
@@ -59,8 +91,7 @@ void OutputBinding::ShowGeometry() {
 }
 
 void OutputBinding::ShowText() {
-  const std::string& text = model_.Text();
-  widget_->setPlainText(ToWidgetText(text, LinesPerParagraph(text)));
+  Feed(*widget_, model_.Text());
   shown_ = model_.Revision();
   shownLength_ = widget_->document()->characterCount() - 1;
   changes_ = 0;

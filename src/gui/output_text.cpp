@@ -1,6 +1,7 @@
 #include "gui/output_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace quillon::gui {
@@ -27,28 +28,52 @@ bool IsBreakUnit(char16_t c) {
   return c == kParagraphSeparator || c == kLineSeparator || c == u'\n' || c == u'\r';
 }
 
+// Eight bytes that are all printable ASCII (0x20 to 0x7F): no line end, no
+// other control character, nothing of a multi-byte sequence.
+bool AllPlainAscii(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  constexpr uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  const uint64_t belowBlank = (word - 0x20 * kOnes) & ~word;  // high bit set where < 0x20
+  return ((word | belowBlank) & kHighs) == 0;
+}
+
 }  // namespace
 
 int LinesPerParagraph(std::string_view model) {
+  // A line feed ends a line, and so does a carriage return that no line feed
+  // follows: CR LF counts once. Written branch-free so that it vectorises.
+  const auto* p = reinterpret_cast<const unsigned char*>(model.data());
+  const size_t size = model.size();
   size_t lines = 1;
-  for (size_t i = 0; i < model.size(); ++i) {
-    if (IsBreakByte(static_cast<unsigned char>(model[i]))) {
-      i += BreakLength(model, i) - 1;
-      ++lines;
-    }
-  }
+  for (size_t i = 0; i + 1 < size; ++i)
+    lines += static_cast<size_t>((p[i] == '\n') | ((p[i] == '\r') & (p[i + 1] != '\n')));
+  if (size > 0 && IsBreakByte(p[size - 1])) ++lines;
   return static_cast<int>((lines + kMaxParagraphs - 1) / kMaxParagraphs);
 }
 
 QString ToWidgetText(std::string_view model, int linesPerParagraph) {
+  QString out;
+  int line = 0;
+  ToWidgetText(model, linesPerParagraph, line, out);
+  return out;
+}
+
+void ToWidgetText(std::string_view model, int linesPerParagraph, int& line, QString& out) {
   linesPerParagraph = std::max(linesPerParagraph, 1);
   // A UTF-8 text never needs more UTF-16 units than it has bytes.
-  QString out(static_cast<qsizetype>(model.size()), Qt::Uninitialized);
+  out.resize(static_cast<qsizetype>(model.size()));
   char16_t* dst = reinterpret_cast<char16_t*>(out.data());
   qsizetype n = 0;
-  int line = 0;
   size_t i = 0;
   while (i < model.size()) {
+    // Runs of plain ASCII, eight bytes at a time, are widened as they are.
+    while (i + 8 <= model.size() && AllPlainAscii(model.data() + i)) {
+      for (int k = 0; k < 8; ++k) dst[n + k] = static_cast<unsigned char>(model[i + k]);
+      n += 8;
+      i += 8;
+    }
+    if (i == model.size()) break;
     const auto c = static_cast<unsigned char>(model[i]);
     if (IsBreakByte(c)) {
       i += BreakLength(model, i);
@@ -68,7 +93,6 @@ QString ToWidgetText(std::string_view model, int linesPerParagraph) {
     }
   }
   out.truncate(n);
-  return out;
 }
 
 std::string ToModelText(QStringView raw) {

@@ -25,6 +25,12 @@ int LinesPerParagraph(std::string_view model);
 // the others line separators.
 QString ToWidgetText(std::string_view model, int linesPerParagraph);
 
+// ToWidgetText of a part of the model into `out` (whose room is reused), for
+// feeding a big text in parts. `line` carries the count of lines since the
+// last paragraph break from one part to the next; a part must not end
+// between the CR and LF of a line end.
+void ToWidgetText(std::string_view model, int linesPerParagraph, int& line, QString& out);
+
 // The widget's raw document text back: paragraph and line separators (and
 // any stray line feed) become CR LF; the rest becomes UTF-8.
 std::string ToModelText(QStringView raw);

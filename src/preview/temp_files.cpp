@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
+#include <string_view>
 #include <unistd.h>
 
 #include "generation/number_text.h"
@@ -78,10 +80,14 @@ std::string OriginLines(Form1& form) {
 
 // Truncates and rewrites the file in place, as the viewer expects; a symbolic
 // link planted under the file's name is refused rather than followed.
-void WriteInPlace(const std::string& path, const std::string& content) {
+// The content comes in pieces, so that the output text is not copied to be
+// written with what follows it.
+void WriteInPlace(const std::string& path, std::initializer_list<std::string_view> pieces) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw RunTimeError("cannot write " + path + ": " + std::strerror(errno));
-  const int error = WriteAllTo(fd, content);
+  int error = 0;
+  for (std::string_view content : pieces)
+    if (error == 0) error = WriteAllTo(fd, content);
   ::close(fd);
   if (error != 0) throw RunTimeError("cannot write " + path + ": " + std::strerror(error));
 }
@@ -109,9 +115,8 @@ void WriteTempFile(Form1& form) {
   const bool written = Capture(form, "Error in WriteTempFile Function", [&] {
     const std::string path = TempFilePath(form);
     form.TempFile1TextBox.SetText(path);
-    std::string content = form.RichTextBox.Text() + "\r\n";
-    if (form.OptionsMenuDisplayOrigin.Checked) content += OriginLines(form);
-    WriteInPlace(path, content);
+    const std::string origin = form.OptionsMenuDisplayOrigin.Checked ? OriginLines(form) : "";
+    WriteInPlace(path, {form.RichTextBox.Text(), "\r\n", origin});
     WriteMissingMarkerFiles(form.Services.PreviewFolder());
   });
   if (written) WriteTempFile2(form);
@@ -122,7 +127,7 @@ void WriteTempFile2(Form1& form) {
   Capture(form, "Error in WriteTempFile2 Function", [&] {
     const std::string path = ZoomFilePath(form);
     form.TempFile2TextBox.SetText(path);
-    WriteInPlace(path, ZoomFileText(form));
+    WriteInPlace(path, {ZoomFileText(form)});
   });
 }
 
