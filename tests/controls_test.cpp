@@ -62,5 +62,23 @@ TEST(OutputBox, InsertsAtTheCaretAndReportsEveryChange) {
   EXPECT_EQ(changes, 2);
 }
 
+// Replace is SetText of the spliced text: the same change, made in place.
+TEST(OutputBox, ReplaceChangesOnlyWhatDiffersAsSetTextWould) {
+  OutputBox box;
+  int changes = 0;
+  box.Change = [&] { ++changes; };
+  box.SetText("a\r\nbc\r\n");
+  box.SelStart = 4;
+  box.Replace(3, 1, "b");  // the same text: no change at all
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(box.SelStart, 4);
+  box.Replace(3, 2, "X\r\nY");
+  EXPECT_EQ(box.Text(), "a\r\nX\r\nY\r\n");
+  EXPECT_EQ(box.SelStart, 0);
+  box.Replace(box.Text().size(), 0, "end");
+  EXPECT_EQ(box.Text(), "a\r\nX\r\nY\r\nend");
+  EXPECT_EQ(changes, 3);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -133,26 +133,31 @@ void OutputBinding::OnDocumentChange(int position, int removed, int added) {
   ++changes_;
 }
 
-std::string OutputBinding::EditedText() {
+void OutputBinding::TakeEdit() {
   const QTextDocument* document = widget_->document();
   const int length = document->characterCount() - 1;
   const Change c = change_;
   const bool one = changes_ == 1 && InSync() && length == shownLength_ - c.removed + c.added;
   changes_ = 0;
   shownLength_ = length;
-  if (!one) return ToModelText(document->toRawText());
-  // A typed key changes a few characters: splice them in rather than convert
-  // the whole text again, which for a big text takes longer than the key.
+  if (!one) {
+    model_.SetText(ToModelText(document->toRawText()));
+    return;
+  }
+  // A typed key changes a few characters: replace them in the model's text
+  // rather than convert or copy the whole text, which for a big text takes
+  // longer than the key.
   QTextCursor added(widget_->document());
   added.setPosition(std::min(c.position, length));
   added.setPosition(std::min(c.position + c.added, length), QTextCursor::KeepAnchor);
-  return Spliced(model_.Text(), c.position, c.removed, added.selectedText());
+  const ModelSpan span = ModelSpanOf(model_.Text(), c.position, c.removed);
+  model_.Replace(span.from, span.to - span.from, ToModelText(added.selectedText()));
 }
 
 void OutputBinding::OnUserEdit() {
   const bool ran = Dispatch([this] {
     const uint64_t before = model_.Revision();
-    model_.SetText(EditedText());
+    TakeEdit();
     // The widget shows this text already; only a handler that changed it
     // again makes the next refresh feed the widget.
     if (model_.Revision() == before + 1) shown_ = model_.Revision();

@@ -36,7 +36,8 @@ class OutputBinding : public Binding {
   void TakeSelection();
   void OnDocumentChange(int position, int removed, int added);
   void OnUserEdit();
-  std::string EditedText();
+  // Hands the widget's edit to the model.
+  void TakeEdit();
   bool InSync() const { return shown_ == model_.Revision(); }
   Selection ModelSelection() const { return {model_.SelStart, model_.SelLength}; }
 

@@ -154,14 +154,9 @@ size_t ModelOffset(std::string_view model, int position) {
   return i;
 }
 
-std::string Spliced(std::string_view model, int position, int removed, QStringView added) {
+ModelSpan ModelSpanOf(std::string_view model, int position, int removed) {
   const size_t from = ModelOffset(model, position);
-  const size_t to = from + ModelOffset(model.substr(from), removed);
-  const std::string inserted = ToModelText(added);
-  std::string out;
-  out.reserve(model.size() - (to - from) + inserted.size());
-  out.append(model.substr(0, from)).append(inserted).append(model.substr(to));
-  return out;
+  return {from, from + ModelOffset(model.substr(from), removed)};
 }
 
 }  // namespace quillon::gui

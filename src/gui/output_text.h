@@ -41,8 +41,11 @@ std::string ToModelText(QStringView raw);
 int WidgetPosition(std::string_view model, size_t offset);
 size_t ModelOffset(std::string_view model, int position);
 
-// `model` with the widget's change applied: `removed` positions from
-// `position` replaced by `added` (the widget's raw text of what came in).
-std::string Spliced(std::string_view model, int position, int removed, QStringView added);
+// The byte range of `model` that `removed` widget positions from `position`
+// stand for.
+struct ModelSpan {
+  size_t from = 0, to = 0;
+};
+ModelSpan ModelSpanOf(std::string_view model, int position, int removed);
 
 }  // namespace quillon::gui

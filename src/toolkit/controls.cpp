@@ -60,6 +60,14 @@ void OutputBox::SetText(const std::string& text) {
   Changed();
 }
 
+void OutputBox::Replace(size_t at, size_t count, std::string_view with) {
+  at = std::min(at, text_.size());
+  if (text_.compare(at, count, with) == 0) return;
+  text_.replace(at, count, with);
+  SelStart = SelLength = 0;
+  Changed();
+}
+
 void OutputBox::Append(const std::string& text) {
   if (text.empty()) return;
   text_ += text;

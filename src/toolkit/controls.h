@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -180,6 +181,9 @@ class OutputBox {
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
   void Append(const std::string& text);
+  // SetText of the text with `count` bytes from `at` replaced by `with`,
+  // made in place.
+  void Replace(size_t at, size_t count, std::string_view with);
   // Makes room for `bytes` more without changing the text.
   void Reserve(size_t bytes) { text_.reserve(text_.size() + bytes); }
   // Inserts at the caret, as typing or pasting does; the caret moves past it.

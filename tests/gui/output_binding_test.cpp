@@ -109,5 +109,22 @@ TEST_F(OutputBindingTest, FeedsTheWidgetOnlyWhenShownAndChanged) {
   EXPECT_EQ(edit.textCursor().position(), 4);  // after "new" and its one break
 }
 
+// A text of more than one feeding part arrives whole, in one step that undo
+// does not take back, and an edit after it reaches the model as ever.
+TEST_F(OutputBindingTest, ABigTextIsFedWholeAndStaysEditable) {
+  std::string big;
+  for (int i = 0; big.size() < 2'500'000; ++i)
+    big += "5 24 " + std::to_string(i) + (i % 1000 == 7 ? " \u00e9\r\n" : " 0.9239 -0.3827\r\n");
+  model.SetText(big);
+  binding.Refresh();
+  // (== rather than EXPECT_EQ: a failure would print megabytes)
+  EXPECT_TRUE(ToModelText(edit.document()->toRawText()) == big);
+  EXPECT_FALSE(edit.document()->isUndoAvailable());
+  EXPECT_EQ(edit.textCursor().position(), 0);
+  MoveTo(edit.document()->characterCount() - 1);
+  QTest::keyClicks(&edit, "x");
+  EXPECT_TRUE(model.Text() == big + "x");
+}
+
 }  // namespace
 }  // namespace quillon::gui
