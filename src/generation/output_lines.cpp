@@ -59,8 +59,8 @@ std::optional<double> RoundedTrig(RunContext& run, const char* name, Trig trig, 
 void ReplaceAll(std::string& text, size_t from, std::string_view what, std::string_view with) {
   if (what.empty()) return;
   if (what.size() == 1 && with.size() == 1) {
-    for (size_t at = text.find(what[0], from); at != std::string::npos; at = text.find(what[0], at + 1))
-      text[at] = with[0];
+    const char a = what[0], b = with[0];
+    for (size_t i = text.find(a, from); i < text.size(); ++i) text[i] = text[i] == a ? b : text[i];
     return;
   }
   for (size_t at = text.find(what, from); at != std::string::npos; at = text.find(what, at + with.size()))
