@@ -85,6 +85,28 @@ void EndPendingLine(RunContext& run) {
   pending.clear();
 }
 
+// RLZ of the text from `start` on, made in one pass for a one-character
+// symbol that is no blank, "0" or "-": then no removal can make a new
+// " 0." or "-0." to remove, so one pass removes what the repeated search of
+// RLZ removes.
+void RemoveLeadingZerosInPlace(std::string& text, size_t start, char symbol) {
+  size_t first = start;
+  while (first < text.size() && text[first] == ' ') ++first;
+  size_t end = text.size();
+  while (end > first && text[end - 1] == ' ') --end;
+  const bool keepZeros = first < end && text[first] == '0';
+  size_t out = start;
+  char previous = 0;
+  for (size_t i = first; i < end; ++i) {
+    const char c = text[i];
+    const bool drop = !keepZeros && c == '0' && (previous == ' ' || previous == '-') &&
+                      i + 1 < end && text[i + 1] == symbol;
+    previous = c;
+    if (!drop) text[out++] = c;
+  }
+  text.resize(out);
+}
+
 // Leading-zero removal applies to a line that does not start with "0".
 bool RemovesLeadingZeros(const RunContext& run, std::string_view line) {
   return run.in.marks.removeLeadingZeros && !line.empty() && line.front() != '0';
@@ -171,9 +193,14 @@ void RichTextBoxAddVerbatim(RunContext& run, const std::string& line) {
 void FinishPendingLine(RunContext& run, size_t start) {
   std::string& pending = run.s.PendingText;
   if (RemovesLeadingZeros(run, std::string_view(pending).substr(start))) {
-    const std::string line = RLZ(run, std::string_view(pending).substr(start));
-    pending.resize(start);
-    pending += line;
+    const std::string_view symbol = Symbol(run);
+    if (symbol.size() == 1 && symbol != " " && symbol != "0" && symbol != "-") {
+      RemoveLeadingZerosInPlace(pending, start, symbol[0]);
+    } else {
+      const std::string line = RLZ(run, std::string_view(pending).substr(start));
+      pending.resize(start);
+      pending += line;
+    }
   }
   const std::string& symbol = run.in.decimalSymbol;
   if (symbol != ".") ReplaceAll(pending, start, symbol, ".");
