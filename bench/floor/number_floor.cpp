@@ -19,7 +19,8 @@ namespace {
 constexpr int kSteps = 360;
 constexpr size_t kChunk = 1 << 16;
 
-char buffer[kChunk + 256];
+// Room past the chunk for a whole vertex's lines and a fixed-width copy.
+char buffer[kChunk + 4096];
 size_t used = 0;
 
 void Drain() {
@@ -38,16 +39,19 @@ void Put(const char* text, size_t size) {
 }
 
 // " -12.345" from -12.345: blank, sign, whole part, point and the
-// ten-thousandths without their trailing zeros.
+// ten-thousandths without their trailing zeros. The digits are made right to
+// left in a small buffer and copied at a fixed width (the buffer has room
+// past its end), so that no call is made per number.
 void PutNumber(double v) {
-  long long n = std::llround(v * 1e4);
-  char digits[24];
-  char* end = digits + sizeof digits;
+  const double scaled = v * 1e4;
+  long long n = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+  char digits[48];
+  char* end = digits + 28;
   char* p = end;
   const bool negative = n < 0;
   if (negative) n = -n;
-  int frac = static_cast<int>(n % 10000);
-  long long whole = n / 10000;
+  unsigned frac = static_cast<unsigned>(n % 10000);
+  unsigned long long whole = static_cast<unsigned long long>(n / 10000);
   if (frac != 0) {
     int width = 4;
     while (frac % 10 == 0) {
@@ -63,7 +67,9 @@ void PutNumber(double v) {
   } while (whole != 0);
   if (negative) *--p = '-';
   *--p = ' ';
-  Put(p, static_cast<size_t>(end - p));
+  const size_t size = static_cast<size_t>(end - p);
+  std::memcpy(buffer + used, p, size <= 16 ? 16 : size);
+  used += size;
 }
 
 }  // namespace
