@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "toolkit/run_time_error.h"
 
@@ -56,44 +57,6 @@ void Increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// Appends the decimal digits of n (no sign).
-void AppendDigits(std::string& out, unsigned long long n) {
-  char digits[20];
-  char* p = digits + sizeof digits;
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  out.append(p, static_cast<size_t>(digits + sizeof digits - p));
-}
-
-// Fast path of the number text for values that are exactly the double of a
-// multiple of 0.0001 below 10^5, which is what nearly every coordinate is.
-// The nearest whole number of v x 10^4 is the only candidate; how a half
-// would round does not matter, as a value near a half is no such double.
-bool TryNumberTextFast(double v, std::string_view symbol, std::string& out) {
-  if (!(v < 1e5 && v > -1e5)) return false;
-  const double x = v * 1e4;
-  const long long rounded = static_cast<long long>(x < 0 ? x - 0.5 : x + 0.5);
-  if (static_cast<double>(rounded) / 1e4 != v) return false;
-  unsigned long long n = static_cast<unsigned long long>(rounded < 0 ? -rounded : rounded);
-  if (rounded < 0) out += '-';
-  AppendDigits(out, n / 10000);
-  unsigned frac = static_cast<unsigned>(n % 10000);
-  if (frac != 0) {
-    int len = 4;
-    while (frac % 10 == 0) {
-      frac /= 10;
-      --len;
-    }
-    char digits[4];
-    for (int i = len - 1; i >= 0; --i, frac /= 10) digits[i] = static_cast<char>('0' + frac % 10);
-    out.append(symbol);
-    out.append(digits, static_cast<size_t>(len));
-  }
-  return true;
-}
-
 }  // namespace
 
 double detail::RoundHalfEvenExactly(double v, int digits) {
@@ -113,6 +76,45 @@ double detail::RoundHalfEvenExactly(double v, int digits) {
   return FromDigits(d.negative, kept, -digits);
 }
 
+// Values that are exactly the double of a multiple of 0.0001 below 10^5 are
+// what nearly every coordinate is. The nearest whole number of v x 10^4 is
+// the only candidate; how a half would round does not matter, as a value
+// near a half is no such double.
+char* WriteShortNumberText(char* out, double v, std::string_view decimalSymbol) {
+  if (v == 0) {
+    *out = '0';  // negative zero is written as plain zero
+    return out + 1;
+  }
+  const std::string_view symbol = EffectiveDecimalSymbol(decimalSymbol);
+  if (!(v < 1e5 && v > -1e5) || symbol.size() > kShortSymbolMost) return nullptr;
+  const double x = v * 1e4;
+  const long long rounded = static_cast<long long>(x < 0 ? x - 0.5 : x + 0.5);
+  if (static_cast<double>(rounded) / 1e4 != v) return nullptr;
+  if (rounded < 0) *out++ = '-';
+  const auto n = static_cast<unsigned>(rounded < 0 ? -rounded : rounded);
+  // The whole part has at most five digits: made right to left, then moved.
+  char whole[8];
+  char* first = whole + sizeof whole;
+  for (unsigned w = n / 10000;; w /= 10) {
+    *--first = static_cast<char>('0' + w % 10);
+    if (w < 10) break;
+  }
+  const auto wholeSize = static_cast<size_t>(whole + sizeof whole - first);
+  std::memcpy(out, first, wholeSize);
+  out += wholeSize;
+  unsigned frac = n % 10000;
+  if (frac == 0) return out;
+  int size = 4;
+  while (frac % 10 == 0) {
+    frac /= 10;
+    --size;
+  }
+  std::memcpy(out, symbol.data(), symbol.size());
+  out += symbol.size();
+  for (int i = size - 1; i >= 0; --i, frac /= 10) out[i] = static_cast<char>('0' + frac % 10);
+  return out + size;
+}
+
 std::string NumberText(double v, std::string_view decimalSymbol) {
   std::string text;
   AppendNumberText(text, v, decimalSymbol);
@@ -128,7 +130,11 @@ void AppendNumberText(std::string& out, double v, std::string_view decimalSymbol
     out += std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity");
     return;
   }
-  if (TryNumberTextFast(v, EffectiveDecimalSymbol(decimalSymbol), out)) return;
+  char text[kShortNumberRoom];
+  if (const char* end = WriteShortNumberText(text, v, decimalSymbol)) {
+    out.append(text, static_cast<size_t>(end - text));
+    return;
+  }
   DecimalDigits d = ToDigits(v);
   std::string digits = d.digits;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();

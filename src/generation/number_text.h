@@ -36,6 +36,14 @@ std::string NumberText(double v, std::string_view decimalSymbol);
 // NumberText appended to `out`, without a string of its own.
 void AppendNumberText(std::string& out, double v, std::string_view decimalSymbol);
 
+// The number text of the common values, written at `out`, which has room for
+// kShortNumberRoom bytes: its end, or null for a value that only
+// AppendNumberText writes (one of more than four decimals, of 10^5 or more,
+// not finite, or a decimal symbol longer than kShortSymbolMost bytes).
+inline constexpr size_t kShortSymbolMost = 8;
+inline constexpr size_t kShortNumberRoom = 1 + 5 + kShortSymbolMost + 4;
+char* WriteShortNumberText(char* out, double v, std::string_view decimalSymbol);
+
 // Reads a number in the locale's form: optional blanks around, an optional
 // sign, digits with at most one decimal symbol and at least one digit.
 std::optional<double> ReadNumber(std::string_view text, std::string_view decimalSymbol);

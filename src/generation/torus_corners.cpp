@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "generation/number_text.h"
 #include "generation/output_lines.h"
 
 namespace quillon {
@@ -48,6 +49,7 @@ void Reset(std::vector<TorusCorners::SweepText>& column, size_t size) {
 
 void SlotText::Set(std::string_view text, std::deque<std::string>& aside) {
   if (text.size() <= kCapacity) {
+    std::memset(chars_, 0, kCapacity);
     text.copy(chars_, text.size());
     size_ = static_cast<uint8_t>(text.size());
     return;
@@ -104,18 +106,31 @@ const TorusCorners::SweepText& TorusCorners::Take(SweepText& slot, Angle32 alpha
   return slot;
 }
 
-void TorusCorners::Fill(SweepText& slot, Angle32 alpha, double m) {
+namespace {
+
+// The coordinate text of v: made in place for the common values, through
+// the general number text for the others.
+void SetCoordText(SlotText& slot, const RunContext& run, double v) {
   Memory& memory = Remembered();
-  std::string& work = memory.work;
+  char text[1 + kShortNumberRoom];
+  text[0] = ' ';
+  if (const char* end = WriteShortNumberText(text + 1, v, run.in.decimalSymbol)) {
+    slot.Set(std::string_view(text, static_cast<size_t>(end - text)), memory.aside);
+    return;
+  }
+  memory.work.clear();
+  AppendCoordText(memory.work, run, v);
+  slot.Set(memory.work, memory.aside);
+}
+
+}  // namespace
+
+void TorusCorners::Fill(SweepText& slot, Angle32 alpha, double m) {
   slot.valid = true;
   slot.alpha = alpha;
   slot.m = m;
-  work.clear();
-  AppendCoordText(work, run_, RoundedCos(run_, alpha, m));
-  slot.x.Set(work, memory.aside);
-  work.clear();
-  AppendCoordText(work, run_, RoundedSin(run_, alpha, m));
-  slot.z.Set(work, memory.aside);
+  SetCoordText(slot.x, run_, RoundedCos(run_, alpha, m));
+  SetCoordText(slot.z, run_, RoundedSin(run_, alpha, m));
 }
 
 void TorusCorners::Compute() {
@@ -130,9 +145,7 @@ void TorusCorners::Compute() {
       m.work.clear();
       AppendNumText(m.work, run_, g.number);
       g.text = ReadNumberOrFail(run_, m.work);
-      m.work.clear();
-      AppendCoordText(m.work, run_, RoundedSin(run_, beta, r_));
-      g.y.Set(m.work, m.aside);
+      SetCoordText(g.y, run_, RoundedSin(run_, beta, r_));
       return g;
     };
     m.rings[k] = {ring(phi), ring(phi + step_), ring(phi - step_)};

@@ -22,9 +22,15 @@ namespace quillon {
 // text (only extreme radii give one) is kept aside for the run.
 class SlotText {
  public:
+  // The bytes after the text are zero, so that texts held in place compare
+  // at the slot's whole width, without a call.
   void Set(std::string_view text, std::deque<std::string>& aside);
   std::string_view View() const { return size_ == kAside ? *aside_ : std::string_view(chars_, size_); }
-  bool operator==(const SlotText& other) const { return View() == other.View(); }
+  bool operator==(const SlotText& other) const {
+    if (size_ != other.size_) return false;
+    if (size_ == kAside) return *aside_ == *other.aside_;
+    return std::memcmp(chars_, other.chars_, kCapacity) == 0;
+  }
   bool Aside() const { return size_ == kAside; }
   // Copies a text held in place to `out`, which has room for kCopyWidth
   // bytes; returns the end of the text there.
