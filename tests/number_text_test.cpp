@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace quillon {
 namespace {
 
@@ -42,6 +45,50 @@ TEST(NumberText, WritesGeneralForm) {
   EXPECT_EQ(NumberText(5.0 / 19, "."), "0.263157894736842");
   EXPECT_EQ(NumberText(1e-5, "."), "0.00001");
   EXPECT_EQ(NumberText(1.5, ""), "1.5");
+}
+
+// The quick writer of common values writes what the general form writes, and
+// leaves the others to it: more than four decimals, 10^5 and more, values
+// that are not finite, long decimal symbols.
+TEST(NumberText, ShortValuesAreWrittenInPlaceAndTheOthersLeftToTheGeneralForm) {
+  struct Case {
+    double value;
+    const char* symbol;
+    const char* inPlace;  // null: left to the general form
+    const char* general;
+  };
+  const std::string nine(9, '#');
+  const Case cases[] = {
+      {0, ".", "0", "0"},
+      {-0.0, ",", "0", "0"},
+      {0.3536, ".", "0.3536", "0.3536"},
+      {-0.0001, ".", "-0.0001", "-0.0001"},
+      {-1.25, ",", "-1,25", "-1,25"},
+      {0.5, "", "0.5", "0.5"},
+      {1.5, "<>", "1<>5", "1<>5"},
+      {12.5, "########", "12########5", "12########5"},
+      {12.5, nine.c_str(), nullptr, "12#########5"},
+      {12345, ".", "12345", "12345"},
+      {99999.9999, ".", "99999.9999", "99999.9999"},
+      {-99999.9999, ".", "-99999.9999", "-99999.9999"},
+      {100000, ".", nullptr, "100000"},
+      {-100000.5, ".", nullptr, "-100000.5"},
+      {0.00001, ".", nullptr, "0.00001"},
+      {0.12345, ".", nullptr, "0.12345"},
+      {std::numeric_limits<double>::infinity(), ".", nullptr, "Infinity"},
+      {std::numeric_limits<double>::quiet_NaN(), ".", nullptr, "NaN"},
+  };
+  for (const Case& c : cases) {
+    char text[kShortNumberRoom + 8];
+    const char* end = WriteShortNumberText(text, c.value, c.symbol);
+    if (c.inPlace) {
+      ASSERT_NE(end, nullptr) << c.value;
+      EXPECT_EQ(std::string(text, static_cast<size_t>(end - text)), c.inPlace) << c.value;
+    } else {
+      EXPECT_EQ(end, nullptr) << c.value;
+    }
+    EXPECT_EQ(NumberText(c.value, c.symbol), c.general) << c.value;
+  }
 }
 
 TEST(ReadNumber, AcceptsTheLocaleForm) {

@@ -90,6 +90,31 @@ TEST_F(OutputLinesTest, LinesGetPointsAndCommasWhateverTheLocale) {
   EXPECT_EQ(report.text, Lines({"2 24 .9239 0 -.3827", "0 //sphere{x1,y1}", ""}));
 }
 
+// Number lines skip the replacement steps only where they cannot change
+// the line: a comma mark that such a line can hold, another decimal symbol or
+// leading-zero removal take them.
+TEST_F(OutputLinesTest, NumberLinesAreWrittenAsOtherLinesAre) {
+  const char* lines[] = {"4 16 0.5 -1 0 10.25", "3 16 NaN -Infinity Infinity 0.75",
+                         "5 24 0,5 -0,25 1 2"};
+  for (const char* mark : {"$", "", "5", "-", " ", ".", "N", "y", "5$"})
+    for (const char* symbol : {".", ","})
+      for (const bool rlz : {false, true})
+        for (const char* line : lines) {
+          run.in.commaMark = mark;
+          run.in.decimalSymbol = symbol;
+          run.in.marks.removeLeadingZeros = rlz;
+          report.text.clear();
+          RichTextBoxAdd(run, line);
+          RichTextBoxAdd(run, "EOF");
+          const std::string expected = report.text;
+          report.text.clear();
+          RichTextBoxAddNumberLine(run, [&](std::string& out) { out += line; });
+          RichTextBoxAdd(run, "EOF");
+          EXPECT_EQ(report.text, expected)
+              << "mark [" << mark << "] symbol " << symbol << " rlz " << rlz << " [" << line << "]";
+        }
+}
+
 TEST_F(OutputLinesFormTest, AuthorTextIsWrittenAsTyped) {
   ScriptedServices comma("0,25");
   Form1 f(comma);

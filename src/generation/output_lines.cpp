@@ -74,17 +74,6 @@ void ReplaceRepeatedly(std::string& text, const std::string& what, const std::st
     text.replace(at, what.size(), with);
 }
 
-// Ends the last pending line and hands the pending text on when that line
-// took it past the limit.
-void EndPendingLine(RunContext& run) {
-  std::string& pending = run.s.PendingText;
-  const bool pastLimit = pending.size() > kPendingLimit;
-  pending += "\r\n";
-  if (!pastLimit) return;
-  run.out.Append(pending);
-  pending.clear();
-}
-
 // RLZ of the text from `start` on, made in one pass for a one-character
 // symbol that is no blank, "0" or "-": then no removal can make a new
 // " 0." or "-0." to remove, so one pass removes what the repeated search of
@@ -120,6 +109,16 @@ void Flush(RunContext& run) {
 }
 
 }  // namespace
+
+// Hands the pending text on when the line just ended took it past the limit.
+void EndPendingLine(RunContext& run) {
+  std::string& pending = run.s.PendingText;
+  const bool pastLimit = pending.size() > kPendingLimit;
+  pending += "\r\n";
+  if (!pastLimit) return;
+  run.out.Append(pending);
+  pending.clear();
+}
 
 std::optional<double> RRC(RunContext& run, Angle32 angle, const Multiplier& multiplier, Count16 digits) {
   return RoundedTrig(run, "RRCos", [](double x) { return std::cos(x); }, angle, multiplier,

@@ -64,6 +64,12 @@ void RichTextBoxAdd(RunContext& run, std::string line);
 template <class Write>
 void RichTextBoxAddWritten(RunContext& run, Write&& write);
 
+// RichTextBoxAddWritten for a line of an opening of digits and blanks and of
+// number texts, each after a blank: the replacement steps are skipped where
+// they cannot change such a line.
+template <class Write>
+void RichTextBoxAddNumberLine(RunContext& run, Write&& write);
+
 // Appends a line exactly as given (text the user typed, such as the author),
 // through the same buffer but without any replacement.
 void RichTextBoxAddVerbatim(RunContext& run, const std::string& line);
@@ -79,11 +85,43 @@ inline constexpr size_t kPendingLimit = 30000;
 // RichTextBoxAdd after the line's text.
 void FinishPendingLine(RunContext& run, size_t start);
 
+// Ends the line at the end of the pending text, as the last step of
+// FinishPendingLine does.
+void EndPendingLine(RunContext& run);
+
+// Whether a line made only of blanks, digits and number texts needs none of
+// the replacement steps: the decimal symbol is the point, leading zeros stay,
+// and the comma mark has a character no such line holds.
+inline bool NumberLinesArePlain(const RunContext& run) {
+  const RunInput& in = run.in;
+  if (in.marks.removeLeadingZeros || in.decimalSymbol.size() != 1 || in.decimalSymbol[0] != '.')
+    return false;
+  if (in.commaMark.empty()) return true;
+  // The characters of such lines, "NaN", "Infinity" and "-Infinity" included.
+  switch (const char c = in.commaMark.front()) {
+    case ' ': case '-': case '.': case 'N': case 'a': case 'I': case 'n': case 'f': case 'i':
+    case 't': case 'y':
+      return false;
+    default:
+      return c < '0' || c > '9';
+  }
+}
+
 template <class Write>
 void RichTextBoxAddWritten(RunContext& run, Write&& write) {
   const size_t start = run.s.PendingText.size();
   write(run.s.PendingText);
   FinishPendingLine(run, start);
+}
+
+template <class Write>
+void RichTextBoxAddNumberLine(RunContext& run, Write&& write) {
+  const size_t start = run.s.PendingText.size();
+  write(run.s.PendingText);
+  if (NumberLinesArePlain(run))
+    EndPendingLine(run);
+  else
+    FinishPendingLine(run, start);
 }
 
 }  // namespace quillon

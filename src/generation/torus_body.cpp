@@ -4,6 +4,7 @@
 // step of a partial sweep, the closing edge. Corners are compared as texts.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -40,20 +41,22 @@ void SetInnerRange(RunState& s, const RunInput& in) {
 
 // A line of an opening and corners, written straight into the output. The
 // line is put together in place first, where each text is copied at a fixed
-// width.
+// width; a corner with a text kept aside is appended as it is.
 void AddCornerLine(RunContext& run, const char* opening, std::initializer_list<const TorusCorner*> corners) {
   constexpr size_t kMaxLine = 4 + 4 * (1 + 3 * SlotText::kCapacity) + SlotText::kCopyWidth;
-  bool aside = false;
-  for (const TorusCorner* corner : corners) aside = aside || corner->Aside();
-  RichTextBoxAddWritten(run, [&](std::string& out) {
-    out.append(opening, 4);
-    if (aside) {
-      for (const TorusCorner* corner : corners) corner->AppendTo(out);
-      return;
-    }
+  RichTextBoxAddNumberLine(run, [&](std::string& out) {
     char line[kMaxLine];
-    char* end = line;
-    for (const TorusCorner* corner : corners) end = corner->CopyTo(end);
+    std::memcpy(line, opening, 4);
+    char* end = line + 4;
+    for (const TorusCorner* corner : corners) {
+      if (!corner->Aside()) {
+        end = corner->CopyTo(end);
+        continue;
+      }
+      out.append(line, static_cast<size_t>(end - line));
+      end = line;
+      corner->AppendTo(out);
+    }
     out.append(line, static_cast<size_t>(end - line));
   });
 }
