@@ -1,5 +1,7 @@
 #include "generation/body_record_text.h"
 
+#include <charconv>
+
 #include "generation/number_text.h"
 
 namespace quillon {
@@ -14,24 +16,38 @@ int LineType(const BodyRecord& record) {
   return 0;
 }
 
+void AppendInt(std::string& out, int v) {
+  char text[16];
+  const auto result = std::to_chars(text, text + sizeof text, v);
+  out.append(text, static_cast<size_t>(result.ptr - text));
+}
+
 }  // namespace
 
 std::string BodyRecordText(const BodyRecord& record, std::string_view decimalSymbol) {
-  std::string text = IntText(LineType(record)) + " " + IntText(record.colour);
+  std::string text;
+  AppendBodyRecordText(text, record, decimalSymbol);
+  return text;
+}
+
+void AppendBodyRecordText(std::string& out, const BodyRecord& record,
+                          std::string_view decimalSymbol) {
+  AppendInt(out, LineType(record));
+  out += ' ';
+  AppendInt(out, record.colour);
   auto number = [&](double v) {
-    text += ' ';
-    text += NumberText(v, decimalSymbol);
+    out += ' ';
+    AppendNumberText(out, v, decimalSymbol);
   };
   for (const Point3& p : record.points) {
     number(p.x);
     number(p.y);
     number(p.z);
   }
-  if (record.kind != BodyRecord::Kind::Reference) return text;
+  if (record.kind != BodyRecord::Kind::Reference) return;
   for (double v : record.matrix) number(v);
-  text += ' ';
-  text += record.file;
-  return text;
+  out += ' ';
+  out += record.file;
 }
 
 }  // namespace quillon

@@ -12,4 +12,8 @@ namespace quillon {
 
 std::string BodyRecordText(const BodyRecord& record, std::string_view decimalSymbol);
 
+// The same text appended to `out`, without a string of its own.
+void AppendBodyRecordText(std::string& out, const BodyRecord& record,
+                          std::string_view decimalSymbol);
+
 }  // namespace quillon

@@ -64,7 +64,13 @@ void WriteFamilyBody(RunContext& run) {
       RichTextBoxAdd(run, "");
       RichTextBoxAdd(run, "0 conditional lines");
     }
-    RichTextBoxAdd(run, BodyRecordText(body[i], in.decimalSymbol));
+    const BodyRecord& record = body[i];
+    auto write = [&](std::string& out) { AppendBodyRecordText(out, record, in.decimalSymbol); };
+    // A reference names a file, which is no number: it takes every step.
+    if (record.kind == BodyRecord::Kind::Reference)
+      RichTextBoxAddWritten(run, write);
+    else
+      RichTextBoxAddNumberLine(run, write);
   }
 }
 
