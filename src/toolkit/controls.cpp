@@ -1,6 +1,8 @@
 #include "toolkit/controls.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <sys/mman.h>
 
 #include "toolkit/run_time_error.h"
 
@@ -80,6 +82,29 @@ void OutputBox::InsertAtCaret(const std::string& text) {
   text_.insert(at, text);
   SelStart = static_cast<int>(at + text.size());
   Changed();
+}
+
+namespace {
+
+// A big text is written once from start to end: huge pages take its memory
+// in a few faults rather than one per 4 kB page. Only the whole huge pages
+// within the buffer are asked for; where the system has none, nothing
+// changes.
+void PreferHugePages(const std::string& text) {
+  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<uintptr_t>(text.data());
+  const uintptr_t end = begin + text.capacity();
+  const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t last = end & ~(kHugePage - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
+void OutputBox::Reserve(size_t bytes) {
+  const size_t before = text_.capacity();
+  text_.reserve(text_.size() + bytes);
+  if (text_.capacity() != before && text_.capacity() >= (size_t{8} << 20)) PreferHugePages(text_);
 }
 
 }  // namespace quillon

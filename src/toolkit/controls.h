@@ -185,7 +185,7 @@ class OutputBox {
   // made in place.
   void Replace(size_t at, size_t count, std::string_view with);
   // Makes room for `bytes` more without changing the text.
-  void Reserve(size_t bytes) { text_.reserve(text_.size() + bytes); }
+  void Reserve(size_t bytes);
   // Inserts at the caret, as typing or pasting does; the caret moves past it.
   void InsertAtCaret(const std::string& text);
 
