@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 namespace quillon {
 namespace {
 
@@ -78,6 +82,31 @@ TEST(OutputBox, ReplaceChangesOnlyWhatDiffersAsSetTextWould) {
   box.Replace(box.Text().size(), 0, "end");
   EXPECT_EQ(box.Text(), "a\r\nX\r\nY\r\nend");
   EXPECT_EQ(changes, 3);
+}
+
+// A shared text is what another thread reads: no change of the box reaches it.
+TEST(OutputBox, ASharedTextStaysAsItWasWhateverChangesTheBox) {
+  const std::function<void(OutputBox&)> changes[] = {
+      [](OutputBox& box) { box.SetText("other"); },
+      [](OutputBox& box) { box.Append("more"); },
+      [](OutputBox& box) { box.Replace(1, 2, "XY"); },
+      [](OutputBox& box) { box.InsertAtCaret("in"); },
+      [](OutputBox& box) { box.Reserve(100); },
+  };
+  for (const auto& change : changes) {
+    OutputBox box;
+    box.SetText("abcd");
+    const std::shared_ptr<const std::string> shared = box.Share();
+    change(box);
+    EXPECT_EQ(*shared, "abcd");
+  }
+  // Once no share is held, a change is made in the box's own text.
+  OutputBox box;
+  box.SetText("abcd");
+  box.Share().reset();
+  const std::string* own = &box.Text();
+  box.Append("e");
+  EXPECT_EQ(&box.Text(), own);
 }
 
 }  // namespace

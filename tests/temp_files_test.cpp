@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "form_fixture.h"
+#include "preview/preview_writer.h"
 #include "temp_folder.h"
 
 namespace quillon::testing {
@@ -133,6 +134,48 @@ TEST_F(PreviewFilesTest, APlantedLinkIsNotFollowed) {
   Generate();
   EXPECT_EQ(FileText(victim), "keep me");
   EXPECT_EQ(services.messages, std::vector<std::string>{"Error in WriteTempFile Function"});
+}
+
+// In the window, an edit hands its files to a writer in the background; what
+// they hold once it is done is what an edit writes at once.
+class BackgroundPreviewFilesTest : public PreviewFilesTest {
+ protected:
+  BackgroundPreviewFilesTest() { form.PreviewWrites = std::make_shared<PreviewWriter>(); }
+};
+
+TEST_F(BackgroundPreviewFilesTest, AnEditsFilesAreWrittenAsAtOnce) {
+  Generate();
+  form.OptionsMenuDisplayOrigin.Press();
+  form.Render_Vscroll.SetValue(10);
+  for (const char* edit : {"0 first\r\n", "0 second\r\n", "0 last\r\n"})
+    form.RichTextBox.SetText(edit);
+  FinishPreviewWrites(form);
+  EXPECT_EQ(TempFile(), "0 last\r\n\r\n1 16  0 0 0  1.125 0 0  0 1.125 0  0 0 1.125  zerobase.dat\r\n");
+  EXPECT_EQ(ZoomFile(), ZoomText("1"));
+  EXPECT_EQ(services.messages, std::vector<std::string>{});
+}
+
+// Edits that come while a big text's files are under way give those up.
+TEST_F(BackgroundPreviewFilesTest, EditsOfABigTextOneAfterAnotherLeaveTheLastInTheFiles) {
+  Generate();
+  const std::string big(16 * kPreviewPart, 'x');
+  form.RichTextBox.SetText(big);
+  for (size_t at : {size_t{0}, big.size() / 2, big.size() - 1}) form.RichTextBox.Replace(at, 1, "y");
+  FinishPreviewWrites(form);
+  std::string expected = big;
+  for (size_t at : {size_t{0}, big.size() / 2, big.size() - 1}) expected[at] = 'y';
+  EXPECT_EQ(TempFile(), expected + "\r\n");
+  EXPECT_EQ(ZoomFile(), ZoomText("64"));
+}
+
+TEST_F(BackgroundPreviewFilesTest, AFailedWriteShowsItsMessageWhenTheWindowNextWaits) {
+  Generate();
+  services.previewFolder = folder / "missing";
+  form.RichTextBox.SetText("0 edited\r\n");
+  FinishPreviewWrites(form);
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Error in WriteTempFile Function"});
+  FinishPreviewWrites(form);
+  EXPECT_EQ(services.messages.size(), 1u);
 }
 
 class CommaPreviewFilesTest : public PreviewFilesTest {

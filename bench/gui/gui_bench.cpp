@@ -1,7 +1,8 @@
 // The window's speed on a big run: OK on a 360-division whole tube torus until
 // the whole text is shown, and typing into that text until the preview files
-// hold it: one character, and twelve in quick succession. Peak memory is
-// reported with each.
+// hold it: one character, and twelve in quick succession; and how long the
+// window is busy with a key that comes while the preview files of the one
+// before are being written. Peak memory is reported with each.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -22,6 +23,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_services.h"
 #include "panel/divisions_panel.h"
+#include "preview/temp_files.h"
 #include "shell/form1.h"
 
 namespace {
@@ -105,6 +107,7 @@ void TypeIntoTorusText(benchmark::State& state, int keys) {
   cursor.setPosition(box->document()->findBlockByNumber(40).position());
   box->setTextCursor(cursor);
   const QString tempFile = QString::fromStdString(w.services.PreviewFolder()) + "/QLtemp.dat";
+  FinishPreviewWrites(w.form);
   qint64 size = QFileInfo(tempFile).size();
   double afterLastKey = 0;  // ms from the last keystroke to the preview holding it
   for (auto _ : state) {
@@ -117,6 +120,7 @@ void TypeIntoTorusText(benchmark::State& state, int keys) {
     if (QFileInfo(tempFile).size() != size + keys) state.SkipWithError("the preview file was not rewritten");
     size += keys;
   }
+  FinishPreviewWrites(w.form);
   state.counters["maxrss_MB"] = PeakRssMegabytes();
   state.counters["after_last_key_ms"] = afterLastKey / static_cast<double>(state.iterations());
 }
@@ -126,6 +130,27 @@ BENCHMARK(BM_TypedCharacterToPreviewFiles)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_TwelveQuickKeystrokesToPreviewFiles(benchmark::State& state) { TypeIntoTorusText(state, 12); }
 BENCHMARK(BM_TwelveQuickKeystrokesToPreviewFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A key while the preview files of the key before are under way: the time
+// until the window is idle again (the key's own files then under way).
+void BM_KeystrokeDuringPreviewWrite(benchmark::State& state) {
+  TorusWindow& w = Shared();
+  if (w.form.RichTextBox.Text().empty()) w.RunOk();
+  QPlainTextEdit* box = w.window->Controls().RichTextBox;
+  box->setFocus();
+  for (auto _ : state) {
+    state.PauseTiming();
+    FinishPreviewWrites(w.form);
+    QTest::keyClick(box, Qt::Key_X);
+    QApplication::processEvents();  // the files of this key are handed over
+    state.ResumeTiming();
+    QTest::keyClick(box, Qt::Key_X);
+    QApplication::processEvents();
+  }
+  FinishPreviewWrites(w.form);
+  state.counters["maxrss_MB"] = PeakRssMegabytes();
+}
+BENCHMARK(BM_KeystrokeDuringPreviewWrite)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

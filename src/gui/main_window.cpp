@@ -25,6 +25,7 @@
 #include "gui/qt_text.h"
 #include "gui/surface_widgets.h"
 #include "gui/window_geometry.h"
+#include "preview/preview_writer.h"
 #include "shell/startup.h"
 
 namespace quillon::gui {
@@ -36,6 +37,8 @@ MainWindow::MainWindow(Form1& form, QtServices& services)
   setCentralWidget(controls_.surface);
   services_.SetOwner(this);
   form_.PreviewFilesEnabled = true;
+  // A keystroke in a big output text does not wait for its preview files.
+  form_.PreviewWrites = std::make_shared<PreviewWriter>();
   BuildMenuBar(menuBar(), form_, *this, bindings_, actions_);
   BindControls();
   BindSettingsFrame();

@@ -1,6 +1,7 @@
 #include "preview/launching.h"
 
 #include "shell/form_errors.h"
+#include "preview/preview_writer.h"
 #include "preview/temp_files.h"
 #include "toolkit/command_line.h"
 
@@ -36,6 +37,7 @@ void OpenInEditor(Form1& form, int32_t& id, const std::string& path) {
     return;
   }
   if (!Splits(form, "Text editor", form.TextEditorPath.Text())) return;
+  FinishPreviewWrites(form);  // the editor opens the file whole
   Capture(form, "Text editor program not found, change path in Options menu", [&] {
     id = form.Services.StartProgram(form.TextEditorPath.Text() + " " + QuotedWord(path));
   });
@@ -45,6 +47,11 @@ void OpenInEditor(Form1& form, int32_t& id, const std::string& path) {
 
 void WirePreviewCommands(Form1& f) {
   f.RichTextBox.Change = [&f] { RichTextBox_Change(f); };
+  // A change does not wait for a copy of a text whose files are under way:
+  // those files are given up for the changed text's.
+  f.RichTextBox.SharedChange = [&f] {
+    if (f.PreviewWrites) f.PreviewWrites->Abandon();
+  };
   f.RenderButton.Click = [&f] { RenderButton_Click(f); };
   f.RenderButton.MouseUp = [&f](int button) { RenderButton_MouseUp(f, button); };
   f.Render_Vscroll.Change = [&f] { Render_Vscroll_Change(f); };
@@ -62,6 +69,7 @@ void RenderButton_Click(Form1& form) {
     return;
   }
   if (!Splits(form, "Render", form.RenderPath.Text())) return;
+  FinishPreviewWrites(form);  // the viewer reads the files whole
   Capture(form, "Render program not found, check settings in the options menu", [&] {
     s.ViewerProcessId =
         form.Services.StartProgram(form.RenderPath.Text() + " " + QuotedWord(ZoomFilePath(form)));

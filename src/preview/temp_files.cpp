@@ -13,6 +13,7 @@
 #include "generation/output_lines.h"
 #include "generation/primitive_types.h"
 #include "preview/origin_marker_files.h"
+#include "preview/preview_writer.h"
 #include "shell/form_errors.h"
 #include "shell/form_numbers.h"
 #include "toolkit/atomic_file.h"
@@ -78,18 +79,11 @@ std::string OriginLines(Form1& form) {
   }
 }
 
-// Truncates and rewrites the file in place, as the viewer expects; a symbolic
-// link planted under the file's name is refused rather than followed.
-// The content comes in pieces, so that the output text is not copied to be
+// Truncates and rewrites the file in place, as the viewer expects. The
+// content comes in pieces, so that the output text is not copied to be
 // written with what follows it.
 void WriteInPlace(const std::string& path, std::initializer_list<std::string_view> pieces) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) throw RunTimeError("cannot write " + path + ": " + std::strerror(errno));
-  int error = 0;
-  for (std::string_view content : pieces)
-    if (error == 0) error = WriteAllTo(fd, content);
-  ::close(fd);
-  if (error != 0) throw RunTimeError("cannot write " + path + ": " + std::strerror(error));
+  if (std::optional<std::string> error = WritePreviewFile(path, pieces)) throw RunTimeError(*error);
 }
 
 std::string ZoomFileText(Form1& form) {
@@ -109,9 +103,50 @@ std::string ZoomFilePath(Form1& form) {
   return form.Services.PreviewFolder() + "/" + WindowsOwn(form, kZoomFileName);
 }
 
+namespace {
+
+// A failure of a write in the background shows as its function's would.
+void ShowBackgroundFailure(Form1& form) {
+  if (!form.PreviewWrites) return;
+  if (std::optional<PreviewWriter::Failure> failure = form.PreviewWrites->TakeFailure())
+    Capture(form, failure->failure, [&] { throw RunTimeError(failure->error); });
+}
+
+// WriteTempFile for an edit: the files are handed to the background writer.
+void WriteTempFileLater(Form1& form) {
+  if (!form.PreviewFilesEnabled || form.RichTextBox.Text().empty()) return;
+  ShowBackgroundFailure(form);
+  std::string origin;
+  const bool ready = Capture(form, "Error in WriteTempFile Function", [&] {
+    form.TempFile1TextBox.SetText(TempFilePath(form));
+    if (form.OptionsMenuDisplayOrigin.Checked) origin = OriginLines(form);
+    WriteMissingMarkerFiles(form.Services.PreviewFolder());
+  });
+  if (!ready) return;
+  std::vector<PreviewWriter::File> files;
+  files.push_back({TempFilePath(form), form.RichTextBox.Share(), "\r\n" + origin,
+                   "Error in WriteTempFile Function"});
+  const bool zoomReady = Capture(form, "Error in WriteTempFile2 Function", [&] {
+    form.TempFile2TextBox.SetText(ZoomFilePath(form));
+    files.push_back({ZoomFilePath(form), nullptr, ZoomFileText(form),
+                     "Error in WriteTempFile2 Function"});
+  });
+  if (!zoomReady) files.resize(1);
+  form.PreviewWrites->Write(std::move(files));
+}
+
+}  // namespace
+
+void FinishPreviewWrites(Form1& form) {
+  if (!form.PreviewWrites) return;
+  form.PreviewWrites->Finish();
+  ShowBackgroundFailure(form);
+}
+
 void WriteTempFile(Form1& form) {
   form.PreviewWritePending = false;  // this write takes in every edit so far
   if (!form.PreviewFilesEnabled || form.RichTextBox.Text().empty()) return;
+  FinishPreviewWrites(form);
   const bool written = Capture(form, "Error in WriteTempFile Function", [&] {
     const std::string path = TempFilePath(form);
     form.TempFile1TextBox.SetText(path);
@@ -124,6 +159,7 @@ void WriteTempFile(Form1& form) {
 
 void WriteTempFile2(Form1& form) {
   if (!form.PreviewFilesEnabled || form.RichTextBox.Text().empty()) return;
+  FinishPreviewWrites(form);
   Capture(form, "Error in WriteTempFile2 Function", [&] {
     const std::string path = ZoomFilePath(form);
     form.TempFile2TextBox.SetText(path);
@@ -140,7 +176,11 @@ void RichTextBox_Change(Form1& form) {
 void FlushPreviewWrite(Form1& form) {
   if (!form.PreviewWritePending) return;
   form.PreviewWritePending = false;
-  if (form.RichTextBox.Visible) WriteTempFile(form);
+  if (!form.RichTextBox.Visible) return;
+  if (form.PreviewWrites)
+    WriteTempFileLater(form);
+  else
+    WriteTempFile(form);
 }
 
 void Render_Vscroll_Change(Form1& form) { WriteTempFile2(form); }

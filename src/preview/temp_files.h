@@ -23,12 +23,17 @@ std::string ZoomFilePath(Form1& form);
 void WriteTempFile(Form1& form);
 void WriteTempFile2(Form1& form);
 
+// Waits for the preview files handed to the background writer (see
+// Form1::PreviewWrites); a failed write shows its message now.
+void FinishPreviewWrites(Form1& form);
+
 // The output box changed: a visible box rewrites the preview files, once the
 // edits waiting behind this one have been taken in (edits that come faster
 // than a write of a large text are written together, as the latest text).
 void RichTextBox_Change(Form1& form);
 // Writes the preview files now if an edit is still waiting for its write
-// (the window's end calls it, so that the last edit is never lost).
+// (the window's end calls it, so that the last edit is never lost); where
+// the window has a background writer, they are handed to it.
 void FlushPreviewWrite(Form1& form);
 // The zoom bar moved: the zoom file is rewritten.
 void Render_Vscroll_Change(Form1& form);

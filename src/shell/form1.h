@@ -15,6 +15,7 @@
 namespace quillon {
 class IniFile;
 class EditTarget;
+class PreviewWriter;
 }
 
 namespace quillon {
@@ -136,6 +137,9 @@ struct Form1 {
   bool PreviewFilesEnabled = false;
   // An edit of the output text whose preview write is still to come.
   bool PreviewWritePending = false;
+  // Set by the window: where edits of the output text have their preview
+  // files written in the background (without it they are written at once).
+  std::shared_ptr<PreviewWriter> PreviewWrites;
 
   // Set by the window: the control that has the keyboard focus, for the Edit
   // commands (null when it holds no text), and how to open the modal windows.

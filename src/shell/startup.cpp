@@ -7,6 +7,7 @@
 
 #include "generation/number_text.h"
 #include "preview/launching.h"
+#include "preview/preview_writer.h"
 #include "preview/temp_files.h"
 #include "shell/author_text.h"
 #include "shell/default_settings.h"
@@ -154,6 +155,7 @@ void CloseLaunchedPrograms(Form1& form) {
 
 void DeletePreviewFiles(Form1& form) {
   if (!form.RenderButton.Enabled) return;
+  if (form.PreviewWrites) form.PreviewWrites->Finish();  // nothing is written after
   for (const std::string& path : {TempFilePath(form), ZoomFilePath(form)}) {
     RunStep(form, [&] {
       if (std::remove(path.c_str()) != 0) throw RunTimeError("File not found");
@@ -205,7 +207,10 @@ void Form_Load(Form1& form) {
 }
 
 void Form_Unload(Form1& form) {
-  RunStep(form, [&] { FlushPreviewWrite(form); });
+  RunStep(form, [&] {
+    FlushPreviewWrite(form);
+    FinishPreviewWrites(form);
+  });
   if (form.g_IniLDraw && !form.Minimised) WriteBackSettings(form, *form.g_IniLDraw);
   CloseLaunchedPrograms(form);
   DeletePreviewFiles(form);

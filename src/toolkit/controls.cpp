@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <sys/mman.h>
 
@@ -55,31 +56,43 @@ void TextBox::SetText(const std::string& text) {
   if (Change) Change();
 }
 
+std::string& OutputBox::Own() {
+  if (text_.use_count() != 1 && SharedChange) SharedChange();
+  if (text_.use_count() == 1) {
+    // The last share was let go on another thread: what it read of the text
+    // comes before what is written now.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  } else {
+    text_ = std::make_shared<std::string>(*text_);
+  }
+  return *text_;
+}
+
 void OutputBox::SetText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
+  if (text == *text_) return;
+  Own() = text;
   SelStart = SelLength = 0;
   Changed();
 }
 
 void OutputBox::Replace(size_t at, size_t count, std::string_view with) {
-  at = std::min(at, text_.size());
-  if (text_.compare(at, count, with) == 0) return;
-  text_.replace(at, count, with);
+  at = std::min(at, text_->size());
+  if (text_->compare(at, count, with) == 0) return;
+  Own().replace(at, count, with);
   SelStart = SelLength = 0;
   Changed();
 }
 
 void OutputBox::Append(const std::string& text) {
   if (text.empty()) return;
-  text_ += text;
+  Own() += text;
   Changed();
 }
 
 void OutputBox::InsertAtCaret(const std::string& text) {
   if (text.empty()) return;
-  const size_t at = std::min(static_cast<size_t>(std::max(SelStart, 0)), text_.size());
-  text_.insert(at, text);
+  const size_t at = std::min(static_cast<size_t>(std::max(SelStart, 0)), text_->size());
+  Own().insert(at, text);
   SelStart = static_cast<int>(at + text.size());
   Changed();
 }
@@ -102,9 +115,10 @@ void PreferHugePages(const std::string& text) {
 }  // namespace
 
 void OutputBox::Reserve(size_t bytes) {
-  const size_t before = text_.capacity();
-  text_.reserve(text_.size() + bytes);
-  if (text_.capacity() != before && text_.capacity() >= (size_t{8} << 20)) PreferHugePages(text_);
+  std::string& text = Own();
+  const size_t before = text.capacity();
+  text.reserve(text.size() + bytes);
+  if (text.capacity() != before && text.capacity() >= (size_t{8} << 20)) PreferHugePages(text);
 }
 
 }  // namespace quillon

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -178,7 +179,10 @@ struct MenuItem {
 // The multi-line output box. The run fills it in blocks; the user may edit it.
 class OutputBox {
  public:
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return *text_; }
+  // The text as it is now, for another thread to read while this box goes
+  // on changing: a change made while it is held copies the text first.
+  std::shared_ptr<const std::string> Share() const { return text_; }
   void SetText(const std::string& text);
   void Append(const std::string& text);
   // SetText of the text with `count` bytes from `at` replaced by `with`,
@@ -196,6 +200,9 @@ class OutputBox {
   int RightMargin = 400000;  // twips; 0 wraps lines at the box's edge
   Handler Change;     // after every change of the text
   Handler Click;
+  // Before a change of the text while a share of it is held: whoever holds
+  // one may let it go, so that the change need not copy the text.
+  Handler SharedChange;
   // Counts the changes of the text, so that a view can tell it is stale.
   uint64_t Revision() const { return revision_; }
 
@@ -204,8 +211,10 @@ class OutputBox {
     ++revision_;
     if (Change) Change();
   }
+  // The text to change: this box's own, copied when a share is still held.
+  std::string& Own();
   uint64_t revision_ = 0;
-  std::string text_;
+  std::shared_ptr<std::string> text_ = std::make_shared<std::string>();
 };
 
 // The progress panel: two bars drawn from the left edge to their end points.

@@ -1,0 +1,77 @@
+// Preview files written on a thread of their own, so that an edit of a big
+// output text does not wait for the files: the window hands over what the
+// files are to hold and goes on. A set of files handed over while another is
+// being written waits for it; a newer set replaces one that waits, as only
+// the last text matters to the viewer.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace quillon {
+
+class PreviewWriter {
+ public:
+  // One file: `text` (which may be null) and then `tail`, truncated and
+  // rewritten in place as the viewer expects. `failure` names the function
+  // whose error message a failed write shows.
+  struct File {
+    std::string path;
+    std::shared_ptr<const std::string> text;
+    std::string tail;
+    std::string failure;
+  };
+  // A failed write: the failure name of its file and the error.
+  struct Failure {
+    std::string failure, error;
+  };
+
+  PreviewWriter() = default;
+  PreviewWriter(const PreviewWriter&) = delete;
+  PreviewWriter& operator=(const PreviewWriter&) = delete;
+  // Finishes the writes handed over.
+  ~PreviewWriter();
+
+  // Writes `files` in order once the set under way is written; a file that
+  // fails ends its set.
+  void Write(std::vector<File> files);
+  // Waits until every set handed over is written.
+  void Finish();
+  // Gives up the sets handed over: the one under way stops after the part it
+  // is writing, and none that waits is begun. Their files are left as far as
+  // they got, for the next set to rewrite.
+  void Abandon();
+  // The first failure since the last call, if any.
+  std::optional<Failure> TakeFailure();
+
+ private:
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<std::vector<File>> waiting_;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::atomic<bool> abandoning_{false};
+  std::optional<Failure> failure_;
+  std::thread thread_;
+};
+
+// Truncates and rewrites the file in place (a symbolic link planted under its
+// name is refused rather than followed), writing the pieces one after the
+// other; on failure, "cannot write PATH: reason". With `stop`, the writing
+// ends quietly at the first part of kPreviewPart bytes after it turned true.
+inline constexpr size_t kPreviewPart = size_t{1} << 20;
+std::optional<std::string> WritePreviewFile(const std::string& path,
+                                            std::initializer_list<std::string_view> pieces,
+                                            const std::atomic<bool>* stop = nullptr);
+
+}  // namespace quillon
