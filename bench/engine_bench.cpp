@@ -2,12 +2,15 @@
 // string, as a caller without a window does. The 360-division 4-4 Tube torus
 // (major 4, tube 1), also in the comma locale and with leading zeros removed,
 // whose lines take the replacement steps; and every type of the table at 48
-// and at 360 divisions, the whole circle.
+// and at 360 divisions.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <set>
 #include <string>
 
 #include "generation/engine.h"
+#include "generation/number_text.h"
 #include "generation/primitive_types.h"
 
 namespace {
@@ -22,19 +25,22 @@ class TextReport : public RunReport {
   std::string text;
 };
 
-RunInput WholeCircle(Count16 type, Count16 divisions) {
+// `steps` of `divisions` steps, as the custom segments entry gives them.
+RunInput Arc(Count16 type, Count16 divisions, Count16 steps) {
   RunInput in;
   in.type = type;
-  in.divisionsEntry = divisions == 48 ? 1 : kCustomDivisionsEntry;
+  in.divisionsEntry = divisions == 48 ? 1 : divisions == 16 ? 0 : kCustomDivisionsEntry;
   in.divisions = divisions;
   in.divisionsText = std::to_string(divisions);
   in.segmentsEntry = 3;
-  in.segmentFraction = 1;
-  in.fractionText = "1";
-  in.segmentsText = in.divisionsText;
+  in.segmentFraction = static_cast<double>(steps) / divisions;
+  in.fractionText = NumberText(in.segmentFraction, ".");
+  in.segmentsText = std::to_string(steps);
   in.winding = 1;
   return in;
 }
+
+RunInput WholeCircle(Count16 type, Count16 divisions) { return Arc(type, divisions, divisions); }
 
 RunInput TubeTorus360(const char* decimalSymbol) {
   RunInput in = WholeCircle(kTorus, 360);
@@ -71,14 +77,32 @@ void BM_EngineTubeTorus360Rlz(benchmark::State& state) {
 BENCHMARK(BM_EngineTubeTorus360Rlz)->Unit(benchmark::kMillisecond);
 
 // Every type of the table, registered at start-up so that a new row is timed
-// without a new line here.
+// without a new line here: at 48 and at 360 divisions the whole circle, or
+// where a type makes no such file the largest of a half, a quarter, an eighth
+// and a sixteenth that it makes (its name then ends in the steps), or else at
+// 16 divisions.
 const bool kEveryTypeRegistered = [] {
+  std::set<std::string> names;
   for (const PrimitiveType& type : PrimitiveTypes()) {
-    for (const Count16 divisions : {Count16{48}, Count16{360}}) {
-      const std::string name =
-          std::string("BM_Engine/") + type.commandName + "/" + std::to_string(divisions);
-      benchmark::RegisterBenchmark(name.c_str(), [&type, divisions](benchmark::State& state) {
-        TimeRun(state, WholeCircle(type.index, divisions));
+    for (const Count16 wanted : {Count16{48}, Count16{360}}) {
+      std::optional<RunInput> made;
+      std::string name;
+      for (const Count16 divisions : {wanted, Count16{16}}) {
+        for (const int part : {1, 2, 4, 8, 16}) {
+          if (divisions % part != 0) continue;
+          const Count16 steps = static_cast<Count16>(divisions / part);
+          RunInput in = Arc(type.index, divisions, steps);
+          if (RunRefusal(in)) continue;
+          name = std::string("BM_Engine/") + type.commandName + "/" + std::to_string(divisions);
+          if (part != 1) name += "/" + std::to_string(steps);
+          made = std::move(in);
+          break;
+        }
+        if (made) break;
+      }
+      if (!made || !names.insert(name).second) continue;
+      benchmark::RegisterBenchmark(name.c_str(), [in = *made](benchmark::State& state) {
+        TimeRun(state, in);
       })->Unit(benchmark::kMicrosecond);
     }
   }
