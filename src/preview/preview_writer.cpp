@@ -10,23 +10,27 @@
 #include "toolkit/atomic_file.h"
 
 namespace quillon {
+namespace {
+
+int OpenTruncated(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+std::string Failed(const std::string& path, int error) {
+  return "cannot write " + path + ": " + std::strerror(error);
+}
+
+}  // namespace
 
 std::optional<std::string> WritePreviewFile(const std::string& path,
-                                            std::initializer_list<std::string_view> pieces,
-                                            const std::atomic<bool>* stop) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
+                                            std::initializer_list<std::string_view> pieces) {
+  const int fd = OpenTruncated(path);
+  if (fd < 0) return Failed(path, errno);
   int error = 0;
-  for (std::string_view piece : pieces) {
-    while (error == 0 && !piece.empty()) {
-      if (stop && stop->load()) break;
-      const std::string_view part = piece.substr(0, kPreviewPart);
-      error = WriteAllTo(fd, part);
-      piece.remove_prefix(part.size());
-    }
-  }
+  for (std::string_view piece : pieces)
+    if (error == 0) error = WriteAllTo(fd, piece);
   ::close(fd);
-  if (error != 0) return "cannot write " + path + ": " + std::strerror(error);
+  if (error != 0) return Failed(path, error);
   return std::nullopt;
 }
 
@@ -49,11 +53,18 @@ void PreviewWriter::Write(std::vector<File> files) {
 }
 
 void PreviewWriter::Abandon() {
-  std::unique_lock lock(mutex_);
-  waiting_.reset();
-  abandoning_ = true;
-  changed_.wait(lock, [this] { return !writing_; });
-  abandoning_ = false;
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_.reset();
+    ++abandoned_;
+  }
+  // Taken away here, on the caller's thread: once this returns the caller
+  // holds the only share of its text.
+  std::vector<std::shared_ptr<const std::string>> texts;
+  {
+    const std::lock_guard lock(textMutex_);
+    texts.swap(texts_);
+  }
 }
 
 void PreviewWriter::Finish() {
@@ -66,6 +77,26 @@ std::optional<PreviewWriter::Failure> PreviewWriter::TakeFailure() {
   return std::exchange(failure_, std::nullopt);
 }
 
+std::optional<std::string> PreviewWriter::WriteFile(const File& file, size_t index,
+                                                    uint64_t set) {
+  const int fd = OpenTruncated(file.path);
+  if (fd < 0) return Failed(file.path, errno);
+  int error = 0;
+  for (size_t done = 0;;) {
+    const std::lock_guard lock(textMutex_);
+    if (abandoned_ != set || index >= texts_.size() || !texts_[index]) break;
+    const std::string_view rest = std::string_view(*texts_[index]).substr(done);
+    const std::string_view part = rest.substr(0, kPreviewPart);
+    error = WriteAllTo(fd, part);
+    done += part.size();
+    if (error != 0 || part.size() == rest.size()) break;
+  }
+  if (error == 0 && abandoned_ == set) error = WriteAllTo(fd, file.tail);
+  ::close(fd);
+  if (error != 0) return Failed(file.path, error);
+  return std::nullopt;
+}
+
 void PreviewWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -75,19 +106,23 @@ void PreviewWriter::Run() {
     std::vector<File> files = std::move(*waiting_);
     waiting_.reset();
     writing_ = true;
+    const uint64_t set = abandoned_;
+    {
+      const std::lock_guard texts(textMutex_);
+      for (File& file : files) texts_.push_back(std::move(file.text));
+    }
     lock.unlock();
     std::optional<Failure> failure;
-    for (File& file : files) {
-      if (abandoning_) break;
-      const std::string_view text = file.text ? std::string_view(*file.text) : std::string_view();
-      if (std::optional<std::string> error =
-              WritePreviewFile(file.path, {text, file.tail}, &abandoning_)) {
-        failure = Failure{file.failure, *error};
+    for (size_t i = 0; i < files.size() && abandoned_ == set; ++i) {
+      if (std::optional<std::string> error = WriteFile(files[i], i, set)) {
+        failure = Failure{files[i].failure, *error};
         break;
       }
     }
-    // The texts are let go before the window hears the set is written.
-    files.clear();
+    {
+      const std::lock_guard texts(textMutex_);
+      texts_.clear();
+    }
     lock.lock();
     if (failure && !failure_) failure_ = std::move(failure);
     writing_ = false;

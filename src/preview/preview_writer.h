@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -45,33 +46,41 @@ class PreviewWriter {
   void Write(std::vector<File> files);
   // Waits until every set handed over is written.
   void Finish();
-  // Gives up the sets handed over: the one under way stops after the part it
-  // is writing, and none that waits is begun. Their files are left as far as
-  // they got, for the next set to rewrite.
+  // Gives up the sets handed over: the one under way stops after the part of
+  // the text it is writing (this waits for that part alone) and lets go of
+  // the text at once, and none that waits is begun. Their files are left as
+  // far as they got, for the next set to rewrite.
   void Abandon();
   // The first failure since the last call, if any.
   std::optional<Failure> TakeFailure();
 
  private:
   void Run();
+  // Writes file `index` of set number `set`, its text taken from texts_;
+  // stops quietly when the set is given up. The error of a failed write.
+  std::optional<std::string> WriteFile(const File& file, size_t index, uint64_t set);
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<std::vector<File>> waiting_;
   bool writing_ = false;
   bool stopping_ = false;
-  std::atomic<bool> abandoning_{false};
   std::optional<Failure> failure_;
   std::thread thread_;
+  // The texts of the set under way, which Abandon takes away. The thread
+  // reads a text only while it holds textMutex_, one part at a time.
+  std::mutex textMutex_;
+  std::vector<std::shared_ptr<const std::string>> texts_;
+  std::atomic<uint64_t> abandoned_{0};  // sets given up so far
 };
 
 // Truncates and rewrites the file in place (a symbolic link planted under its
 // name is refused rather than followed), writing the pieces one after the
-// other; on failure, "cannot write PATH: reason". With `stop`, the writing
-// ends quietly at the first part of kPreviewPart bytes after it turned true.
-inline constexpr size_t kPreviewPart = size_t{1} << 20;
+// other; on failure, "cannot write PATH: reason".
 std::optional<std::string> WritePreviewFile(const std::string& path,
-                                            std::initializer_list<std::string_view> pieces,
-                                            const std::atomic<bool>* stop = nullptr);
+                                            std::initializer_list<std::string_view> pieces);
+
+// The background writer writes a text in parts of this many bytes.
+inline constexpr size_t kPreviewPart = size_t{1} << 18;
 
 }  // namespace quillon

@@ -1,0 +1,63 @@
+// The background writer of the preview files: sets written in order, given up
+// at once, failures told once.
+#include "preview/preview_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "temp_folder.h"
+
+namespace quillon::testing {
+namespace {
+
+using File = PreviewWriter::File;
+
+TEST(PreviewWriter, WritesTheTextAndTailOfEachFileOfTheLastSet) {
+  TempFolder folder;
+  auto text = std::make_shared<const std::string>(3 * kPreviewPart + 7, 'x');
+  PreviewWriter writer;
+  writer.Write({{folder / "a.dat", text, "\r\n", "A"}, {folder / "z.dat", nullptr, "zoom", "Z"}});
+  writer.Write({{folder / "a.dat", text, "\r\nend", "A"}, {folder / "z.dat", nullptr, "zoom2", "Z"}});
+  writer.Finish();
+  EXPECT_EQ(FileText(folder / "a.dat"), *text + "\r\nend");
+  EXPECT_EQ(FileText(folder / "z.dat"), "zoom2");
+  EXPECT_FALSE(writer.TakeFailure());
+  EXPECT_EQ(text.use_count(), 1);
+}
+
+// Once Abandon returns, the caller may change its text in place: the writer
+// holds no share of it, whether the set was waiting or under way.
+TEST(PreviewWriter, AbandonLetsGoOfTheTextAtOnce) {
+  TempFolder folder;
+  auto text = std::make_shared<const std::string>(64 * kPreviewPart, 'x');
+  PreviewWriter writer;
+  for (int i = 0; i < 20; ++i) {
+    writer.Write({{folder / "a.dat", text, "\r\n", "A"}});
+    writer.Abandon();
+    EXPECT_EQ(text.use_count(), 1) << i;
+  }
+  writer.Finish();
+  writer.Write({{folder / "a.dat", nullptr, "after", "A"}});
+  writer.Finish();
+  EXPECT_EQ(FileText(folder / "a.dat"), "after");
+}
+
+TEST(PreviewWriter, AFailedFileEndsItsSetAndIsToldOnce) {
+  TempFolder folder;
+  PreviewWriter writer;
+  writer.Write({{folder / "missing/a.dat", nullptr, "a", "Error in A"},
+                {folder / "z.dat", nullptr, "z", "Error in Z"}});
+  writer.Finish();
+  const std::optional<PreviewWriter::Failure> failure = writer.TakeFailure();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->failure, "Error in A");
+  EXPECT_EQ(failure->error.rfind("cannot write " + folder / "missing/a.dat" + ": ", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(folder / "z.dat"));
+  EXPECT_FALSE(writer.TakeFailure());
+}
+
+}  // namespace
+}  // namespace quillon::testing
