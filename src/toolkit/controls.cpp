@@ -101,12 +101,14 @@ namespace {
 
 // A big text is written once from start to end: huge pages take its memory
 // in a few faults rather than one per 4 kB page. Only the whole huge pages
-// within the buffer are asked for; where the system has none, nothing
-// changes.
+// within the buffer are asked for, and none in its last eighth: room is
+// reserved for the most the text may take, which it seldom fills, and a huge
+// page that the text only begins would be resident all the same. Where the
+// system has no huge pages, nothing changes.
 void PreferHugePages(const std::string& text) {
   constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
   const auto begin = reinterpret_cast<uintptr_t>(text.data());
-  const uintptr_t end = begin + text.capacity();
+  const uintptr_t end = begin + text.capacity() - text.capacity() / 8;
   const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
   const uintptr_t last = end & ~(kHugePage - 1);
   if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
