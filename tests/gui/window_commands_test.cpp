@@ -172,6 +172,10 @@ class FileDialogWatch : public QObject {
 
 TEST_F(WindowCommandsTest, ATerminationSignalInAModalBoxClosesOnceTheHandlerHasReturned) {
   CloseWindowsOnTermination(window.get());
+  // A folder of the test's own, so that another Quillon's files beside the
+  // program cannot count as written here.
+  QTemporaryDir dataDir;
+  form.State.DataDir = dataDir.path().toStdString();
   Click(c().OkButton);
   QtServices::Hooks realBoxes;  // the Reminder box and the save dialog as a user sees them
   services.SetHooks(realBoxes);
