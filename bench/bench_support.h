@@ -8,19 +8,12 @@
 
 #include "shell/run_command.h"
 #include "shell/form1.h"
-#include "toolkit/system_services.h"
+#include "toolkit/windowless_services.h"
 
 namespace quillon {
 
-class QuietServices : public SystemServices {
+class QuietServices : public WindowlessServices {
  public:
-  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
-  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
-  bool ShowSaveDialog(SaveDialog&) override { return false; }
-  void ClearClipboard() override {}
-  void SetClipboardText(std::string_view) override {}
-  std::string ClipboardText() override { return {}; }
-  ScreenSize Screen() override { return {}; }
   std::string LocaleQuarterText() override { return "0.25"; }
   std::string ShortDateText() override { return {}; }
   std::string TimeText() override { return {}; }

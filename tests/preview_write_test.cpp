@@ -3,10 +3,10 @@
 // beside them when missing.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 
 #include "form_fixture.h"
+#include "held_idle_tasks.h"
 #include "generation/origin_markers.h"
 #include "preview/temp_files.h"
 #include "shell/startup.h"
@@ -15,19 +15,7 @@
 namespace quillon::testing {
 namespace {
 
-// An event loop held by the test: idle tasks wait until it runs them.
-class QueuedServices : public ScriptedServices {
- public:
-  void RunWhenIdle(std::function<void()> task) override { idle.push_back(std::move(task)); }
-  void RunIdleTasks() {
-    while (!idle.empty()) {
-      auto task = std::move(idle.front());
-      idle.pop_front();
-      task();
-    }
-  }
-  std::deque<std::function<void()>> idle;
-};
+using QueuedServices = HeldIdleTasks<ScriptedServices>;
 
 class PreviewWriteTest : public ::testing::Test {
  protected:

@@ -5,21 +5,16 @@
 
 #include <string>
 
-#include "toolkit/system_services.h"
+#include "toolkit/windowless_services.h"
 
 namespace quillon::cli {
 
-class GenServices : public SystemServices {
+class GenServices : public WindowlessServices {
  public:
   GenServices(std::string answers, std::string localeQuarter);
 
   void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
   int AskYesNo(std::string_view text, std::string_view title) override;
-  bool ShowSaveDialog(SaveDialog&) override { return false; }
-  void ClearClipboard() override {}
-  void SetClipboardText(std::string_view) override {}
-  std::string ClipboardText() override { return {}; }
-  ScreenSize Screen() override { return {}; }
   std::string LocaleQuarterText() override { return localeQuarter_; }
   // The generator only reads the settings: it leaves the folder uncreated.
   std::string SettingsFolder() override { return SettingsFolderFromEnvironment(); }

@@ -6,24 +6,16 @@
 #include "shell/author_text.h"
 #include "shell/default_settings.h"
 #include "shell/ini_file.h"
-#include "toolkit/system_services.h"
+#include "toolkit/windowless_services.h"
 
 namespace quillon::viewer {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Enough of the platform for reading the settings file: nothing to show, ask
-// or save.
-class ReadingServices : public SystemServices {
+// Enough of the platform for reading the settings file.
+class ReadingServices : public WindowlessServices {
  public:
-  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
-  int AskYesNo(std::string_view, std::string_view) override { return kAnswerNo; }
-  bool ShowSaveDialog(SaveDialog&) override { return false; }
-  void ClearClipboard() override {}
-  void SetClipboardText(std::string_view) override {}
-  std::string ClipboardText() override { return {}; }
-  ScreenSize Screen() override { return {}; }
   // Reading only: the folder stays uncreated.
   std::string SettingsFolder() override { return SettingsFolderFromEnvironment(); }
 };

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
 
 #include "../gen_runner.h"
+#include "../held_idle_tasks.h"
 #include "../real_services.h"
 #include "../temp_folder.h"
 #include "preview/launching.h"
@@ -28,20 +28,11 @@ namespace fs = std::filesystem;
 
 // Real folders and programs; the settings in a folder of the test's, and an
 // event loop held by the test (idle tasks wait until it runs them).
-class WorkflowServices : public FolderServices {
+class WorkflowServices : public HeldIdleTasks<FolderServices> {
  public:
   WorkflowServices(std::string program, std::string settings)
-      : FolderServices(std::move(program)), settings_(std::move(settings)) {}
+      : HeldIdleTasks(std::move(program)), settings_(std::move(settings)) {}
   std::string SettingsFolder() override { return settings_; }
-  void RunWhenIdle(std::function<void()> task) override { idle.push_back(std::move(task)); }
-  void RunIdleTasks() {
-    while (!idle.empty()) {
-      auto task = std::move(idle.front());
-      idle.pop_front();
-      task();
-    }
-  }
-  std::deque<std::function<void()>> idle;
 
  private:
   std::string settings_;
