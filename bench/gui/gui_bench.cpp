@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -21,6 +20,7 @@
 #include <memory>
 
 #include "gui/main_window.h"
+#include "gui/output_view.h"
 #include "gui/qt_services.h"
 #include "panel/divisions_panel.h"
 #include "preview/temp_files.h"
@@ -86,12 +86,12 @@ void BM_OkToShownTorusText(benchmark::State& state) {
   TorusWindow& w = Shared();
   state.counters["maxrss_before_MB"] = PeakRssMegabytes();
   for (auto _ : state) w.RunOk();
-  const QPlainTextEdit* box = w.window->Controls().RichTextBox;
+  const OutputView* box = w.window->Controls().RichTextBox;
   const std::string& text = w.form.RichTextBox.Text();
   state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
   state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
-  state.counters["paragraphs"] = box->document()->blockCount();
-  state.counters["shown"] = box->isVisible() && box->document()->characterCount() > 1;
+  state.counters["rows"] = static_cast<double>(box->RowCount());
+  state.counters["shown"] = box->isVisible() && box->RowCount() > 1;
   state.counters["maxrss_MB"] = PeakRssMegabytes();
 }
 BENCHMARK(BM_OkToShownTorusText)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -101,11 +101,11 @@ BENCHMARK(BM_OkToShownTorusText)->Unit(benchmark::kMillisecond)->Iterations(3);
 void TypeIntoTorusText(benchmark::State& state, int keys) {
   TorusWindow& w = Shared();
   if (w.form.RichTextBox.Text().empty()) w.RunOk();
-  QPlainTextEdit* box = w.window->Controls().RichTextBox;
+  OutputView* box = w.window->Controls().RichTextBox;
   box->setFocus();
-  QTextCursor cursor = box->textCursor();
-  cursor.setPosition(box->document()->findBlockByNumber(40).position());
-  box->setTextCursor(cursor);
+  size_t line40 = 0;
+  for (int i = 0; i < 40; ++i) line40 = w.form.RichTextBox.Text().find('\n', line40) + 1;
+  box->Select(line40, line40);
   const QString tempFile = QString::fromStdString(w.services.PreviewFolder()) + "/QLtemp.dat";
   FinishPreviewWrites(w.form);
   qint64 size = QFileInfo(tempFile).size();
@@ -136,7 +136,7 @@ BENCHMARK(BM_TwelveQuickKeystrokesToPreviewFiles)->Unit(benchmark::kMillisecond)
 void BM_KeystrokeDuringPreviewWrite(benchmark::State& state) {
   TorusWindow& w = Shared();
   if (w.form.RichTextBox.Text().empty()) w.RunOk();
-  QPlainTextEdit* box = w.window->Controls().RichTextBox;
+  OutputView* box = w.window->Controls().RichTextBox;
   box->setFocus();
   for (auto _ : state) {
     state.PauseTiming();

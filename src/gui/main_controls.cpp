@@ -10,6 +10,7 @@
 
 #include "gui/surface_widgets.h"
 #include "gui/main_layout.h"
+#include "gui/output_view.h"
 #include "gui/progress_panel.h"
 
 namespace quillon::gui {
@@ -99,7 +100,7 @@ void CreateCommands(MainControls& c, const TwipsScale& s) {
 }
 
 void CreateOutput(MainControls& c, const TwipsScale& s) {
-  c.RichTextBox = new QPlainTextEdit(c.surface);
+  c.RichTextBox = new OutputView(c.surface);
   c.RichTextBox->setFont(OutputFont());
   c.Picture1 = Placed(new ProgressPanelWidget(c.surface), layout::Picture1, s);
   c.Picture1->hide();

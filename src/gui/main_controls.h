@@ -13,6 +13,7 @@ class QScrollBar;
 namespace quillon::gui {
 
 class FrameWidget;
+class OutputView;
 class ProgressPanelWidget;
 class Surface;
 
@@ -47,7 +48,7 @@ struct MainControls {
   QPushButton* SaveButton = nullptr;
   QPushButton* ExitButton = nullptr;
 
-  QPlainTextEdit* RichTextBox = nullptr;
+  OutputView* RichTextBox = nullptr;
   ProgressPanelWidget* Picture1 = nullptr;
 
   FrameWidget* NotesFrame = nullptr;

@@ -19,6 +19,7 @@
 #include "gui/main_layout.h"
 #include "gui/menu_bar.h"
 #include "gui/options_dialog.h"
+#include "gui/output_view.h"
 #include "gui/output_binding.h"
 #include "gui/progress_panel.h"
 #include "gui/qt_services.h"

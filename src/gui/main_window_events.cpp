@@ -9,6 +9,7 @@
 
 #include "gui/dialog_answers.h"
 #include "gui/main_window.h"
+#include "gui/output_view.h"
 #include "gui/progress_panel.h"
 #include "gui/surface_widgets.h"
 #include "gui/window_geometry.h"

@@ -31,7 +31,7 @@ TEST_F(WindowFamiliesTest, ASlopedCylinderRunShowsWhatTheGeneratorPrints) {
   const std::string expected = GenOutput({"--type", "cylinder-sloped"});
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(Output(), expected);
-  EXPECT_EQ(c().RichTextBox->toPlainText(), AsShown(expected));
+  EXPECT_EQ(c().RichTextBox->ShownText(), AsShown(expected));
   QTest::mouseClick(c().NotesRichTextBox->viewport(), Qt::LeftButton);
   Screenshot("main_window_sloped_cylinder_run");
 }
@@ -48,7 +48,7 @@ TEST_F(WindowFamiliesTest, ARefusalShowsTheRuleAndKeepsTheOutput) {
             "Adapter Ring Hi-Res to Normal is made with 48 divisions only, and a fraction in "
             "16ths of the circle.");
   EXPECT_EQ(Output(), before);
-  EXPECT_EQ(c().RichTextBox->toPlainText(), AsShown(before));
+  EXPECT_EQ(c().RichTextBox->ShownText(), AsShown(before));
 }
 
 TEST_F(WindowFamiliesTest, TheConventionsMarkIsAnOptionMark) {

@@ -63,13 +63,13 @@ TEST_F(WindowRunTest, ARingRunShowsExactlyWhatTheGeneratorPrints) {
   const std::string expected = GenOutput({"--type", "ring", "--divisions", "16"});
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(Output(), expected);
-  EXPECT_EQ(c().RichTextBox->toPlainText(), AsShown(expected));
+  EXPECT_EQ(c().RichTextBox->ShownText(), AsShown(expected));
   EXPECT_TRUE(c().RichTextBox->isVisible());
   EXPECT_FALSE(c().Picture1->isVisible());
   EXPECT_TRUE(c().SaveButton->isEnabled());
   EXPECT_TRUE(c().RenderButton->isEnabled());
   EXPECT_TRUE(window->Action(form.FileMenuSaveAs)->isEnabled());
-  EXPECT_EQ(c().RichTextBox->textCursor().position(), 0);
+  EXPECT_EQ(c().RichTextBox->Caret(), 0u);
   // The run rewrote the preview file from the text.
   EXPECT_EQ(ReadFile(previewFolder.filePath("QLtemp.dat")), expected + "\r\n");
   QTest::mouseClick(c().NotesRichTextBox->viewport(), Qt::LeftButton);
@@ -111,7 +111,7 @@ TEST_F(WindowRunTest, ALargeCustomRunIsShownWholeWithItsProgressDrawn) {
   Click(c().OkButton);
   EXPECT_GT(redraws, 20);
   EXPECT_EQ(Output(), GenOutput({"--type", "torus", "--divisions", "20", "--segments", "4-4"}));
-  EXPECT_EQ(c().RichTextBox->toPlainText(), AsShown(Output()));
+  EXPECT_EQ(c().RichTextBox->ShownText(), AsShown(Output()));
   EXPECT_EQ(c().Picture1->UpperEnd(), form.Picture1.UpperBarEnd);
 }
 
@@ -138,10 +138,10 @@ TEST_F(WindowRunTest, SaveAsWritesTheTextWhereTheDialogSays) {
 
 TEST_F(WindowRunTest, FileNewEmptiesTheOutputAndDisablesSaving) {
   Click(c().OkButton);
-  ASSERT_FALSE(c().RichTextBox->toPlainText().isEmpty());
+  ASSERT_FALSE(c().RichTextBox->ShownText().isEmpty());
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(Output().empty());
-  EXPECT_TRUE(c().RichTextBox->toPlainText().isEmpty());
+  EXPECT_TRUE(c().RichTextBox->ShownText().isEmpty());
   EXPECT_FALSE(c().SaveButton->isEnabled());
   EXPECT_FALSE(c().RenderButton->isEnabled());
   EXPECT_FALSE(c().Render_Vscroll->isEnabled());
@@ -155,10 +155,8 @@ TEST_F(WindowRunTest, TypingInTheOutputReachesTheTextAndThePreviewFile) {
   Click(c().OkButton);
   const std::string generated = Output();
   QTest::mouseClick(c().RichTextBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-  QTextCursor cursor = c().RichTextBox->textCursor();
-  cursor.movePosition(QTextCursor::Start);
-  cursor.movePosition(QTextCursor::Down);
-  c().RichTextBox->setTextCursor(cursor);
+  QTest::keyClick(c().RichTextBox, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(c().RichTextBox, Qt::Key_Down);
   QTest::keyClicks(c().RichTextBox, "X");
   QTest::keyClick(c().RichTextBox, Qt::Key_Return);
   const size_t secondLine = generated.find("\r\n") + 2;

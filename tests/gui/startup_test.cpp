@@ -40,7 +40,7 @@ TEST_F(WindowStartupTest, ShowsTheDesignedStateOfEveryInput) {
   EXPECT_TRUE(c().NotesFrame->isVisible());
   EXPECT_FALSE(c().SettingsFrame->isVisible());
   EXPECT_FALSE(c().Picture1->isVisible());
-  EXPECT_TRUE(c().RichTextBox->toPlainText().isEmpty());
+  EXPECT_TRUE(c().RichTextBox->ShownText().isEmpty());
   EXPECT_TRUE(c().NotesRichTextBox->toPlainText().startsWith("Notes:\n"));
   EXPECT_TRUE(messages.empty());
   Screenshot("main_window_startup");

@@ -42,10 +42,10 @@ TEST_F(WindowCommandsTest, OptionMarksToggleAndTheReducePairIsExclusive) {
 }
 
 TEST_F(WindowCommandsTest, WordWrapWrapsTheOutputAtItsEdge) {
-  EXPECT_EQ(c().RichTextBox->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_FALSE(c().RichTextBox->Wraps());
   QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
   EXPECT_TRUE(form.mnuWordWrap.Checked);
-  EXPECT_EQ(c().RichTextBox->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_TRUE(c().RichTextBox->Wraps());
 }
 
 TEST_F(WindowCommandsTest, NotesHideOnAClickAndReturnFromTheHelpMenu) {
@@ -100,8 +100,8 @@ TEST_F(WindowCommandsTest, EditMenuActsOnTheFocusedBox) {
   QTest::mouseClick(c().RichTextBox->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_TRUE(selectAll->isEnabled());  // a click in a box holding text
   QTest::keyClick(c().RichTextBox, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(c().RichTextBox->textCursor().selectedText().size(),
-            c().RichTextBox->document()->characterCount() - 1);
+  EXPECT_EQ(c().RichTextBox->SelectionStart(), 0u);
+  EXPECT_EQ(c().RichTextBox->SelectionEnd(), form.RichTextBox.Text().size());
   QTest::keyClick(c().RichTextBox, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), AsShown(Output()));
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gui/main_window.h"
+#include "gui/output_view.h"
 #include "gui/qt_services.h"
 #include "shell/form1.h"
 

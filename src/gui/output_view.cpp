@@ -1,0 +1,692 @@
+#include "gui/output_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace quillon::gui {
+namespace {
+
+// Room between the frame and the text, as a plain text edit leaves it.
+constexpr int kMargin = 4;
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Characters (code points) in a run of UTF-8.
+int CountColumns(std::string_view s) {
+  int n = 0;
+  for (const char c : s) n += IsContinuation(c) ? 0 : 1;
+  return n;
+}
+
+// The byte offset `columns` characters into `s`, or its size.
+size_t AdvanceColumns(std::string_view s, int columns) {
+  size_t i = 0;
+  for (; i < s.size(); ++i) {
+    if (IsContinuation(s[i])) continue;
+    if (columns-- == 0) return i;
+  }
+  return s.size();
+}
+
+enum class Kind { Space, Word, Other };
+
+Kind KindOf(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u == ' ' || u == '\t') return Kind::Space;
+  if (u >= 0x80 || std::isalnum(u) || u == '_') return Kind::Word;
+  return Kind::Other;
+}
+
+bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+
+// Any line end (CR LF, CR, LF, a line or paragraph separator) as CR LF.
+std::string WithCrLf(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  std::string out;
+  out.reserve(static_cast<size_t>(utf8.size()));
+  for (qsizetype i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
+    if (c == '\r') {
+      if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+      out += "\r\n";
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else if (c == '\xE2' && i + 2 < utf8.size() && utf8[i + 1] == '\x80' &&
+               (utf8[i + 2] == '\xA8' || utf8[i + 2] == '\xA9')) {
+      out += "\r\n";
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+OutputView::OutputView(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  viewport()->setCursor(Qt::IBeamCursor);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Reindex();
+}
+
+void OutputView::SetSource(Source source) {
+  source_ = std::move(source);
+  TextReplaced();
+}
+
+void OutputView::SetEditor(Editor editor) { editor_ = std::move(editor); }
+
+std::string_view OutputView::Text() const { return source_ ? source_() : std::string_view(); }
+
+void OutputView::TextReplaced() {
+  undo_.clear();
+  redo_.clear();
+  Reindex();
+  anchor_ = caret_ = 0;
+  goalColumn_ = -1;
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+  viewport()->update();
+}
+
+void OutputView::TextEdited() {
+  Reindex();
+  viewport()->update();
+}
+
+void OutputView::Reindex() {
+  const std::string_view text = Text();
+  BuildLines(text);
+  BuildRows(text);
+  indexedSize_ = text.size();
+  anchor_ = std::min(anchor_, text.size());
+  caret_ = std::min(caret_, text.size());
+  UpdateScrollBars();
+}
+
+void OutputView::BuildLines(std::string_view text) {
+  lines_.clear();
+  widest_ = 0;
+  const char* base = text.data();
+  // A segment holds no line feed; a carriage return in it ends a line alone.
+  auto segment = [&](size_t from, size_t to) {
+    while (from < to) {
+      const void* cr = std::memchr(base + from, '\r', to - from);
+      if (!cr) break;
+      const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - base);
+      lines_.push_back({from, at});
+      widest_ = std::max(widest_, at - from);
+      from = at + 1;
+    }
+    lines_.push_back({from, to});
+    widest_ = std::max(widest_, to - from);
+  };
+  size_t from = 0;
+  while (from < text.size()) {
+    const void* lf = std::memchr(base + from, '\n', text.size() - from);
+    if (!lf) break;
+    const size_t at = static_cast<size_t>(static_cast<const char*>(lf) - base);
+    const size_t end = at > from && base[at - 1] == '\r' ? at - 1 : at;
+    segment(from, end);
+    from = at + 1;
+  }
+  segment(from, text.size());
+}
+
+int OutputView::Columns() const {
+  const int cw = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  return std::max(1, (viewport()->width() - 2 * kMargin) / cw);
+}
+
+void OutputView::BuildRows(std::string_view text) {
+  rows_.clear();
+  wrapColumns_ = Columns();
+  if (!wrap_) return;
+  rows_.reserve(lines_.size());
+  const auto columns = static_cast<size_t>(wrapColumns_);
+  for (const Row& line : lines_) {
+    size_t from = line.start;
+    // Fewer bytes than columns: fewer characters too.
+    while (line.end - from > columns) {
+      const size_t cut = from + AdvanceColumns(text.substr(from, line.end - from), wrapColumns_);
+      if (cut >= line.end) break;
+      rows_.push_back({from, cut});
+      from = cut;
+    }
+    rows_.push_back({from, line.end});
+  }
+}
+
+const std::vector<OutputView::Row>& OutputView::Rows() const { return wrap_ ? rows_ : lines_; }
+
+void OutputView::SetWrap(bool wrap) {
+  if (wrap == wrap_) return;
+  wrap_ = wrap;
+  setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  BuildRows(Text());
+  UpdateScrollBars();
+  EnsureCaretVisible();
+  viewport()->update();
+}
+
+void OutputView::UpdateScrollBars() {
+  const QFontMetrics fm = fontMetrics();
+  const int page = std::max(1, (viewport()->height() - kMargin) / fm.lineSpacing());
+  const auto rows = static_cast<int>(std::min<size_t>(Rows().size(), INT32_MAX));
+  verticalScrollBar()->setRange(0, std::max(0, rows - page));
+  verticalScrollBar()->setPageStep(page);
+  verticalScrollBar()->setSingleStep(1);
+  const int cw = fm.horizontalAdvance(QLatin1Char('0'));
+  const int64_t wide = wrap_ ? 0 : static_cast<int64_t>(widest_ + 1) * cw + 2 * kMargin;
+  const int64_t over = std::max<int64_t>(0, wide - viewport()->width());
+  horizontalScrollBar()->setRange(0, static_cast<int>(std::min<int64_t>(over, INT32_MAX)));
+  horizontalScrollBar()->setPageStep(viewport()->width());
+  horizontalScrollBar()->setSingleStep(cw);
+}
+
+void OutputView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  if (wrap_ && Columns() != wrapColumns_) BuildRows(Text());
+  UpdateScrollBars();
+}
+
+void OutputView::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    BuildRows(Text());
+    UpdateScrollBars();
+  }
+}
+
+QString OutputView::ShownText() const {
+  const std::string_view text = Text();
+  std::string shown;
+  shown.reserve(text.size());
+  for (const Row& line : lines_) {
+    if (&line != &lines_.front()) shown += '\n';
+    shown.append(text.substr(line.start, line.end - line.start));
+  }
+  return QString::fromStdString(shown);
+}
+
+size_t OutputView::FirstVisibleRow() const {
+  return static_cast<size_t>(verticalScrollBar()->value());
+}
+
+size_t OutputView::RowOf(size_t position) const {
+  const std::vector<Row>& rows = Rows();
+  // The last row starting at or before the position.
+  const auto after = std::upper_bound(rows.begin(), rows.end(), position,
+                                      [](size_t p, const Row& r) { return p < r.start; });
+  return after == rows.begin() ? 0 : static_cast<size_t>(after - rows.begin() - 1);
+}
+
+int OutputView::ColumnOf(const Row& row, size_t position) const {
+  const std::string_view text = Text();
+  const size_t to = std::clamp(position, row.start, row.end);
+  return CountColumns(text.substr(row.start, to - row.start));
+}
+
+size_t OutputView::PositionInRow(size_t row, int column) const {
+  const Row& r = Rows()[row];
+  return r.start + AdvanceColumns(Text().substr(r.start, r.end - r.start), std::max(0, column));
+}
+
+QPoint OutputView::CaretPoint() const {
+  const QFontMetrics fm = fontMetrics();
+  const size_t row = RowOf(caret_);
+  const int column = ColumnOf(Rows()[row], caret_);
+  const auto shown = static_cast<int64_t>(row) - verticalScrollBar()->value();
+  return {kMargin + column * fm.horizontalAdvance(QLatin1Char('0')) - horizontalScrollBar()->value(),
+          kMargin + static_cast<int>(shown) * fm.lineSpacing()};
+}
+
+size_t OutputView::PositionAt(QPoint point) const {
+  const QFontMetrics fm = fontMetrics();
+  const int cw = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+  const int64_t y = std::max(0, point.y() - kMargin) / fm.lineSpacing();
+  const size_t row = std::min<size_t>(static_cast<size_t>(y + verticalScrollBar()->value()),
+                                      Rows().size() - 1);
+  const int x = point.x() - kMargin + horizontalScrollBar()->value();
+  return PositionInRow(row, (std::max(0, x) + cw / 2) / cw);
+}
+
+void OutputView::paintEvent(QPaintEvent*) {
+  if (Text().size() != indexedSize_) Reindex();
+  const std::string_view text = Text();
+  QPainter painter(viewport());
+  const QFontMetrics fm = fontMetrics();
+  const int cw = fm.horizontalAdvance(QLatin1Char('0'));
+  const int lh = fm.lineSpacing();
+  const int dx = horizontalScrollBar()->value();
+  const std::vector<Row>& rows = Rows();
+  const size_t first = FirstVisibleRow();
+  const size_t count = static_cast<size_t>(viewport()->height() / lh + 2);
+  const size_t selFrom = SelectionStart(), selTo = SelectionEnd();
+  // Characters left of the view are not drawn, so a very long line costs
+  // only what shows of it.
+  const int skip = std::max(0, (dx - kMargin) / std::max(1, cw));
+  const int shown = viewport()->width() / std::max(1, cw) + 2;
+  const QPalette& pal = palette();
+  for (size_t r = first; r < rows.size() && r < first + count; ++r) {
+    const Row& row = rows[r];
+    const int top = kMargin + static_cast<int>(r - first) * lh;
+    const std::string_view line = text.substr(row.start, row.end - row.start);
+    const size_t from = AdvanceColumns(line, skip);
+    const size_t to = from + AdvanceColumns(line.substr(from), shown);
+    const QString part = QString::fromUtf8(line.data() + from, static_cast<qsizetype>(to - from));
+    const int left = kMargin + skip * cw - dx;
+    painter.setPen(pal.color(QPalette::Text));
+    painter.drawText(left, top + fm.ascent(), part);
+    // The selected part, with the line end when it is selected.
+    const bool lastOfLine = r + 1 == rows.size() || rows[r + 1].start != row.end;
+    const size_t rowTo = lastOfLine ? row.end + 1 : row.end;
+    if (selTo > selFrom && selFrom < rowTo && selTo > row.start) {
+      const int c0 = ColumnOf(row, std::max(selFrom, row.start));
+      int c1 = ColumnOf(row, std::min(selTo, row.end));
+      if (lastOfLine && selTo > row.end) ++c1;
+      const QRect mark(kMargin + c0 * cw - dx, top, (c1 - c0) * cw, lh);
+      painter.fillRect(mark, pal.color(QPalette::Highlight));
+      painter.save();
+      painter.setClipRect(mark);
+      painter.setPen(pal.color(QPalette::HighlightedText));
+      painter.drawText(left, top + fm.ascent(), part);
+      painter.restore();
+    }
+  }
+  if (hasFocus() && caretShown_) {
+    const QPoint at = CaretPoint();
+    painter.fillRect(QRect(at.x(), at.y(), 1, lh), pal.color(QPalette::Text));
+  }
+}
+
+void OutputView::Select(size_t anchor, size_t caret) {
+  const std::string_view text = Text();
+  auto held = [&](size_t p) {
+    p = std::min(p, text.size());
+    while (p > 0 && p < text.size() && IsContinuation(text[p])) --p;
+    if (p > 0 && p < text.size() && text[p - 1] == '\r' && text[p] == '\n') --p;
+    return p;
+  };
+  anchor_ = held(anchor);
+  caret_ = held(caret);
+  goalColumn_ = -1;
+  EnsureCaretVisible();
+  RestartBlink();
+  viewport()->update();
+  emit selectionMoved();
+}
+
+void OutputView::MoveTo(size_t position, bool keepAnchor) {
+  caret_ = position;
+  if (!keepAnchor) anchor_ = position;
+  EnsureCaretVisible();
+  RestartBlink();
+  viewport()->update();
+  emit selectionMoved();
+}
+
+void OutputView::EnsureCaretVisible() {
+  const std::vector<Row>& rows = Rows();
+  if (rows.empty()) return;
+  const auto row = static_cast<int>(std::min<size_t>(RowOf(caret_), INT32_MAX));
+  QScrollBar* v = verticalScrollBar();
+  if (row < v->value()) v->setValue(row);
+  else if (row >= v->value() + v->pageStep()) v->setValue(row - v->pageStep() + 1);
+  if (wrap_) return;
+  const int cw = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  const int x = kMargin + ColumnOf(rows[static_cast<size_t>(row)], caret_) * cw;
+  QScrollBar* h = horizontalScrollBar();
+  const int width = viewport()->width();
+  if (x - kMargin < h->value()) h->setValue(std::max(0, x - width / 3));
+  else if (x + kMargin > h->value() + width) h->setValue(x + kMargin - width + width / 3);
+}
+
+size_t OutputView::NextPosition(size_t p) const {
+  const std::string_view text = Text();
+  if (p >= text.size()) return text.size();
+  if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') return p + 2;
+  ++p;
+  while (p < text.size() && IsContinuation(text[p])) ++p;
+  return p;
+}
+
+size_t OutputView::PreviousPosition(size_t p) const {
+  const std::string_view text = Text();
+  if (p == 0) return 0;
+  if (p >= 2 && text[p - 1] == '\n' && text[p - 2] == '\r') return p - 2;
+  --p;
+  while (p > 0 && IsContinuation(text[p])) --p;
+  return p;
+}
+
+size_t OutputView::NextWord(size_t p) const {
+  const std::string_view text = Text();
+  if (p >= text.size()) return text.size();
+  if (IsBreak(text[p])) {
+    p = NextPosition(p);
+  } else {
+    const Kind kind = KindOf(text[p]);
+    while (p < text.size() && !IsBreak(text[p]) && KindOf(text[p]) == kind) ++p;
+  }
+  while (p < text.size() && KindOf(text[p]) == Kind::Space) ++p;
+  return p;
+}
+
+size_t OutputView::PreviousWord(size_t p) const {
+  const std::string_view text = Text();
+  while (p > 0 && KindOf(text[p - 1]) == Kind::Space) --p;
+  if (p == 0) return 0;
+  if (IsBreak(text[p - 1])) return PreviousPosition(p);
+  const Kind kind = KindOf(text[p - 1]);
+  while (p > 0 && !IsBreak(text[p - 1]) && KindOf(text[p - 1]) == kind) --p;
+  return p;
+}
+
+std::string OutputView::SelectedText() const {
+  return std::string(Text().substr(SelectionStart(), SelectionEnd() - SelectionStart()));
+}
+
+QString OutputView::SelectedLines() const {
+  const std::string_view s = Text().substr(SelectionStart(), SelectionEnd() - SelectionStart());
+  std::string lines;
+  lines.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r') {
+      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+      lines += '\n';
+    } else {
+      lines += s[i];
+    }
+  }
+  return QString::fromStdString(lines);
+}
+
+bool OutputView::Edit(size_t at, size_t count, std::string_view with, bool typing) {
+  if (!editor_) return false;
+  Step step{at, std::string(Text().substr(at, count)), std::string(with), anchor_, caret_, typing};
+  if (!editor_(at, count, with)) return false;
+  if (Text().size() != indexedSize_) Reindex();
+  caret_ = anchor_ = std::min(at + with.size(), Text().size());
+  goalColumn_ = -1;
+  redo_.clear();
+  Step* last = undo_.empty() ? nullptr : &undo_.back();
+  // Characters typed one after another are taken back together.
+  if (typing && count == 0 && last && last->typing && last->removed.empty() &&
+      last->at + last->added.size() == at && with.find('\r') == std::string_view::npos) {
+    last->added += with;
+  } else {
+    undo_.push_back(std::move(step));
+  }
+  EnsureCaretVisible();
+  viewport()->update();
+  emit selectionMoved();
+  return true;
+}
+
+void OutputView::Type(const QString& text) {
+  const size_t from = SelectionStart();
+  Edit(from, SelectionEnd() - from, WithCrLf(text), true);
+}
+
+void OutputView::DeleteSelection() {
+  if (SelectionEnd() > SelectionStart())
+    Edit(SelectionStart(), SelectionEnd() - SelectionStart(), {}, false);
+}
+
+void OutputView::Undo() {
+  if (undo_.empty() || !editor_) return;
+  Step step = std::move(undo_.back());
+  undo_.pop_back();
+  if (!editor_(step.at, step.added.size(), step.removed)) return;
+  if (Text().size() != indexedSize_) Reindex();
+  const size_t anchor = step.anchorBefore, caret = step.caretBefore;
+  redo_.push_back(std::move(step));
+  Select(anchor, caret);
+  emit selectionMoved();
+}
+
+void OutputView::Redo() {
+  if (redo_.empty() || !editor_) return;
+  Step step = std::move(redo_.back());
+  redo_.pop_back();
+  if (!editor_(step.at, step.removed.size(), step.added)) return;
+  if (Text().size() != indexedSize_) Reindex();
+  const size_t caret = step.at + step.added.size();
+  step.typing = false;
+  undo_.push_back(std::move(step));
+  Select(caret, caret);
+  emit selectionMoved();
+}
+
+void OutputView::Copy() const {
+  if (SelectionEnd() > SelectionStart()) QApplication::clipboard()->setText(SelectedLines());
+}
+
+void OutputView::Cut() {
+  Copy();
+  DeleteSelection();
+}
+
+void OutputView::Paste() {
+  const QString text = QApplication::clipboard()->text();
+  if (!text.isEmpty()) Type(text);
+}
+
+void OutputView::SelectAll() {
+  anchor_ = 0;
+  MoveTo(Text().size(), true);
+}
+
+size_t OutputView::LineStartOf(size_t position) const { return Rows()[RowOf(position)].start; }
+
+size_t OutputView::LineEndOf(size_t position) const { return Rows()[RowOf(position)].end; }
+
+void OutputView::keyPressEvent(QKeyEvent* e) {
+  const std::string_view text = Text();
+  const std::vector<Row>& rows = Rows();
+  auto vertical = [&](int64_t by, bool keep) {
+    const size_t row = RowOf(caret_);
+    if (goalColumn_ < 0) goalColumn_ = ColumnOf(rows[row], caret_);
+    const int goal = goalColumn_;
+    const int64_t to = std::clamp<int64_t>(static_cast<int64_t>(row) + by, 0,
+                                           static_cast<int64_t>(rows.size()) - 1);
+    size_t position = PositionInRow(static_cast<size_t>(to), goal);
+    if (to == static_cast<int64_t>(row)) position = by < 0 ? rows[row].start : rows[row].end;
+    if (std::abs(by) > 1) {
+      QScrollBar* v = verticalScrollBar();
+      v->setValue(v->value() + static_cast<int>(by));
+    }
+    MoveTo(position, keep);
+    goalColumn_ = goal;
+  };
+  const int page = std::max(1, verticalScrollBar()->pageStep());
+  struct Move {
+    QKeySequence::StandardKey move, select;
+    std::function<void(bool)> go;
+  };
+  const Move moves[] = {
+      {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar,
+       [&](bool k) { MoveTo(!k && caret_ != anchor_ ? SelectionEnd() : NextPosition(caret_), k); }},
+      {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+       [&](bool k) {
+         MoveTo(!k && caret_ != anchor_ ? SelectionStart() : PreviousPosition(caret_), k);
+       }},
+      {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord,
+       [&](bool k) { MoveTo(NextWord(caret_), k); }},
+      {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord,
+       [&](bool k) { MoveTo(PreviousWord(caret_), k); }},
+      {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, [&](bool k) { vertical(1, k); }},
+      {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine,
+       [&](bool k) { vertical(-1, k); }},
+      {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage,
+       [&](bool k) { vertical(page, k); }},
+      {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage,
+       [&](bool k) { vertical(-page, k); }},
+      {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
+       [&](bool k) { MoveTo(LineStartOf(caret_), k); }},
+      {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
+       [&](bool k) { MoveTo(LineEndOf(caret_), k); }},
+      {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
+       [&](bool k) { MoveTo(0, k); }},
+      {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument,
+       [&](bool k) { MoveTo(text.size(), k); }},
+  };
+  for (const Move& m : moves) {
+    if (e->matches(m.move) || e->matches(m.select)) {
+      const bool keep = e->matches(m.select);
+      m.go(keep);
+      // Up and down keep the column they started from.
+      const auto index = &m - moves;
+      if (index < 4 || index >= 8) goalColumn_ = -1;
+      e->accept();
+      return;
+    }
+  }
+  if (e->matches(QKeySequence::Undo)) return Undo();
+  if (e->matches(QKeySequence::Redo)) return Redo();
+  if (e->matches(QKeySequence::Copy)) return Copy();
+  if (e->matches(QKeySequence::Cut)) return Cut();
+  if (e->matches(QKeySequence::Paste)) return Paste();
+  if (e->matches(QKeySequence::SelectAll)) return SelectAll();
+  const bool selected = SelectionEnd() > SelectionStart();
+  if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
+    if (selected) return DeleteSelection();
+    const size_t from = PreviousPosition(caret_);
+    if (from < caret_) Edit(from, caret_ - from, {}, false);
+    return;
+  }
+  if (e->matches(QKeySequence::Delete)) {
+    if (selected) return DeleteSelection();
+    const size_t to = NextPosition(caret_);
+    if (to > caret_) Edit(caret_, to - caret_, {}, false);
+    return;
+  }
+  if (e->matches(QKeySequence::DeleteStartOfWord) && !selected) {
+    const size_t from = PreviousWord(caret_);
+    if (from < caret_) Edit(from, caret_ - from, {}, false);
+    return;
+  }
+  if (e->matches(QKeySequence::DeleteEndOfWord) && !selected) {
+    const size_t to = NextWord(caret_);
+    if (to > caret_) Edit(caret_, to - caret_, {}, false);
+    return;
+  }
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return Type(QStringLiteral("\n"));
+  const QString typed = e->text();
+  if (!typed.isEmpty() &&
+      std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c == '\t'; })) {
+    Type(typed);
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(e);
+}
+
+bool OutputView::focusNextPrevChild(bool) { return false; }
+
+void OutputView::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().isEmpty()) Type(e->commitString());
+  e->accept();
+}
+
+QVariant OutputView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImCursorRectangle)
+    return QRect(CaretPoint(), QSize(1, fontMetrics().lineSpacing()));
+  if (query == Qt::ImEnabled) return true;
+  return QAbstractScrollArea::inputMethodQuery(query);
+}
+
+void OutputView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  dragging_ = true;
+  MoveTo(PositionAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+  goalColumn_ = -1;
+}
+
+void OutputView::mouseMoveEvent(QMouseEvent* e) {
+  if (dragging_ && (e->buttons() & Qt::LeftButton))
+    MoveTo(PositionAt(e->position().toPoint()), true);
+}
+
+void OutputView::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) dragging_ = false;
+}
+
+void OutputView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const std::string_view text = Text();
+  const size_t at = PositionAt(e->position().toPoint());
+  size_t from = at, to = at;
+  const size_t lineFrom = LineStartOf(at), lineTo = LineEndOf(at);
+  const size_t probe = at < lineTo ? at : (at > lineFrom ? at - 1 : at);
+  if (probe < lineTo) {
+    const Kind kind = KindOf(text[probe]);
+    from = probe;
+    to = probe;
+    while (from > lineFrom && KindOf(text[from - 1]) == kind) --from;
+    while (to < lineTo && KindOf(text[to]) == kind) ++to;
+  }
+  anchor_ = from;
+  MoveTo(to, true);
+}
+
+void OutputView::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu menu(this);
+  const bool selected = SelectionEnd() > SelectionStart();
+  menu.addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { Undo(); })->setEnabled(CanUndo());
+  menu.addAction(tr("&Redo"), QKeySequence::Redo, this, [this] { Redo(); })->setEnabled(CanRedo());
+  menu.addSeparator();
+  menu.addAction(tr("Cu&t"), QKeySequence::Cut, this, [this] { Cut(); })->setEnabled(selected);
+  menu.addAction(tr("&Copy"), QKeySequence::Copy, this, [this] { Copy(); })->setEnabled(selected);
+  menu.addAction(tr("&Paste"), QKeySequence::Paste, this, [this] { Paste(); })
+      ->setEnabled(!QApplication::clipboard()->text().isEmpty());
+  menu.addAction(tr("Delete"), this, [this] { DeleteSelection(); })->setEnabled(selected);
+  menu.addSeparator();
+  menu.addAction(tr("Select All"), QKeySequence::SelectAll, this, [this] { SelectAll(); })
+      ->setEnabled(!Text().empty());
+  menu.exec(e->globalPos());
+}
+
+void OutputView::RestartBlink() {
+  caretShown_ = true;
+  if (blinkTimer_) killTimer(blinkTimer_);
+  blinkTimer_ = 0;
+  const int flash = QApplication::cursorFlashTime();
+  if (hasFocus() && flash > 0) blinkTimer_ = startTimer(flash / 2);
+}
+
+void OutputView::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  RestartBlink();
+  viewport()->update();
+}
+
+void OutputView::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  if (blinkTimer_) killTimer(blinkTimer_);
+  blinkTimer_ = 0;
+  viewport()->update();
+}
+
+void OutputView::timerEvent(QTimerEvent* e) {
+  if (e->timerId() != blinkTimer_) return QAbstractScrollArea::timerEvent(e);
+  caretShown_ = !caretShown_;
+  viewport()->update(QRect(CaretPoint(), QSize(1, fontMetrics().lineSpacing())));
+}
+
+}  // namespace quillon::gui

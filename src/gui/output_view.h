@@ -1,0 +1,148 @@
+// The output box's widget: draws the visible lines straight from the text the
+// logic keeps (UTF-8, lines ended by CR LF, a lone CR or LF), so that a big
+// output is held once, not again in a text document. Positions are byte
+// offsets into that text; the caret never stands inside a character or
+// between the CR and LF of a line end. Edits go out through the editor
+// callback, which changes the text and tells the view.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon::gui {
+
+class OutputView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  // The text as it is now; called whenever the view reads it.
+  using Source = std::function<std::string_view()>;
+  // Replaces `count` bytes from `at` with `with`; false when it could not.
+  using Editor = std::function<bool(size_t at, size_t count, std::string_view with)>;
+
+  explicit OutputView(QWidget* parent = nullptr);
+
+  void SetSource(Source source);
+  void SetEditor(Editor editor);
+
+  // A new text from elsewhere: the caret goes to the start and the undo
+  // history is dropped.
+  void TextReplaced();
+  // The user's edit made by the editor: the index follows the text.
+  void TextEdited();
+
+  void SetWrap(bool wrap);
+  bool Wraps() const { return wrap_; }
+
+  // The selection from `anchor` to `caret`, each held within the text.
+  void Select(size_t anchor, size_t caret);
+  size_t Anchor() const { return anchor_; }
+  size_t Caret() const { return caret_; }
+  size_t SelectionStart() const { return std::min(anchor_, caret_); }
+  size_t SelectionEnd() const { return std::max(anchor_, caret_); }
+  std::string SelectedText() const;
+  // The text of the selection as the clipboard takes it (lines ended by LF).
+  QString SelectedLines() const;
+
+  // The text as shown: the lines, each ended by "\n" but the last.
+  QString ShownText() const;
+
+  // The shown rows (visual lines when wrapping) and the first one in view.
+  size_t RowCount() const { return rows_.size(); }
+  size_t FirstVisibleRow() const;
+  // Where the caret is drawn, in viewport pixels.
+  QPoint CaretPoint() const;
+  // The position nearest to a viewport point.
+  size_t PositionAt(QPoint point) const;
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  void Undo();
+  void Redo();
+  void Cut();
+  void Copy() const;
+  void Paste();
+  void DeleteSelection();
+  void SelectAll();
+  // Replaces the selection with `text` (any line ends become CR LF) as the
+  // user's own edit.
+  void Type(const QString& text);
+
+ signals:
+  void selectionMoved();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // Tab is typed into the text.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  struct Row {
+    size_t start = 0, end = 0;  // end before the line end
+  };
+  struct Step {
+    size_t at = 0;
+    std::string removed, added;
+    size_t anchorBefore = 0, caretBefore = 0;
+    bool typing = false;
+  };
+
+  std::string_view Text() const;
+  const std::vector<Row>& Rows() const;
+  void Reindex();
+  void BuildLines(std::string_view text);
+  void BuildRows(std::string_view text);
+  void UpdateScrollBars();
+  int Columns() const;  // wrap width in characters
+  size_t RowOf(size_t position) const;
+  int ColumnOf(const Row& row, size_t position) const;
+  size_t PositionInRow(size_t row, int column) const;
+  void MoveTo(size_t position, bool keepAnchor);
+  void EnsureCaretVisible();
+  size_t NextPosition(size_t position) const;
+  size_t PreviousPosition(size_t position) const;
+  size_t NextWord(size_t position) const;
+  size_t PreviousWord(size_t position) const;
+  size_t LineStartOf(size_t position) const;
+  size_t LineEndOf(size_t position) const;
+  // The user's edit: `count` bytes from `at` replaced by `with`.
+  bool Edit(size_t at, size_t count, std::string_view with, bool typing);
+  void RestartBlink();
+
+  Source source_;
+  Editor editor_;
+  // Lines: where each starts and where its text ends.
+  std::vector<Row> lines_;
+  // Rows shown: the lines themselves, or their wrapped parts.
+  std::vector<Row> rows_;
+  size_t indexedSize_ = 0;
+  size_t widest_ = 0;  // bytes of the longest row
+  bool wrap_ = false;
+  int wrapColumns_ = 0;
+  size_t anchor_ = 0, caret_ = 0;
+  int goalColumn_ = -1;  // kept by up and down moves
+  std::vector<Step> undo_, redo_;
+  bool dragging_ = false;
+  bool caretShown_ = true;
+  int blinkTimer_ = 0;
+};
+
+}  // namespace quillon::gui
