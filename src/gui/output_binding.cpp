@@ -79,7 +79,7 @@ bool OutputBinding::Edit(size_t at, size_t count, std::string_view with) {
     // show it as a new text.
     if (model_.Revision() == before + 1) {
       shown_ = model_.Revision();
-      widget_->TextEdited();
+      widget_->TextEdited(at, count, with.size());
     }
   });
 }

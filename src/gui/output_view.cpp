@@ -104,8 +104,40 @@ void OutputView::TextReplaced() {
   viewport()->update();
 }
 
-void OutputView::TextEdited() {
-  Reindex();
+void OutputView::TextEdited(size_t at, size_t removed, size_t added) {
+  const std::string_view text = Text();
+  if (lines_.empty() || indexedSize_ + added < removed || indexedSize_ + added - removed != text.size()) {
+    Reindex();
+    viewport()->update();
+    return;
+  }
+  // From the line holding the byte before the edit (a CR there may now pair
+  // with an LF) to the first line that starts clear of the edit: the lines
+  // after that one start where they did, moved by the edit's size.
+  auto after = [&](size_t p) {
+    return std::upper_bound(lines_.begin(), lines_.end(), p,
+                            [](size_t q, const Row& r) { return q < r.start; });
+  };
+  const auto first = at == 0 ? lines_.begin() : after(at - 1) - 1;
+  const auto kept = after(at + removed + 1);
+  const size_t from = first->start;
+  const size_t to = kept == lines_.end() ? text.size() : kept->start + added - removed;
+  std::vector<Row> fresh;
+  ScanLines(text, from, to, fresh);
+  if (kept != lines_.end()) fresh.pop_back();  // the kept line itself
+  const auto firstIndex = first - lines_.begin();
+  auto rest = lines_.erase(first, kept);
+  for (auto it = rest; it != lines_.end(); ++it) {
+    it->start = it->start + added - removed;
+    it->end = it->end + added - removed;
+  }
+  lines_.insert(lines_.begin() + firstIndex, fresh.begin(), fresh.end());
+  for (const Row& r : fresh) widest_ = std::max(widest_, r.end - r.start);
+  indexedSize_ = text.size();
+  if (wrap_) BuildRows(text);
+  anchor_ = std::min(anchor_, text.size());
+  caret_ = std::min(caret_, text.size());
+  UpdateScrollBars();
   viewport()->update();
 }
 
@@ -121,31 +153,33 @@ void OutputView::Reindex() {
 
 void OutputView::BuildLines(std::string_view text) {
   lines_.clear();
+  ScanLines(text, 0, text.size(), lines_);
   widest_ = 0;
+  for (const Row& r : lines_) widest_ = std::max(widest_, r.end - r.start);
+}
+
+void OutputView::ScanLines(std::string_view text, size_t from, size_t to, std::vector<Row>& out) {
   const char* base = text.data();
   // A segment holds no line feed; a carriage return in it ends a line alone.
-  auto segment = [&](size_t from, size_t to) {
-    while (from < to) {
-      const void* cr = std::memchr(base + from, '\r', to - from);
+  auto segment = [&](size_t start, size_t end) {
+    while (start < end) {
+      const void* cr = std::memchr(base + start, '\r', end - start);
       if (!cr) break;
       const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - base);
-      lines_.push_back({from, at});
-      widest_ = std::max(widest_, at - from);
-      from = at + 1;
+      out.push_back({start, at});
+      start = at + 1;
     }
-    lines_.push_back({from, to});
-    widest_ = std::max(widest_, to - from);
+    out.push_back({start, end});
   };
-  size_t from = 0;
-  while (from < text.size()) {
-    const void* lf = std::memchr(base + from, '\n', text.size() - from);
+  while (from < to) {
+    const void* lf = std::memchr(base + from, '\n', to - from);
     if (!lf) break;
     const size_t at = static_cast<size_t>(static_cast<const char*>(lf) - base);
     const size_t end = at > from && base[at - 1] == '\r' ? at - 1 : at;
     segment(from, end);
     from = at + 1;
   }
-  segment(from, text.size());
+  segment(from, to);
 }
 
 int OutputView::Columns() const {
@@ -588,8 +622,10 @@ void OutputView::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return Type(QStringLiteral("\n"));
+  // Control with a letter is a command, never text.
+  const Qt::KeyboardModifiers command = e->modifiers() & ~Qt::ShiftModifier;
   const QString typed = e->text();
-  if (!typed.isEmpty() &&
+  if (!typed.isEmpty() && command != Qt::ControlModifier &&
       std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c == '\t'; })) {
     Type(typed);
     return;

@@ -33,8 +33,9 @@ class OutputView : public QAbstractScrollArea {
   // A new text from elsewhere: the caret goes to the start and the undo
   // history is dropped.
   void TextReplaced();
-  // The user's edit made by the editor: the index follows the text.
-  void TextEdited();
+  // The editor replaced `removed` bytes from `at` with `added` bytes: the
+  // line index is patched around them.
+  void TextEdited(size_t at, size_t removed, size_t added);
 
   void SetWrap(bool wrap);
   bool Wraps() const { return wrap_; }
@@ -53,7 +54,7 @@ class OutputView : public QAbstractScrollArea {
   QString ShownText() const;
 
   // The shown rows (visual lines when wrapping) and the first one in view.
-  size_t RowCount() const { return rows_.size(); }
+  size_t RowCount() const { return Rows().size(); }
   size_t FirstVisibleRow() const;
   // Where the caret is drawn, in viewport pixels.
   QPoint CaretPoint() const;
@@ -109,6 +110,9 @@ class OutputView : public QAbstractScrollArea {
   const std::vector<Row>& Rows() const;
   void Reindex();
   void BuildLines(std::string_view text);
+  // Appends the lines starting in from..to (from a line's start, to one's
+  // start or the text's end) to `out`.
+  void ScanLines(std::string_view text, size_t from, size_t to, std::vector<Row>& out);
   void BuildRows(std::string_view text);
   void UpdateScrollBars();
   int Columns() const;  // wrap width in characters
