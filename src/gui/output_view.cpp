@@ -197,8 +197,13 @@ void OutputView::BuildRows(std::string_view text) {
     size_t from = line.start;
     // Fewer bytes than columns: fewer characters too.
     while (line.end - from > columns) {
-      const size_t cut = from + AdvanceColumns(text.substr(from, line.end - from), wrapColumns_);
+      size_t cut = from + AdvanceColumns(text.substr(from, line.end - from), wrapColumns_);
       if (cut >= line.end) break;
+      // After the row's last space, as a text edit wraps; a row without one
+      // is cut where it is full.
+      const std::string_view part = text.substr(from, cut - from);
+      const size_t space = part.find_last_of(' ');
+      if (space != std::string_view::npos && space + 1 < part.size()) cut = from + space + 1;
       rows_.push_back({from, cut});
       from = cut;
     }

@@ -286,6 +286,16 @@ TEST_F(OutputViewTest, WrapBreaksLinesAtTheWidthAndScrollsByRows) {
   EXPECT_EQ(view.RowCount(), 3u);
 }
 
+TEST_F(OutputViewTest, WrapBreaksAfterTheLastSpaceThatFits) {
+  view.SetWrap(true);
+  const int columns = (view.viewport()->width() - 8) / view.fontMetrics().horizontalAdvance('0');
+  const std::string word(static_cast<size_t>(columns) - 3, 'w');
+  SetText(word + " next part\r\n");
+  ASSERT_EQ(view.RowCount(), 3u);
+  view.Select(word.size() + 2, word.size() + 2);  // in "next"
+  EXPECT_EQ(view.CaretPoint().x(), view.fontMetrics().horizontalAdvance('0') + 4);
+}
+
 TEST_F(OutputViewTest, TheCaretIsKeptInView) {
   std::string lines;
   for (int i = 0; i < 1000; ++i) lines += "line " + std::to_string(i) + "\r\n";
