@@ -305,8 +305,12 @@ size_t OutputView::PositionAt(QPoint point) const {
   return PositionInRow(row, (std::max(0, x) + cw / 2) / cw);
 }
 
-void OutputView::paintEvent(QPaintEvent*) {
+void OutputView::Fresh() {
   if (Text().size() != indexedSize_) Reindex();
+}
+
+void OutputView::paintEvent(QPaintEvent*) {
+  Fresh();
   const std::string_view text = Text();
   QPainter painter(viewport());
   const QFontMetrics fm = fontMetrics();
@@ -328,7 +332,9 @@ void OutputView::paintEvent(QPaintEvent*) {
     const std::string_view line = text.substr(row.start, row.end - row.start);
     const size_t from = AdvanceColumns(line, skip);
     const size_t to = from + AdvanceColumns(line.substr(from), shown);
-    const QString part = QString::fromUtf8(line.data() + from, static_cast<qsizetype>(to - from));
+    QString part = QString::fromUtf8(line.data() + from, static_cast<qsizetype>(to - from));
+    // One column for a tab, as the caret counts it.
+    part.replace(QLatin1Char('\t'), QLatin1Char(' '));
     const int left = kMargin + skip * cw - dx;
     painter.setPen(pal.color(QPalette::Text));
     painter.drawText(left, top + fm.ascent(), part);
@@ -537,6 +543,7 @@ size_t OutputView::LineStartOf(size_t position) const { return Rows()[RowOf(posi
 size_t OutputView::LineEndOf(size_t position) const { return Rows()[RowOf(position)].end; }
 
 void OutputView::keyPressEvent(QKeyEvent* e) {
+  Fresh();
   const std::string_view text = Text();
   const std::vector<Row>& rows = Rows();
   auto vertical = [&](int64_t by, bool keep) {
@@ -641,6 +648,7 @@ void OutputView::keyPressEvent(QKeyEvent* e) {
 bool OutputView::focusNextPrevChild(bool) { return false; }
 
 void OutputView::inputMethodEvent(QInputMethodEvent* e) {
+  Fresh();
   if (!e->commitString().isEmpty()) Type(e->commitString());
   e->accept();
 }
@@ -653,6 +661,7 @@ QVariant OutputView::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void OutputView::mousePressEvent(QMouseEvent* e) {
+  Fresh();
   if (e->button() != Qt::LeftButton) return;
   dragging_ = true;
   MoveTo(PositionAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
@@ -660,6 +669,7 @@ void OutputView::mousePressEvent(QMouseEvent* e) {
 }
 
 void OutputView::mouseMoveEvent(QMouseEvent* e) {
+  Fresh();
   if (dragging_ && (e->buttons() & Qt::LeftButton))
     MoveTo(PositionAt(e->position().toPoint()), true);
 }
@@ -669,6 +679,7 @@ void OutputView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void OutputView::mouseDoubleClickEvent(QMouseEvent* e) {
+  Fresh();
   if (e->button() != Qt::LeftButton) return;
   const std::string_view text = Text();
   const size_t at = PositionAt(e->position().toPoint());
@@ -687,6 +698,7 @@ void OutputView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void OutputView::contextMenuEvent(QContextMenuEvent* e) {
+  Fresh();
   QMenu menu(this);
   const bool selected = SelectionEnd() > SelectionStart();
   menu.addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { Undo(); })->setEnabled(CanUndo());

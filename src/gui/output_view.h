@@ -109,6 +109,8 @@ class OutputView : public QAbstractScrollArea {
   std::string_view Text() const;
   const std::vector<Row>& Rows() const;
   void Reindex();
+  // Reindexes a text whose size changed behind the view's back.
+  void Fresh();
   void BuildLines(std::string_view text);
   // Appends the lines starting in from..to (from a line's start, to one's
   // start or the text's end) to `out`.

@@ -312,7 +312,7 @@ TEST_F(OutputViewTest, TheCaretIsKeptInView) {
   EXPECT_TRUE(view.viewport()->rect().contains(view.CaretPoint()));
 }
 
-TEST_F(OutputViewTest, TabStaysInTheBox) {
+TEST_F(OutputViewTest, TabIsTypedAndTakesOneColumn) {
   QWidget other;
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -320,6 +320,7 @@ TEST_F(OutputViewTest, TabStaysInTheBox) {
   QTest::keyClick(&view, Qt::Key_Tab);
   EXPECT_EQ(text, "\t");
   EXPECT_TRUE(view.hasFocus());
+  EXPECT_EQ(view.CaretPoint().x(), 4 + view.fontMetrics().horizontalAdvance('0'));  // one column
 }
 
 }  // namespace
