@@ -125,13 +125,19 @@ void OutputView::TextEdited(size_t at, size_t removed, size_t added) {
   std::vector<Row> fresh;
   ScanLines(text, from, to, fresh);
   if (kept != lines_.end()) fresh.pop_back();  // the kept line itself
-  const auto firstIndex = first - lines_.begin();
-  auto rest = lines_.erase(first, kept);
-  for (auto it = rest; it != lines_.end(); ++it) {
+  for (auto it = kept; it != lines_.end(); ++it) {
     it->start = it->start + added - removed;
     it->end = it->end + added - removed;
   }
-  lines_.insert(lines_.begin() + firstIndex, fresh.begin(), fresh.end());
+  // A key within a line leaves the count of lines as it was: no move of
+  // the lines after it.
+  if (static_cast<size_t>(kept - first) == fresh.size()) {
+    std::copy(fresh.begin(), fresh.end(), first);
+  } else {
+    const auto firstIndex = first - lines_.begin();
+    lines_.erase(first, kept);
+    lines_.insert(lines_.begin() + firstIndex, fresh.begin(), fresh.end());
+  }
   for (const Row& r : fresh) widest_ = std::max(widest_, r.end - r.start);
   indexedSize_ = text.size();
   if (wrap_) BuildRows(text);
