@@ -468,11 +468,16 @@ QString OutputView::SelectedLines() const {
   return QString::fromStdString(lines);
 }
 
+bool OutputView::Apply(size_t at, size_t count, std::string_view with) {
+  if (!editor_ || !editor_(at, count, with)) return false;
+  if (Text().size() != indexedSize_) Reindex();
+  return true;
+}
+
 bool OutputView::Edit(size_t at, size_t count, std::string_view with, bool typing) {
   if (!editor_) return false;
   Step step{at, std::string(Text().substr(at, count)), std::string(with), anchor_, caret_, typing};
-  if (!editor_(at, count, with)) return false;
-  if (Text().size() != indexedSize_) Reindex();
+  if (!Apply(at, count, with)) return false;
   caret_ = anchor_ = std::min(at + with.size(), Text().size());
   goalColumn_ = -1;
   redo_.clear();
@@ -504,8 +509,7 @@ void OutputView::Undo() {
   if (undo_.empty() || !editor_) return;
   Step step = std::move(undo_.back());
   undo_.pop_back();
-  if (!editor_(step.at, step.added.size(), step.removed)) return;
-  if (Text().size() != indexedSize_) Reindex();
+  if (!Apply(step.at, step.added.size(), step.removed)) return;
   const size_t anchor = step.anchorBefore, caret = step.caretBefore;
   redo_.push_back(std::move(step));
   Select(anchor, caret);
@@ -516,8 +520,7 @@ void OutputView::Redo() {
   if (redo_.empty() || !editor_) return;
   Step step = std::move(redo_.back());
   redo_.pop_back();
-  if (!editor_(step.at, step.removed.size(), step.added)) return;
-  if (Text().size() != indexedSize_) Reindex();
+  if (!Apply(step.at, step.removed.size(), step.added)) return;
   const size_t caret = step.at + step.added.size();
   step.typing = false;
   undo_.push_back(std::move(step));

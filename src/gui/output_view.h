@@ -107,6 +107,8 @@ class OutputView : public QAbstractScrollArea {
   };
 
   std::string_view Text() const;
+  // Makes an edit through the model and keeps the line index with the text.
+  bool Apply(size_t at, size_t count, std::string_view with);
   const std::vector<Row>& Rows() const;
   void Reindex();
   // Reindexes a text whose size changed behind the view's back.
