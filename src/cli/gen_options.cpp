@@ -9,9 +9,8 @@
 
 #include "generation/primitive_types.h"
 #include "panel/divisions_panel.h"
+#include "shell/author_setting.h"
 #include "shell/author_text.h"
-#include "shell/default_settings.h"
-#include "shell/ini_file.h"
 
 namespace quillon::cli {
 namespace {
@@ -250,12 +249,5 @@ std::optional<Outcome> ApplyInputs(Form1& form, const GenRequest& r) {
   return std::nullopt;
 }
 
-std::string AuthorSetting(PlatformServices& services) {
-  IniFile ini(services);
-  ini.SetFile("LDRAW.INI");
-  ini.SetSection("LDraw Add-On");
-  const std::string author = ini.Entry("Author");
-  return author.empty() || !IsUsableAuthor(author) ? kDefaultAuthor : author;
-}
 
 }  // namespace quillon::cli

@@ -41,8 +41,4 @@ std::optional<Outcome> ParseRequest(int argc, char** argv, GenRequest& request);
 // message already shown), nothing to go on.
 std::optional<Outcome> ApplyInputs(Form1& form, const GenRequest& request);
 
-// The author the window would use: the settings file's Author, else the
-// default. Reads the settings without creating or changing anything.
-std::string AuthorSetting(PlatformServices& services);
-
 }  // namespace quillon::cli

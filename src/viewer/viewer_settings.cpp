@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "shell/author_text.h"
+#include "shell/author_setting.h"
 #include "shell/default_settings.h"
 #include "shell/ini_file.h"
 #include "toolkit/windowless_services.h"
@@ -35,8 +35,8 @@ std::string LDrawDirSetting() { return Setting("Quillon", kLDrawDirKey); }
 bool LibraryConventionsSetting() { return Setting("Quillon", kLibraryConventionsKey) == "1"; }
 
 std::string AuthorSetting() {
-  const std::string author = Setting("LDraw Add-On", "Author");
-  return author.empty() || !IsUsableAuthor(author) ? kDefaultAuthor : author;
+  ReadingServices services;
+  return quillon::AuthorSetting(services);
 }
 
 std::vector<std::string> LibraryFolders() {
