@@ -12,23 +12,6 @@
 namespace quillon::testing {
 namespace {
 
-std::wstring Quoted(const std::wstring& word) {
-  if (!word.empty() && word.find_first_of(L" \t\"") == std::wstring::npos) return word;
-  std::wstring quoted = L"\"";
-  size_t backslashes = 0;
-  for (wchar_t c : word) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(backslashes * 2, L'\\');
-  return quoted + L"\"";
-}
-
 // This process's environment with the assignments laid over it, as the
 // block CreateProcessW takes (sorted, each ending in NUL, one more at the end).
 std::wstring EnvironmentBlock(const std::string& assignments) {
@@ -81,8 +64,9 @@ std::string FreshTemporaryName(const std::string& prefix) {
 
 int RunAndWait(const std::string& program, const std::vector<std::string>& args, const std::string& environment,
                const std::string& outputPath, const std::string& errorPath) {
-  std::wstring line = Quoted(WideText(program));
-  for (const std::string& arg : args) line += L" " + Quoted(WideText(arg));
+  std::vector<std::string> words{program};
+  words.insert(words.end(), args.begin(), args.end());
+  std::wstring line = WindowsCommandLine(words);
   std::wstring block = EnvironmentBlock(environment);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

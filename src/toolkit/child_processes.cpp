@@ -2,15 +2,13 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utility>
 
-#include "toolkit/run_time_error.h"
+#include "toolkit/child_process_calls.h"
 
 extern char** environ;
 
@@ -18,23 +16,6 @@ namespace quillon {
 namespace {
 
 static_assert(sizeof(pid_t) == sizeof(int32_t), "process ids are kept as 32-bit integers");
-
-[[noreturn]] void CannotStart(const std::string& program, int error) {
-  throw RunTimeError("Cannot start \"" + program + "\": " + std::strerror(error));
-}
-
-// The words of the line, checked to make a program call.
-std::vector<std::string> ProgramCall(std::string_view commandLine) {
-  std::vector<std::string> words = SplitCommandLine(commandLine);
-  if (words.empty()) throw RunTimeError("The command line is empty");
-  if (words.front().empty()) throw RunTimeError("The command line names no program");
-  for (const std::string& word : words) {
-    // A program receives C strings: a NUL would cut the word short unseen.
-    if (word.find('\0') != std::string::npos)
-      throw RunTimeError("The command line holds a NUL character");
-  }
-  return words;
-}
 
 // How the child is set up before its program runs: a session of its own (a
 // signal from our terminal does not reach it), no signal blocked or ignored
@@ -86,9 +67,11 @@ class SpawnSetup {
   bool actionsReady_ = false;
 };
 
-// Collects the child when it has ended. A child someone else collected is no
-// longer ours either: its id may already name another process.
-bool HasEnded(pid_t id) {
+}  // namespace
+
+namespace child_calls {
+
+bool CollectIfEnded(int32_t id) {
   for (;;) {
     int status = 0;
     const pid_t result = ::waitpid(id, &status, WNOHANG);
@@ -98,55 +81,27 @@ bool HasEnded(pid_t id) {
   }
 }
 
-int SendWithKill(int32_t id, int signal) { return ::kill(id, signal); }
+int AskToClose(int32_t id, int signal) { return ::kill(id, signal); }
 
-}  // namespace
-
-ChildProcesses::ChildProcesses() : ChildProcesses(SendWithKill) {}
-
-ChildProcesses::ChildProcesses(SignalSender sendSignal) : sendSignal_(std::move(sendSignal)) {
-  if (!sendSignal_) sendSignal_ = SendWithKill;
-}
-
-ChildProcesses::~ChildProcesses() { ReapEnded(); }
+}  // namespace child_calls
 
 int32_t ChildProcesses::Start(std::string_view commandLine) {
   ReapEnded();
-  std::vector<std::string> words = ProgramCall(commandLine);
+  std::vector<std::string> words = child_calls::ProgramCall(commandLine);
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
   SpawnSetup setup;
-  if (int error = setup.Prepare()) CannotStart(words.front(), error);
+  if (int error = setup.Prepare()) child_calls::CannotStart(words.front(), error);
   // glibc reports a failed exec (not found, not executable, not a program)
   // as the result, and collects the failed child itself. No shell is tried.
   pid_t id = 0;
   const int error =
       posix_spawnp(&id, argv[0], setup.Actions(), setup.Attributes(), argv.data(), environ);
-  if (error != 0) CannotStart(words.front(), error);
+  if (error != 0) child_calls::CannotStart(words.front(), error);
   children_.insert(id);
   return id;
-}
-
-bool ChildProcesses::IsRunning(int32_t id) {
-  ReapEnded();
-  return children_.contains(id);
-}
-
-bool ChildProcesses::Close(int32_t id) {
-  ReapEnded();
-  if (!children_.contains(id)) return false;
-  return sendSignal_(id, SIGTERM) == 0;
-}
-
-void ChildProcesses::ReapEnded() {
-  for (auto it = children_.begin(); it != children_.end();) {
-    if (HasEnded(*it))
-      it = children_.erase(it);
-    else
-      ++it;
-  }
 }
 
 }  // namespace quillon

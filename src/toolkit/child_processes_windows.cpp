@@ -8,13 +8,10 @@
 
 #include <windows.h>
 
-#include <csignal>
-#include <cstring>
 #include <map>
 #include <mutex>
-#include <utility>
 
-#include "toolkit/run_time_error.h"
+#include "toolkit/child_process_calls.h"
 #include "toolkit/windows_support.h"
 
 namespace quillon {
@@ -38,65 +35,28 @@ void Forget(int32_t id) {
   }
 }
 
-[[noreturn]] void CannotStart(const std::string& program, int error) {
-  throw RunTimeError("Cannot start \"" + program + "\": " + std::strerror(error));
-}
+}  // namespace
 
-std::vector<std::string> ProgramCall(std::string_view commandLine) {
-  std::vector<std::string> words = SplitCommandLine(commandLine);
-  if (words.empty()) throw RunTimeError("The command line is empty");
-  if (words.front().empty()) throw RunTimeError("The command line names no program");
-  for (const std::string& word : words) {
-    if (word.find('\0') != std::string::npos)
-      throw RunTimeError("The command line holds a NUL character");
-  }
-  return words;
-}
+namespace child_calls {
 
-// One word as the C runtime's parser reads it back: in double quotes when it
-// has blanks or quotes, backslashes doubled only before a quote.
-std::wstring QuotedForWindows(const std::wstring& word) {
-  if (!word.empty() && word.find_first_of(L" \t\"") == std::wstring::npos) return word;
-  std::wstring quoted = L"\"";
-  size_t backslashes = 0;
-  for (wchar_t c : word) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(backslashes * 2, L'\\');
-  return quoted + L"\"";
-}
-
-bool HasEnded(int32_t id) {
+bool CollectIfEnded(int32_t id) {
   const HANDLE process = HandleOf(id);
-  return !process || ::WaitForSingleObject(process, 0) != WAIT_TIMEOUT;
+  if (process && ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT) return false;
+  Forget(id);
+  return true;
 }
 
-int EndProcess(int32_t id, int) {
+int AskToClose(int32_t id, int) {
   const HANDLE process = HandleOf(id);
   return process && ::TerminateProcess(process, 1) ? 0 : -1;
 }
 
-}  // namespace
-
-ChildProcesses::ChildProcesses() : ChildProcesses(EndProcess) {}
-
-ChildProcesses::ChildProcesses(SignalSender sendSignal) : sendSignal_(std::move(sendSignal)) {
-  if (!sendSignal_) sendSignal_ = EndProcess;
-}
-
-ChildProcesses::~ChildProcesses() { ReapEnded(); }
+}  // namespace child_calls
 
 int32_t ChildProcesses::Start(std::string_view commandLine) {
   ReapEnded();
-  const std::vector<std::string> words = ProgramCall(commandLine);
-  std::wstring line;
-  for (const std::string& word : words) line += (line.empty() ? L"" : L" ") + QuotedForWindows(WideText(word));
+  const std::vector<std::string> words = child_calls::ProgramCall(commandLine);
+  std::wstring line = WindowsCommandLine(words);
 
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE nul = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
@@ -112,7 +72,7 @@ int32_t ChildProcesses::Start(std::string_view commandLine) {
                                    nullptr, nullptr, &startup, &started);
   const int error = ok ? 0 : LastErrorAsErrno();
   if (nul != INVALID_HANDLE_VALUE) ::CloseHandle(nul);
-  if (!ok) CannotStart(words.front(), error);
+  if (!ok) child_calls::CannotStart(words.front(), error);
   ::CloseHandle(started.hThread);
   const auto id = static_cast<int32_t>(started.dwProcessId);
   {
@@ -121,28 +81,6 @@ int32_t ChildProcesses::Start(std::string_view commandLine) {
   }
   children_.insert(id);
   return id;
-}
-
-bool ChildProcesses::IsRunning(int32_t id) {
-  ReapEnded();
-  return children_.contains(id);
-}
-
-bool ChildProcesses::Close(int32_t id) {
-  ReapEnded();
-  if (!children_.contains(id)) return false;
-  return sendSignal_(id, SIGTERM) == 0;
-}
-
-void ChildProcesses::ReapEnded() {
-  for (auto it = children_.begin(); it != children_.end();) {
-    if (HasEnded(*it)) {
-      Forget(*it);
-      it = children_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillon {
 
@@ -19,5 +20,9 @@ int LastErrorAsErrno();
 // are written in place like Linux devices. The name may have a folder part
 // and an extension, as "C:\out\nul.dat" still names NUL.
 bool IsWindowsDeviceName(std::string_view path);
+// The words joined into the command line CreateProcessW takes, each as the C
+// runtime's parser reads it back: in double quotes when it has blanks or
+// quotes, backslashes doubled only before a quote.
+std::wstring WindowsCommandLine(const std::vector<std::string>& words);
 
 }  // namespace quillon
