@@ -35,7 +35,7 @@ struct PrimitiveName {
 };
 
 // The names a run writes for `description`, taken at the entries the run
-// takes it at (see DescriptionAtRunEntries). A custom fraction offers each of
+// takes it at (DescriptionAtRunEntries, run_entries.h). A custom fraction offers each of
 // its reductions through `questions`, the largest divisor first, unless
 // automatic reduction takes the first or no-reduce forbids them all. A size
 // or radius text that the name needs and that is not a number is a run-time
