@@ -66,7 +66,6 @@ TEST(Engine, WritesAWholeCircleWithoutAWindow) {
                                       "2 24 0.3827 0 0.9239 0 0 1"}) +
                                kTrailer);
   EXPECT_EQ(o.result.fileName, "1-4edge.dat");
-  EXPECT_EQ(o.state.PrimFileName, "1-4edge.dat");
   EXPECT_EQ(o.report.mainEnds, (std::vector<int>{0, 333, 667, 1000}));
   EXPECT_TRUE(o.report.messages.empty());
 }
@@ -193,7 +192,7 @@ TEST(Engine, TorusRunRewritesTheSizeText) {
   const Outcome o = Generate(TorusTubeWithPov());
   // Cut to four decimals for the name, then the ratio again at every step.
   EXPECT_EQ(o.result.sizeText, "0.25");
-  EXPECT_EQ(o.state.PrimFileName, "t12q2500.dat");
+  EXPECT_EQ(o.result.fileName, "t12q2500.dat");
 }
 
 TEST(Engine, ASizeThatIsNotANumberFailsUnderEitherPolicy) {

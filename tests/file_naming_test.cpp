@@ -93,14 +93,14 @@ TEST_F(ReductionPromptTest, OffersEveryCommonDivisorFromTheLargest) {
   EXPECT_EQ(services.questions.front(),
             "The file name can be reduced to 1-1\r\r(You may disable this message\r     in the "
             "options menu.)");
-  EXPECT_EQ(form.State.PrimFileName, "8-8edge.dat");
+  EXPECT_EQ(form.PrimFileName, "8-8edge.dat");
 }
 
 TEST_F(ReductionPromptTest, StandardSegmentsOfCustomDivisionsAreNeverReduced) {
   SetCount(form.Divisions_VScroll, 24);
   Generate();
   EXPECT_TRUE(services.questions.empty());
-  EXPECT_EQ(form.State.PrimFileName, "6-24edge.dat");
+  EXPECT_EQ(form.PrimFileName, "6-24edge.dat");
   EXPECT_EQ(form.dlgCommon.FileName, "6-24edge.dat");
 }
 

@@ -38,7 +38,7 @@ TEST_F(SaveFlowTest, SavesTheTextWithOneLineBreakAndKeepsFolderAndName) {
   EXPECT_EQ(FileText(path), form.RichTextBox.Text() + "\r\n");
   EXPECT_EQ(form.State.DataDir, folder.Path());
   EXPECT_EQ(form.dlgCommon.InitDir, folder.Path());
-  EXPECT_EQ(form.State.PrimFileName, "ring.dat");
+  EXPECT_EQ(form.PrimFileName, "ring.dat");
   EXPECT_EQ(form.dlgCommon.FileName, "ring.dat");
   EXPECT_EQ(form.Caption, path + " - Quillon");
 }
@@ -127,7 +127,7 @@ TEST_F(SaveFlowTest, AFailedWriteShowsTheMessageAndKeepsTheOldState) {
   SaveAs(folder / "missing/a.dat");
   EXPECT_EQ(services.messages, std::vector<std::string>{"Error, file not saved correctly"});
   EXPECT_EQ(form.State.DataDir, folder.Path());
-  EXPECT_EQ(form.State.PrimFileName, "1-4edge.dat");
+  EXPECT_EQ(form.PrimFileName, "1-4edge.dat");
 }
 
 TEST_F(SaveFlowTest, AFailedWriteLeavesAnExistingFileWhole) {

@@ -8,7 +8,7 @@
 
 #include "form_fixture.h"
 #include "gen_runner.h"
-#include "generation/type_bodies.h"
+#include "generation/primitive_naming.h"
 
 namespace quillon::testing {
 namespace {
@@ -138,16 +138,9 @@ class TorusSizeTest : public FormTest {
   explicit TorusSizeTest(std::string quarter = "0.25") : FormTest(std::move(quarter)) {
     form.ComboType.Select(kTorus);
   }
+  // The size text as the run names the torus and leaves it in the box.
   std::string Corrected(const std::string& size) {
-    form.Size_TextBox.SetText(size);
-    FormRunReport report(form);
-    const RunSettings settings = ReadRunSettings(form);
-    RunResult result;
-    RunContext run{ReadPrimitiveDescription(form), settings, form.State, report, result};
-    Correct_Size_TextBox(run);
-    ApplyRunChanges(form, result);
-    EXPECT_EQ(run.in.sizeText, form.Size_TextBox.Text());
-    return form.Size_TextBox.Text();
+    return TorusSizeToFourDecimals(size, ReadRunSettings(form).decimalSymbol);
   }
 };
 
@@ -191,7 +184,7 @@ TEST_F(TorusSizeTest, TypedSizeNamesButDoesNotShapeTheBody) {
   expected[1] = "0 Name: t04i3333.dat";
   expected[11] = "0 1 12  1 0 0  0.3333 0 0  0 0 0.3333  0 1 0  4-4edge.dat";
   EXPECT_EQ(typed, expected);
-  EXPECT_EQ(form.State.PrimFileName, "t04i3333.dat");
+  EXPECT_EQ(form.PrimFileName, "t04i3333.dat");
   EXPECT_EQ(form.Size_TextBox.Text(), "0.5");
   EXPECT_TRUE(services.messages.empty());
 }

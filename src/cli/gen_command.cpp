@@ -101,7 +101,7 @@ Outcome Generate(const GenRequest& request) {
   if (result.outcome != RunOutcome::Completed) return Outcome::RunFailed;
   if (request.clinesRef)
     if (std::optional<std::string> text = WithCLinesRef(report.text)) report.text = std::move(*text);
-  return WriteResult(report.text, panel.State.PrimFileName, request);
+  return WriteResult(report.text, result.fileName, request);
 }
 
 }  // namespace

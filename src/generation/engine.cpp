@@ -3,7 +3,9 @@
 #include "generation/file_names.h"
 #include "generation/number_text.h"
 #include "generation/output_lines.h"
+#include "generation/primitive_naming.h"
 #include "generation/run_context.h"
+#include "generation/run_entries.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon {
@@ -30,34 +32,19 @@ const PrimitiveType& TypeOf(const RunContext& run) {
 // half, three quarters or the whole circle becomes that fixed entry.
 void SegmentCheck(RunContext& run) {
   Capture(run, "Error in SegmentCheck Function", [&] {
-    const PrimitiveDescription& in = run.in;
-    if (in.marks.noReduce) return;
-    if (!in.marks.autoReduce || in.segmentsEntry != kCustomSegmentsEntry) return;
-    const double fraction = ReadNumberOrFail(run, in.customFractionText);
-    for (int entry = 0; entry < 4; ++entry) {
-      if (fraction != (entry + 1) / 4.0) continue;
-      SelectSegmentsEntry(run.in, entry, run.settings.decimalSymbol);
-      run.result.segmentsEntry = entry;
-      return;
-    }
+    const std::optional<int> entry = FixedSegmentsEntry(run.in, run.settings.decimalSymbol);
+    if (!entry) return;
+    SelectSegmentsEntry(run.in, *entry, run.settings.decimalSymbol);
+    run.result.segmentsEntry = *entry;
   });
 }
 
 // A custom division count of 16 or 48 is treated as that fixed entry.
 void NormaliseCustomDivisions(RunContext& run) {
-  if (run.in.divisionsEntry != kCustomDivisionsEntry) return;
-  if (run.in.divisions != 48 && run.in.divisions != 16) return;
-  const int entry = run.in.divisions == 48 ? 1 : 0;
-  SelectDivisionsEntry(run.in, entry);
-  run.result.divisionsEntry = entry;
-}
-
-void AppendSizeToTitle(RunContext& run) {
-  const std::string size = run.in.sizeText;
-  if (ReadNumberOrFail(run, size) >= 10)
-    run.s.TitleText += size + " x ";
-  else
-    run.s.TitleText += " " + size + " x ";
+  const std::optional<int> entry = FixedDivisionsEntry(run.in);
+  if (!entry) return;
+  SelectDivisionsEntry(run.in, *entry);
+  run.result.divisionsEntry = *entry;
 }
 
 // "0 Unofficial Primitive", or under the library's conventions its
@@ -74,33 +61,25 @@ void WriteStatusLines(RunContext& run) {
   RichTextBoxAdd(run, "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt");
 }
 
-// Title, file name and header lines 1 to 7, and the type's own lines; false
-// when the report stops the run at the file name.
-bool WriteHeader(RunContext& run, const PrimitiveType& type) {
+// Title, file name and header lines 1 to 7, and the type's own lines. A
+// torus's size text is cut to four decimals first, as its name has it, and
+// stays so when the name fails.
+void WriteHeader(RunContext& run, const PrimitiveType& type) {
   RunState& s = run.s;
   const PrimitiveDescription& in = run.in;
-  if (!type.body.name) SetFileNameHeader(run);
-  s.TitleText = TitlePrefix(in) + type.caption + " ";
   s.SegmentsIndex = static_cast<Count16>(in.segmentsEntry);
   s.TorusKind = static_cast<Count16>(in.torusKind);
-  if (type.sizeInTitle) AppendSizeToTitle(run);
-  if (type.body.name) {
-    type.body.name(run);
-  } else {
-    ComposeFileName(run);
-    s.TitleText += TitleFraction(in.fractionText);
-  }
-  RichTextBoxAdd(run, s.TitleText);
-  RichTextBoxAdd(run, NameLine(run));
-  run.result.fileName = s.PrimFileName;
-  if (!run.out.NameDerived(s.PrimFileName)) return false;
+  if (type.usesTorusInputs) SetSizeText(run, TorusSizeToFourDecimals(in.sizeText, run.settings.decimalSymbol));
+  run.name = NamePrimitive(in, run.settings, run.out);
+  RichTextBoxAdd(run, run.name.title);
+  RichTextBoxAdd(run, run.name.NameLine());
+  run.result.fileName = run.name.fileName;
   RichTextBoxAddVerbatim(run, "0 Author: " + in.author);
   WriteStatusLines(run);
   RichTextBoxAdd(run, "");
   if (const char* bfc = BfcLine(in.winding)) RichTextBoxAdd(run, bfc);
   RichTextBoxAdd(run, "");
   if (type.body.header) type.body.header(run);
-  return true;
 }
 
 void DeriveStepValues(RunContext& run) {
@@ -123,15 +102,15 @@ void RunMainLoop(RunContext& run, const PrimitiveType& type) {
   }
 }
 
-// Runs the whole file; false when the report stopped it at the file name.
-bool RunAll(RunContext& run) {
+// Runs the whole file.
+void RunAll(RunContext& run) {
   RunState& s = run.s;
   s.PendingText.clear();
   s.PrimType = run.in.type;
   SegmentCheck(run);
   NormaliseCustomDivisions(run);
   const PrimitiveType& type = TypeOf(run);
-  if (!WriteHeader(run, type)) return false;
+  WriteHeader(run, type);
 
   DeriveStepValues(run);
   run.out.ProgressShown();
@@ -141,7 +120,6 @@ bool RunAll(RunContext& run) {
   RichTextBoxAdd(run, "");
   RichTextBoxAdd(run, "0 end of file ");
   RichTextBoxAdd(run, "EOF");
-  return true;
 }
 
 }  // namespace
@@ -180,9 +158,8 @@ RunResult RunGeneration(const PrimitiveDescription& description, const RunSettin
     used = &withStems;
   }
   RunContext run{description, *used, state, report, result};
-  bool whole = true;
-  const bool completed = Capture(run, kRunFailedMessage, [&] { whole = RunAll(run); });
-  result.outcome = !completed ? RunOutcome::Failed : whole ? RunOutcome::Completed : RunOutcome::Stopped;
+  const bool completed = Capture(run, kRunFailedMessage, [&] { RunAll(run); });
+  result.outcome = completed ? RunOutcome::Completed : RunOutcome::Failed;
   return result;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "generation/file_name_reduction.h"
 #include "generation/primitive_types.h"
 #include "generation/primitive_description.h"
 #include "generation/run_state.h"
@@ -30,9 +31,10 @@ struct RunSettings {
 
 enum class ProgressBar { Main, Inner };
 
-// Where a run's results go. The window's adapter passes each on to its
-// control; the defaults suit a caller without a window.
-class RunReport {
+// Where a run's results go, and who answers its reduction question. The
+// window's adapter passes each on to its control; the defaults suit a caller
+// without a window.
+class RunReport : public FileNameReduction {
  public:
   virtual ~RunReport() = default;
 
@@ -43,25 +45,19 @@ class RunReport {
   virtual void ExpectOutput(size_t /*bytes*/) {}
   // A message box: a captured failure.
   virtual void ShowMessage(const std::string& text) = 0;
-  // Whether the file name should be reduced to `candidate`; asked only when
-  // neither reduction option decides.
-  virtual bool ReduceFileName(const std::string& candidate);
+  // No reduction unless the report answers otherwise.
+  bool ReduceFileName(const std::string& candidate) override;
 
   // The progress bars are shown, each at its start.
   virtual void ProgressShown() {}
   // A bar's new end point, followed by a redraw.
   virtual void Progress(ProgressBar /*bar*/, int /*end*/) {}
-
-  // The derived file name, as soon as the header has it: false stops the
-  // run there, before its body (RunOutcome::Stopped).
-  virtual bool NameDerived(const std::string& /*name*/) { return true; }
 };
 
 enum class RunOutcome {
   Completed,
   Failed,   // a failure was captured: its message has been shown
   Refused,  // the type cannot be made so: its message has been shown, nothing written
-  Stopped,  // the report stopped the run once it had the file name
 };
 
 // What a run ends with: its outcome, the file name it derived and the

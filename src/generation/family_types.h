@@ -7,6 +7,7 @@
 #include "generation/body_records.h"
 #include "generation/family_rules.h"
 #include "generation/family_shape.h"
+#include "generation/primitive_description.h"
 
 namespace quillon {
 
@@ -19,6 +20,9 @@ struct FamilyRow {
   bool hiResTitle = true;  // "Hi-Res " in the title of 48 divisions
   bool eighthsName = false;  // named n-8 by the eighths it covers, never reduced
 };
+
+// The arc a description covers, its steps rounded as the run rounds them.
+ArcChoice ArcOf(const PrimitiveDescription& description);
 
 // The sphere body for the eighths the shape's steps cover.
 BodyRecords SphereFamilyBody(const FamilyShape& shape);

@@ -48,9 +48,6 @@ struct FamilyRow;
 // type whose body is not a walk along the arc leaves `step` empty and writes
 // it in `finish`.
 struct TypeBody {
-  // Names the file and completes the title after the common title start;
-  // empty: the fraction name with the type's stem, and the fraction.
-  void (*name)(RunContext&) = nullptr;
   // The type's own header lines after the common header.
   void (*header)(RunContext&) = nullptr;
   // One step of the main loop (LoopIndex, CurrentAngle and NextAngle set).

@@ -1,13 +1,14 @@
 // One run in progress: its description (the run's own copy, which the run may
-// change), its settings, the state it derives, the report it writes to and
-// the result it builds. Every stage of
-// the engine works on this.
+// change), its settings, the state it derives, the report it writes to, the
+// result it builds and the names its header gives. Every stage of the engine
+// works on this.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "generation/engine.h"
+#include "generation/primitive_naming.h"
 #include "toolkit/error_capture.h"
 
 namespace quillon {
@@ -18,6 +19,7 @@ struct RunContext {
   RunState& s;
   RunReport& out;
   RunResult& result;
+  PrimitiveName name = {};  // set by the header, before the body
 };
 
 // Runs `body` under the input's error policy; a captured failure shows the

@@ -1,6 +1,5 @@
 // What a generation run derives and leaves behind: the step values, the
-// coordinate texts the bodies build their lines from, the name pieces and
-// the pending output.
+// coordinate texts the bodies build their lines from and the pending output.
 #pragma once
 
 #include <array>
@@ -45,10 +44,6 @@ struct RunState {
 
   // P1 to P7 are PointTexts[0] to PointTexts[6].
   std::array<PointText, 7> PointTexts;
-
-  std::string FractionName;
-  std::string PrimFileName;
-  std::string TitleText;
 
   // Lines not yet handed on (see RichTextBoxAdd).
   std::string PendingText;

@@ -22,9 +22,8 @@ void WritePrism(RunContext& run, double r, const std::string& top, int kind) {
   RunState& s = run.s;
   const std::string& comma = run.settings.commaMark;
   const std::string bottom = kind == kTube ? NumText(run, -(r + 1)) : "0";
-  std::string& work = s.TitleText;
-  work = "0        prism{" + bottom + comma + top + comma + NumText(run, s.StepCount + 3.0f) + comma +
-         "<0" + comma + "0>";
+  std::string work = "0        prism{" + bottom + comma + top + comma + NumText(run, s.StepCount + 3.0f) +
+                     comma + "<0" + comma + "0>";
   const double radius = 6 * r;
   const Count16 last = CInt16(s.StepCount);
   for (s.LoopIndex = 0; s.LoopIndex <= last; ++s.LoopIndex) {

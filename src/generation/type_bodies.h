@@ -24,9 +24,6 @@ void WriteConditionalLines(RunContext& run);
 void WriteDishStep(RunContext& run);
 void WriteDishSection(RunContext& run);
 
-// Torus: the size text to four decimals; the title and PrimFileName.
-void Correct_Size_TextBox(RunContext& run);
-void NameTorus(RunContext& run);
 // Torus: the header lines after the common header.
 void WriteTorusHeader(RunContext& run);
 // Torus: the faces and conditional lines of one main step.
@@ -38,15 +35,12 @@ void WriteLibraryTorusBody(RunContext& run);
 void FinishTorus(RunContext& run);
 void WriteTorusPovBlock(RunContext& run);
 
-// Mixed-Mode Torus: its title and PrimFileName, its header lines, and the
-// whole body after the (empty) main loop.
-void NameMixedTorus(RunContext& run);
+// Mixed-Mode Torus: its header lines, and the whole body after the (empty)
+// main loop.
 void WriteMixedTorusHeader(RunContext& run);
 void WriteMixedTorusBody(RunContext& run);
 
-// The newer families: the title and file name, and the whole body from the
-// family's records.
-void NameFamily(RunContext& run);
+// The newer families: the whole body from the family's records.
 void WriteFamilyBody(RunContext& run);
 
 }  // namespace quillon

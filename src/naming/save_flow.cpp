@@ -37,7 +37,7 @@ void KeepFolderAndName(Form1& form) {
   for (size_t i = 0; i + 1 < path.size(); ++i) {
     if (path[i] != '/') continue;
     form.dlgCommon.InitDir = i == 0 ? "/" : path.substr(0, i);
-    form.State.PrimFileName = path.substr(i + 1);
+    form.PrimFileName = path.substr(i + 1);
   }
 }
 
@@ -78,7 +78,7 @@ void FileSave_Click(Form1& form) {
     WriteSavedFile(form);
     if (form.State.CurrentFileName.size() < 4) return;
     KeepFolderAndName(form);
-    form.dlgCommon.FileName = form.State.PrimFileName;
+    form.dlgCommon.FileName = form.PrimFileName;
     form.State.DataDir = form.dlgCommon.InitDir;
   });
 }

@@ -64,7 +64,7 @@ void ApplyRunChanges(Form1& form, const RunResult& result) {
   if (result.divisionsEntry) form.ComboDivisions.Select(*result.divisionsEntry);
   if (result.sizeText) form.Size_TextBox.SetText(*result.sizeText);
   if (result.originMarkersTurnedOn) OptionsMenuDisplayOrigin_Click(form);
-  if (!result.fileName.empty()) form.dlgCommon.FileName = result.fileName;
+  if (!result.fileName.empty()) form.dlgCommon.FileName = form.PrimFileName = result.fileName;
 }
 
 void FormRunReport::Append(const std::string& block) { form_.RichTextBox.Append(block); }

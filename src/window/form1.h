@@ -54,6 +54,9 @@ struct Form1 : Panel {
   Button RenderButton;
   ScrollBar Render_Vscroll;
   SaveDialog dlgCommon;  // the one save dialog, kept for the window's life
+  // The file name the last run derived; after a save, the saved file's own
+  // name.
+  std::string PrimFileName;
   FindBar FindBar1;      // under the output box while shown
 
   // Menu items, menu by menu (captions, shortcuts and Click handlers are set

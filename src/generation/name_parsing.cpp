@@ -1,11 +1,13 @@
-#include "generation/file_name_parsing.h"
-
+// The way back from a file name to the descriptions that write it.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "generation/file_names.h"
 #include "generation/number_text.h"
+#include "generation/primitive_naming.h"
 #include "generation/primitive_types.h"
+#include "generation/run_entries.h"
 
 namespace quillon {
 namespace {
@@ -193,6 +195,12 @@ bool SizeInRange(const PrimitiveInputs& in, bool conventions) {
   return RoundWhole(ReadNumber(in.size, ".").value_or(0)) <= (large ? 999 : 100);
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
+
 }  // namespace
 
 std::vector<PrimitiveInputs> PrimitiveInputsFor(std::string_view name) {
@@ -219,7 +227,7 @@ std::vector<PrimitiveInputs> PrimitiveInputsFor(std::string_view name) {
 }
 
 std::vector<NamedDescription> DescriptionsForName(std::string_view name, bool conventions,
-                                    const std::string& author) {
+                                                  const std::string& author) {
   const std::vector<PrimitiveInputs> candidates = PrimitiveInputsFor(name);
   std::vector<NamedDescription> descriptions;
   for (bool named : {conventions, !conventions})
@@ -231,6 +239,17 @@ std::vector<NamedDescription> DescriptionsForName(std::string_view name, bool co
         descriptions.push_back({std::move(description), std::move(settings), in.fileName});
       }
   return descriptions;
+}
+
+bool NamesFile(const NamedDescription& named) {
+  if (RunRefusal(named.description)) return false;
+  try {
+    const PrimitiveDescription atRun = DescriptionAtRunEntries(named.description, named.settings.decimalSymbol);
+    NoReduction questions;
+    return SameName(NamePrimitive(atRun, named.settings, questions).fileName, named.fileName);
+  } catch (const std::exception&) {
+    return false;  // a text the name needs is not a number
+  }
 }
 
 }  // namespace quillon

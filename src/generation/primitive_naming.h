@@ -1,0 +1,84 @@
+// Naming, both ways: a description formatted into the names its file carries
+// (file name, title line, name line) and a file name parsed back into the
+// descriptions that write it. Formatting is a pure function of the
+// description and the run settings; the one thing it asks, whether to reduce
+// a custom fraction, goes through the FileNameReduction port.
+//
+// 48\1-4cyli.dat is a 48-division Cylinder of 1-4, t04i5000.dat a 16-division
+// Inside torus of ratio 0.5 over 4 steps (or, under the library's conventions,
+// a quarter of it), 48\tm04o5000.dat a quarter of a mixed-mode torus of ratio
+// 0.5. A name can stand for more than one description; the name each of them
+// formats to decides among them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generation/engine.h"
+#include "generation/file_name_reduction.h"
+#include "generation/primitive_description.h"
+
+namespace quillon {
+
+struct PrimitiveName {
+  std::string fileName;  // "1-4cyli.dat", "t04i5000.dat"
+  std::string folder;    // the division folder: "" for 16 divisions, else "48\\"
+  // The fraction as the file name has it ("1-4", "3-16"), which composite
+  // bodies name their parts with; empty for names without one (sphere
+  // eighths, tori).
+  std::string fraction;
+  std::string title;     // the whole title line: "0 Hi-Res Cylinder 1.0"
+
+  // "0 Name: " with the folder and the file name.
+  std::string NameLine() const { return "0 Name: " + folder + fileName; }
+};
+
+// The names a run writes for `description`, taken at the entries the run
+// takes it at (DescriptionAtRunEntries, run_entries.h). A custom fraction offers each of
+// its reductions through `questions`, the largest divisor first, unless
+// automatic reduction takes the first or no-reduce forbids them all. A size
+// or radius text that the name needs and that is not a number is a run-time
+// error (after any questions).
+PrimitiveName NamePrimitive(const PrimitiveDescription& description, const RunSettings& settings,
+                            FileNameReduction& questions);
+
+// A torus's size text as its names write it: cut (not rounded) or padded to
+// four decimals in the decimal symbol of `decimalSymbol` ("0.5" -> "0.5000",
+// "0.33335" -> "0.3333", "2" -> "2.0000").
+std::string TorusSizeToFourDecimals(const std::string& sizeText, std::string_view decimalSymbol);
+
+// The inputs of the panel that a reference name stands for.
+struct PrimitiveInputs {
+  std::string type;       // the type's quillon-gen name: circle, ring, ..., sphere
+  std::string divisions;  // "16", "48" or a custom count
+  std::string segments;   // "1-4" to "4-4", or a custom count
+  std::string size;       // Ring, Cone, Dish; empty otherwise
+  std::string ratio, torusKind;  // tori only: tube / major ("0.5000", "1.500"), kind
+  std::string fileName;   // the name the file must get: 1-4cyli.dat
+};
+
+// `name` in canonical form (lower case, \ separators). The likelier inputs
+// first; none when the name is not one of the forms Quillon writes.
+std::vector<PrimitiveInputs> PrimitiveInputsFor(std::string_view name);
+
+// A description that may write the file `fileName`, with the settings of its run.
+struct NamedDescription {
+  PrimitiveDescription description;
+  RunSettings settings;
+  std::string fileName;
+};
+
+// The descriptions that may write `name`, likelier first: the panel's inputs
+// set to each candidate under the library's conventions as `conventions`
+// says, then the other way, each with its fraction reduced (1-8) and left as
+// it is (2-16); sizes the panel would refuse left out. Which of them writes
+// the name is for NamesFile to say.
+std::vector<NamedDescription> DescriptionsForName(std::string_view name, bool conventions,
+                                                  const std::string& author);
+
+// Whether a run of `named` writes a file of its name, compared without
+// regard to case: it is not refused and its name formats to that name.
+bool NamesFile(const NamedDescription& named);
+
+}  // namespace quillon
