@@ -130,6 +130,7 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
   app.set_version_flag("--version", VersionText("quillon-gen"), "Print the program's name and version");
 }
 
+// The option that types a panel input.
 const char* OptionOf(PanelInput input) {
   switch (input) {
     case PanelInput::Size: return "--size";

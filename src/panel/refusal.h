@@ -1,4 +1,4 @@
-// A value the panel refuses: the user sees why, and the form counts it.
+// A value the panel refuses: the user sees why.
 #pragma once
 
 #include "panel/panel.h"
@@ -6,9 +6,8 @@
 
 namespace quillon {
 
-// Shows the refusal's message and counts it in the form's RefusedValues.
+// Shows the refusal's message.
 inline void RefuseValue(Panel& form, const char* message) {
-  ++form.RefusedValues;
   form.Services.ShowMessage(message);
 }
 
