@@ -1,9 +1,12 @@
-// quillon-gen's inputs applied to a started input panel, in-process.
+// quillon-gen's inputs, and their refusals, in-process.
 #include "cli/gen_options.h"
 
 #include <gtest/gtest.h>
 
-#include "form_fixture.h"
+#include <variant>
+
+#include "panel/describe_primitive.h"
+#include "scripted_services.h"
 
 namespace quillon::testing {
 namespace {
@@ -11,10 +14,12 @@ namespace {
 using cli::GenRequest;
 using cli::Outcome;
 
-class GenOptionsTest : public FormTest {
+class GenOptionsTest : public ::testing::Test {
  protected:
   GenOptionsTest() { request.author = "Tester"; }  // no settings file is read
+  Described Describe() const { return DescribePrimitive(cli::InputsOf(request, ".")); }
   GenRequest request;
+  ScriptedServices services;
 };
 
 // Each option sets its mark; every other mark keeps the window's start state.
@@ -47,22 +52,28 @@ TEST(GenMarksTest, EachOptionSetsItsMarkAndNoOther) {
 TEST_F(GenOptionsTest, ARefusedValueEndsTheCommandAsARefusal) {
   request.type = "ring";
   request.size = "3";
-  EXPECT_EQ(cli::ApplyInputs(form, request), std::nullopt);
-  EXPECT_EQ(form.RefusedValues, 0);
+  ASSERT_TRUE(std::holds_alternative<PrimitiveDescription>(Describe()));
+  EXPECT_EQ(std::get<PrimitiveDescription>(Describe()).sizeText, "3");
 
   request.size = "150";
-  EXPECT_EQ(cli::ApplyInputs(form, request), Outcome::Refused);
-  EXPECT_EQ(form.RefusedValues, 1);
-  EXPECT_EQ(services.messages.back(), "Not a valid number (1 to 99");
+  const Described refused = Describe();
+  ASSERT_TRUE(std::holds_alternative<Refusal>(refused));
+  cli::ShowRefusal(std::get<Refusal>(refused), kRing, services);
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Not a valid number (1 to 99"});
 }
 
-// The outcome is typed: a message that reads like a refusal but is no value
-// the panel refused lets the command go on.
-TEST_F(GenOptionsTest, OtherMessagesDuringTheInputsAreNoRefusal) {
-  request.divisions = "16";
-  form.ComboDivisions.Click = [this] { services.ShowMessage("Not a valid number", {}, {}); };
-  EXPECT_EQ(cli::ApplyInputs(form, request), std::nullopt);
-  EXPECT_EQ(services.messages.size(), 1u);
+// The refusal is typed: an option the type has no input for is told on
+// standard error, naming the option and the type, with no message box.
+TEST_F(GenOptionsTest, AnOptionTheTypeDoesNotUseIsToldOnStandardError) {
+  request.type = "circle";
+  request.major = "3";
+  const Described refused = Describe();
+  ASSERT_TRUE(std::holds_alternative<Refusal>(refused));
+  ::testing::internal::CaptureStderr();
+  cli::ShowRefusal(std::get<Refusal>(refused), kCircle, services);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quillon-gen: --major does not apply to the type Circle\n");
+  EXPECT_TRUE(services.messages.empty());
 }
 
 TEST(GenOutcomeTest, ExitStatuses) {

@@ -5,14 +5,17 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <variant>
 
 #include "cli/gen_batch.h"
 #include "cli/gen_services.h"
 #include "cli/type_list.h"
 #include "generation/engine.h"
 #include "generation/file_names.h"
-#include "panel/panel_description.h"
+#include "generation/number_text.h"
 #include "generation/reference_lines.h"
+#include "panel/describe_primitive.h"
+#include "panel/panel_values.h"
 #include "settings/author_setting.h"
 #include "toolkit/atomic_file.h"
 #include "toolkit/path_text.h"
@@ -75,29 +78,39 @@ class TextReport : public RunReport {
   PlatformServices& services_;
 };
 
-// The panel set as the request says, and the description it then describes.
-std::optional<Outcome> ReadDescription(Panel& panel, const GenRequest& request, PrimitiveDescription& description) {
-  InitialisePanel(panel);
-  if (const std::optional<Outcome> ended = ApplyInputs(panel, request)) return *ended;
-  description = ReadPanelDescription(panel);
+// The description the request's inputs make through the panel's rules.
+std::optional<Outcome> ReadDescription(const GenRequest& request, const std::string& decimalSymbol,
+                                       PlatformServices& services, PrimitiveDescription& description) {
+  const TypedInputs inputs = InputsOf(request, decimalSymbol);
+  const Described described = DescribePrimitive(inputs);
+  if (const Refusal* refusal = std::get_if<Refusal>(&described)) {
+    ShowRefusal(*refusal, inputs.type, services);
+    return Outcome::Refused;
+  }
+  description = std::get<PrimitiveDescription>(described);
   description.marks = MarksOf(request);
-  description.author = request.author ? *request.author : AuthorSetting(panel.Services);
+  description.author = request.author ? *request.author : AuthorSetting(services);
   return std::nullopt;
 }
 
 Outcome Generate(const GenRequest& request) {
   const std::string quarter =
       request.decimalSymbol ? "0" + *request.decimalSymbol + "25" : LocaleQuarterFromEnvironment();
-  GenServices services(request.answers, quarter);
-  Panel panel(services);
+  GenServices gen(request.answers, quarter);
+  PlatformServices& services = gen;
+  // The decimal symbol is the one in 0.25 as the locale writes it.
+  const std::string decimalSymbol = LocaleDecimalSymbol(services.LocaleQuarterText());
   PrimitiveDescription description;
-  if (const std::optional<Outcome> ended = ReadDescription(panel, request, description)) return *ended;
+  if (const std::optional<Outcome> ended = ReadDescription(request, decimalSymbol, services, description))
+    return *ended;
   if (const std::optional<std::string> refusal = RunRefusal(description)) {
-    panel.Services.ShowMessage(*refusal);
+    services.ShowMessage(*refusal);
     return Outcome::Refused;
   }
   TextReport report(services);
-  const RunResult result = RunGeneration(description, ReadPanelSettings(panel), panel.State, report);
+  RunState state;
+  const RunResult result =
+      RunGeneration(description, PanelRunSettings(description, decimalSymbol), state, report);
   if (result.outcome != RunOutcome::Completed) return Outcome::RunFailed;
   if (request.clinesRef)
     if (std::optional<std::string> text = WithCLinesRef(report.text)) report.text = std::move(*text);

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <functional>
 #include <iostream>
 
 #include "generation/primitive_types.h"
-#include "panel/divisions_panel.h"
 #include "settings/author_text.h"
 #include "toolkit/version.h"
 
@@ -132,18 +130,28 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
   app.set_version_flag("--version", VersionText("quillon-gen"), "Print the program's name and version");
 }
 
-// An option for an input the chosen type does not use.
-bool RefusesFor(Panel& panel, bool enabled, const std::string& option) {
-  if (enabled) return false;
-  std::cerr << "quillon-gen: " << option << " does not apply to the type "
-            << panel.ComboType.Text() << "\n";
-  return true;
+// The option that types a panel input.
+const char* OptionOf(PanelInput input) {
+  switch (input) {
+    case PanelInput::Size: return "--size";
+    case PanelInput::MajorRadius: return "--major";
+    case PanelInput::TubeRadius: return "--tube";
+    case PanelInput::TorusKind: return "--torus-kind";
+  }
+  return "";
 }
 
-void TypeAndLeave(TextBox& box, const std::string& text) {
-  box.GotFocus();
-  box.SetText(text);
-  box.LostFocus();
+// "16", "48" or a custom count.
+ListChoice DivisionsChoice(const std::string& text) {
+  if (text == "16" || text == "48") return {text == "16" ? 0 : 1};
+  return {kCustomDivisionsEntry, *WholeNumber(text)};
+}
+
+// "1-4" to "4-4" or a custom count.
+ListChoice SegmentsChoice(const std::string& text) {
+  const int entry = IndexOf(kSegmentEntries, text);
+  if (entry < 4) return {entry};
+  return {kCustomSegmentsEntry, *WholeNumber(text)};
 }
 
 // How many options the command line gave, each time it gave one.
@@ -192,71 +200,29 @@ std::optional<Outcome> RequestParser::Parse(int argc, char** argv, GenRequest& r
   return std::nullopt;
 }
 
-std::optional<Outcome> ApplyInputs(Panel& panel, const GenRequest& r) {
-  // Each input step runs as the window would run it; a value the panel
-  // refuses during a step ends the command.
-  std::vector<std::function<bool()>> steps;
-  // The mark comes first, as a window started with it on has it: the type
-  // chosen is proposed its winding under the conventions.
-  if (r.libraryConventions) {
-    panel.mnuLibraryConventions.Checked = true;
-    panel.ComboType.Select(panel.ComboType.ListIndex());
+TypedInputs InputsOf(const GenRequest& r, const std::string& decimalSymbol) {
+  TypedInputs in;
+  if (r.type) in.type = FindPrimitiveType(*r.type)->index;
+  if (r.divisions) in.divisions = DivisionsChoice(*r.divisions);
+  if (r.segments) in.segments = SegmentsChoice(*r.segments);
+  in.sizeText = r.size;
+  in.majorRadiusText = r.major;
+  in.tubeRadiusText = r.tube;
+  if (r.torusKind) in.torusKind = IndexOf(kTorusKinds, *r.torusKind);
+  if (r.winding) in.winding = WindingOfEntry(IndexOf(kWindings, *r.winding));
+  if (r.windingText) in.winding = Winding::Typed;
+  in.decimalSymbol = decimalSymbol;
+  in.libraryConventions = r.libraryConventions;
+  return in;
+}
+
+void ShowRefusal(const Refusal& refusal, Count16 type, PlatformServices& services) {
+  if (!refusal.unused) {
+    services.ShowMessage(refusal.message);
+    return;
   }
-  if (r.type) steps.push_back([&] {
-    panel.ComboType.Select(FindPrimitiveType(*r.type)->index);
-    return true;
-  });
-  if (r.divisions) steps.push_back([&] {
-    if (*r.divisions == "16" || *r.divisions == "48")
-      panel.ComboDivisions.Select(*r.divisions == "16" ? 0 : 1);
-    else
-      panel.Divisions_VScroll.SetValue(BarPosition(panel.Divisions_VScroll, *WholeNumber(*r.divisions)));
-    return true;
-  });
-  if (r.segments) steps.push_back([&] {
-    const int entry = IndexOf(kSegmentEntries, *r.segments);
-    const int count = entry < 4 ? 0 : *WholeNumber(*r.segments);
-    if (entry < 4)
-      panel.ComboSegments.Select(entry);
-    else if (BarCount(panel.Segments_VScroll) == count)
-      panel.ComboSegments.Select(4);  // the bar stands there already: choose Custom
-    else
-      panel.Segments_VScroll.SetValue(BarPosition(panel.Segments_VScroll, count));
-    return true;
-  });
-  if (r.size) steps.push_back([&] {
-    if (RefusesFor(panel, panel.Size_TextBox.Enabled, "--size")) return false;
-    TypeAndLeave(panel.Size_TextBox, *r.size);
-    return true;
-  });
-  if (r.major) steps.push_back([&] {
-    if (RefusesFor(panel, panel.TorusMajorRadius_TextBox.Enabled, "--major")) return false;
-    TypeAndLeave(panel.TorusMajorRadius_TextBox, *r.major);
-    return true;
-  });
-  if (r.tube) steps.push_back([&] {
-    if (RefusesFor(panel, panel.TorusTubeRadius_TextBox.Enabled, "--tube")) return false;
-    TypeAndLeave(panel.TorusTubeRadius_TextBox, *r.tube);
-    return true;
-  });
-  if (r.torusKind) steps.push_back([&] {
-    if (RefusesFor(panel, panel.ComboTorusType.Enabled, "--torus-kind")) return false;
-    panel.ComboTorusType.Select(IndexOf(kTorusKinds, *r.torusKind));
-    return true;
-  });
-  if (r.winding) steps.push_back([&] {
-    panel.ComboWinding.Select(IndexOf(kWindings, *r.winding));
-    return true;
-  });
-  if (r.windingText) steps.push_back([&] {
-    panel.ComboWinding.TypeText(*r.windingText);
-    return true;
-  });
-  for (const auto& step : steps) {
-    const int refusedBefore = panel.RefusedValues;
-    if (!step() || panel.RefusedValues != refusedBefore) return Outcome::Refused;
-  }
-  return std::nullopt;
+  std::cerr << "quillon-gen: " << OptionOf(*refusal.unused) << " does not apply to the type "
+            << FindPrimitiveType(type)->caption << "\n";
 }
 
 RunMarks MarksOf(const GenRequest& r) {

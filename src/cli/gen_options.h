@@ -1,5 +1,4 @@
-// What a quillon-gen command asks for, and how it is applied to the input
-// panel: in one fixed order, as a user would set the window's panel.
+// What a quillon-gen command asks for, and the panel's inputs it types.
 #pragma once
 
 #include <memory>
@@ -7,7 +6,8 @@
 #include <string>
 
 #include "generation/primitive_description.h"
-#include "panel/panel.h"
+#include "panel/typed_inputs.h"
+#include "toolkit/platform_services.h"
 
 namespace CLI {
 class App;
@@ -58,10 +58,13 @@ class RequestParser {
   GenRequest parsed_;  // what the options write into
 };
 
-// Applies the inputs of the request to a started panel, in a fixed order.
-// Returns Refused when an input is refused (its message already shown),
-// nothing to go on.
-std::optional<Outcome> ApplyInputs(Panel& panel, const GenRequest& request);
+// The panel's inputs the request sets, numbers in `decimalSymbol`; the panel's
+// rules apply them (DescribePrimitive).
+TypedInputs InputsOf(const GenRequest& request, const std::string& decimalSymbol);
+
+// Shows why the inputs were refused: an option the type does not use on
+// standard error, a refused value's message through `services`.
+void ShowRefusal(const Refusal& refusal, Count16 type, PlatformServices& services);
 
 // The option marks a run of the request reads: those it names set, every
 // other in the state the window starts with.

@@ -87,6 +87,7 @@ void ComboSegments_Click(Panel& form) {
       SetSegmentCount(form, StandardSegmentCount(form));
     }
     form.ComboSegments.ToolTipText = NumText(form, s.SegmentFraction);
+    s.FractionSymbol = form.DecimalSymbol.Text();
     ResetSegments(form);
   });
 }
@@ -102,6 +103,7 @@ void ResetSegments(Panel& form) {
     if (text.find(symbol) == std::string::npos) text += std::string(symbol) + "0";
     form.Segments_TextBox.Tag = text;
     form.ComboSegments.ToolTipText = text;
+    s.FractionSymbol = form.DecimalSymbol.Text();
   });
 }
 

@@ -15,6 +15,8 @@ struct GeneratorState : RunState {
   // Kept by the divisions and segments handlers.
   Count16 Divisions = 16;
   double SegmentFraction = 0.25;
+  // The decimal symbol setting the fraction's text was last written in.
+  std::string FractionSymbol = ".";
 
   double Pi = 0;
 

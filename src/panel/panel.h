@@ -2,7 +2,7 @@
 // winding, torus radii and kind, divisions, segments, size), the decimal
 // symbol and the two marks its rules read, the state its handlers keep, and
 // the platform they report refusals through. The main window is built on
-// it; quillon-gen drives one on its own, without a window.
+// it; quillon-gen applies the same rules without one (describe_primitive.h).
 #pragma once
 
 #include "panel/generator_state.h"
@@ -18,10 +18,6 @@ struct Panel {
 
   PlatformServices& Services;
   GeneratorState State;
-
-  // Counts the values the panel refused, each with its message shown, so
-  // that what drives the panel without a window can tell a refusal.
-  int RefusedValues = 0;
 
   // Type and torus inputs.
   DropDownList ComboType;

@@ -1,27 +1,28 @@
 #include "panel/panel_description.h"
 
+#include "panel/panel_values.h"
+
 namespace quillon {
 
+PanelValues ValuesOf(const Panel& panel) {
+  PanelValues v;
+  v.type = static_cast<Count16>(panel.ComboType.ListIndex());
+  v.divisionsEntry = panel.ComboDivisions.ListIndex();
+  v.divisionsText = panel.Divisions_TextBox.Text();
+  v.segmentsEntry = panel.ComboSegments.ListIndex();
+  v.segmentsText = panel.Segments_TextBox.Text();
+  v.sizeText = panel.Size_TextBox.Text();
+  v.majorRadiusText = panel.TorusMajorRadius_TextBox.Text();
+  v.tubeRadiusText = panel.TorusTubeRadius_TextBox.Text();
+  v.torusKind = panel.ComboTorusType.ListIndex();
+  v.winding = WindingOfEntry(panel.ComboWinding.ListIndex());
+  v.libraryConventions = panel.mnuLibraryConventions.Checked;
+  v.fractionSymbol = panel.State.FractionSymbol;
+  return v;
+}
+
 PrimitiveDescription ReadPanelDescription(const Panel& panel) {
-  const GeneratorState& s = panel.State;
-  PrimitiveDescription in;
-  in.type = static_cast<Count16>(panel.ComboType.ListIndex());
-  in.divisionsEntry = panel.ComboDivisions.ListIndex();
-  in.divisions = s.Divisions;
-  in.divisionsText = panel.Divisions_TextBox.Text();
-  in.segmentsEntry = panel.ComboSegments.ListIndex();
-  in.segmentFraction = s.SegmentFraction;
-  // The fraction lives in the list's tip, a custom one also in the box's tag.
-  in.fractionText = panel.ComboSegments.ToolTipText;
-  in.segmentsText = panel.Segments_TextBox.Text();
-  in.customFractionText = panel.Segments_TextBox.Tag;
-  in.sizeText = panel.Size_TextBox.Text();
-  in.majorRadiusText = panel.TorusMajorRadius_TextBox.Text();
-  in.tubeRadiusText = panel.TorusTubeRadius_TextBox.Text();
-  in.torusKind = panel.ComboTorusType.ListIndex();
-  in.winding = WindingOfEntry(panel.ComboWinding.ListIndex());
-  in.marks.libraryConventions = panel.mnuLibraryConventions.Checked;
-  return in;
+  return DescriptionOf(ValuesOf(panel));
 }
 
 RunSettings ReadPanelSettings(const Panel& panel) {

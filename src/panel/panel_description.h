@@ -1,14 +1,18 @@
-// The primitive a panel describes, and how a run of it is carried out, as
-// its controls and state hold them now.
+// The primitive a panel describes, read from what its controls show, and
+// how a run of it is carried out.
 #pragma once
 
 #include "generation/engine.h"
 #include "panel/panel.h"
+#include "panel/panel_values.h"
 
 namespace quillon {
 
-// Every value of the description but the option marks the panel does not hold
-// (only the library's conventions) and the author.
+// The values the panel's controls hold now.
+PanelValues ValuesOf(const Panel& panel);
+
+// The description of ValuesOf: every value but the option marks the panel
+// does not hold (only the library's conventions) and the author.
 PrimitiveDescription ReadPanelDescription(const Panel& panel);
 
 RunSettings ReadPanelSettings(const Panel& panel);
