@@ -167,10 +167,17 @@ void SelectDivisionsEntry(PrimitiveDescription& input, int index) {
 RunResult RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
                         RunReport& report) {
   RunResult result;
+  RunGeneration(description, settings, state, report, result);
+  return result;
+}
+
+void RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
+                   RunReport& report, RunResult& result) {
+  result = RunResult{};
   if (const std::optional<std::string> refusal = RunRefusal(description)) {
     report.ShowMessage(*refusal);
     result.outcome = RunOutcome::Refused;
-    return result;
+    return;
   }
   RunSettings withStems;
   const RunSettings* used = &settings;
@@ -183,7 +190,6 @@ RunResult RunGeneration(const PrimitiveDescription& description, const RunSettin
   bool whole = true;
   const bool completed = Capture(run, kRunFailedMessage, [&] { whole = RunAll(run); });
   result.outcome = !completed ? RunOutcome::Failed : whole ? RunOutcome::Completed : RunOutcome::Stopped;
-  return result;
 }
 
 int ProgressEnd(int width, double i, double n) {
