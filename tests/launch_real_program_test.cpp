@@ -10,6 +10,7 @@
 #include "shell/run_command.h"
 #include "preview/launching.h"
 #include "real_services.h"
+#include "shell/window_events.h"
 #include "window/form1.h"
 #include "temp_folder.h"
 
@@ -19,6 +20,7 @@ namespace {
 class RealViewerTest : public ::testing::Test {
  protected:
   RealViewerTest() : services(folder.Path()), form(services) {
+    WireWindowEvents(form);
     InitialiseGeneration(form);
     form.PreviewFilesEnabled = true;
     OkButton_Click(form);

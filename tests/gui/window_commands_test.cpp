@@ -241,6 +241,7 @@ TEST(WindowSettingsFailure, AFailureAtStartIsShownOnceTheWindowHasComeUp) {
   QtServices services;
   services.SetPreviewFolder(previews.path().toStdString());
   Form1 form(services);
+  WireWindowEvents(form);
   MainWindow window(form, services);
   std::vector<bool> windowShown;
   QtServices::Hooks hooks;
@@ -280,6 +281,7 @@ TEST(WindowLeftovers, ATerminationSignalLeavesNoFreshPreviewFolder) {
     quiet.message = [](const std::string&, const std::string&) {};
     services.SetHooks(quiet);
     Form1 form(services);
+    WireWindowEvents(form);
     MainWindow window(form, services);
     CloseWindowsOnTermination(&window);
     window.Load();

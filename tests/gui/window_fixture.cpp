@@ -12,6 +12,7 @@
 namespace quillon::gui::testing {
 
 WindowTest::WindowTest() {
+  WireWindowEvents(form);
   ForgetTermination();  // an earlier test's signal
   QtServices::Hooks hooks;
   hooks.message = [this](const std::string& text, const std::string& title) {

@@ -22,6 +22,7 @@
 #include "gui/main_window.h"
 #include "gui/output_view.h"
 #include "gui/qt_services.h"
+#include "shell/window_events.h"
 #include "window/form1.h"
 
 namespace quillon::gui::testing {

@@ -20,6 +20,7 @@
 #include "window/form1.h"
 #include "shell/run_command.h"
 #include "shell/startup.h"
+#include "shell/window_events.h"
 
 namespace quillon::testing {
 namespace {
@@ -66,6 +67,7 @@ class RenderWorkflow : public ::testing::Test {
   Form1& Start() {
     services = std::make_unique<WorkflowServices>(program, settings);
     form = std::make_unique<Form1>(*services);
+    WireWindowEvents(*form);
     form->PreviewFilesEnabled = true;
     Form_Load(*form);
     return *form;
