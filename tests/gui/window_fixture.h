@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,11 @@ class WindowTest : public ::testing::Test {
   std::deque<std::optional<std::string>> saveAnswers;
   std::vector<SaveDialog> shownDialogs;
 };
+
+// Runs the events until `done()` holds; false if it still does not after
+// kLongWaitMs, long enough that only a fault explains it.
+inline constexpr int kLongWaitMs = 30000;
+bool Eventually(const std::function<bool()>& done);
 
 // The whole text that quillon-gen prints for `args`.
 std::string GenOutput(const QStringList& args);

@@ -81,9 +81,10 @@ TEST(Window, StatusBarListsWhatCouldNotBeDrawn) {
 
   // The whole window as a user sees it, to be looked at.
   window.resize(800, 600);
+  QSignalSpy drawn(&window.View(), &ViewWidget::Drawn);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::qWait(100);
+  ASSERT_TRUE(!drawn.isEmpty() || drawn.wait(30000));
   std::filesystem::create_directories(QUILLON_SCREENSHOT_DIR);
   EXPECT_TRUE(window.grab().save(QString(QUILLON_SCREENSHOT_DIR) + "/view-window.png"));
 }
