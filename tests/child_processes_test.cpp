@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -14,10 +13,10 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
+#include "eventually.h"
 #include "toolkit/child_processes.h"
 #include "toolkit/run_time_error.h"
 
@@ -71,15 +70,6 @@ int32_t SessionOf(int32_t pid) {
   if (fields.size() > 3)
     std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), session);
   return session;
-}
-
-bool WaitUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
 }
 
 // Whether the child has been collected: waitpid no longer knows it. (Were it
@@ -149,10 +139,10 @@ class ChildProcessesTest : public ::testing::Test {
   }
 
   static void WaitForZombie(int32_t pid) {
-    ASSERT_TRUE(WaitUntil([&] { return ProcessState(pid) == 'Z'; })) << "child did not end";
+    ASSERT_TRUE(Eventually([&] { return ProcessState(pid) == 'Z'; })) << "child did not end";
   }
   static void WaitForEnd(ChildProcesses& children, int32_t pid) {
-    ASSERT_TRUE(WaitUntil([&] { return !children.IsRunning(pid); })) << "child did not end";
+    ASSERT_TRUE(Eventually([&] { return !children.IsRunning(pid); })) << "child did not end";
   }
 
   std::string folder_;
@@ -304,7 +294,7 @@ TEST_F(ChildProcessesTest, CloseAsksTheProgramToCloseItself) {
   ChildProcesses children;
   const int32_t pid = children.Start(Quoted(closer));
   ChildGuard guard(pid);
-  ASSERT_TRUE(WaitUntil([&] { return fs::exists(InFolder("ready.txt")); }));
+  ASSERT_TRUE(Eventually([&] { return fs::exists(InFolder("ready.txt")); }));
   EXPECT_TRUE(children.Close(pid));
   WaitForEnd(children, pid);
   EXPECT_EQ(ReadFile(InFolder("closed.txt")), "closed\n");
@@ -400,17 +390,24 @@ TEST_F(ChildProcessesTest, EveryCallCollectsEndedChildren) {
 }
 
 TEST_F(ChildProcessesTest, DestructorLeavesRunningChildrenRunning) {
+  // The child answers a signal of ours. A signal that ends it, sent before
+  // ours, is taken before ours, so an answer proves that none was sent.
+  const std::string answer = InFolder("answer.txt"), ready = InFolder("ready.txt");
+  const std::string child = Script("answering", "#!/bin/sh\ntrap 'kill $!; echo > " + Quoted(answer) +
+                                                    "; exit' USR1\nsleep 30 &\necho > " +
+                                                    Quoted(ready) + "\nwait\n");
   SignalLog log;
   int32_t pid = 0;
   {
     ChildProcesses children(log.Sender());
-    pid = children.Start(Quoted(Sleeper()));
+    pid = children.Start(Quoted(child));
+    ASSERT_TRUE(Eventually([&] { return fs::exists(ready); }));
   }
   ChildGuard guard(pid);
   EXPECT_TRUE(log.sent.empty());
-  // Long enough for a signal sent anyway to have ended it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(IsAlive(pid));
+  ASSERT_EQ(::kill(pid, SIGUSR1), 0);
+  EXPECT_TRUE(Eventually([&] { return fs::exists(answer); }));
 }
 
 }  // namespace

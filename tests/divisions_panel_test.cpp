@@ -64,6 +64,7 @@ TEST_F(DivisionsPanelTest, FewerThanFourDivisionsEndAtFour) {
   for (int count : {3, 2, 1}) {
     ScriptedServices quiet;
     Form1 fresh(quiet);
+    WireWindowEvents(fresh);
     InitialiseGeneration(fresh);
     SetCount(fresh.Divisions_VScroll, count);
     EXPECT_EQ(fresh.State.Divisions, 4) << count;
@@ -129,6 +130,7 @@ TEST_F(DivisionsPanelTest, StandardFractionsOfOddDivisionsRoundHalvesToEven) {
 TEST_F(DivisionsPanelTest, CommaLocaleWritesTipsWithTheComma) {
   ScriptedServices comma("0,25");
   Form1 f(comma);
+  WireWindowEvents(f);
   InitialiseGeneration(f);
   EXPECT_EQ(f.DecimalSymbol.Text(), ",");
   f.ComboDivisions.Select(1);
@@ -203,6 +205,7 @@ TEST_F(SizeInputTest, StemsFollowTheSizeByType) {
 TEST_F(SizeInputTest, CommaSizeKeepsItsTextButNamesWithAPoint) {
   ScriptedServices comma("0,25");
   Form1 f(comma);
+  WireWindowEvents(f);
   InitialiseGeneration(f);
   f.ComboType.Select(kRing);
   TypeAndLeave(f.Size_TextBox, "2,5");

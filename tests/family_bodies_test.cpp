@@ -168,6 +168,7 @@ TEST(FamilyBodiesTest, PlainCylinderHasTheCylindersFaces) {
   for (const Case& c : cases) {
     ScriptedServices services("0.25");
     Form1 form(services);
+    WireWindowEvents(form);
     InitialiseGeneration(form);
     form.ComboType.Select(kCylinder);
     form.ComboDivisions.Select(2);

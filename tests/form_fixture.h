@@ -11,12 +11,14 @@
 #include "scripted_services.h"
 #include "window/form1.h"
 #include "shell/run_command.h"
+#include "shell/window_events.h"
 
 namespace quillon::testing {
 
 class FormTest : public ::testing::Test {
  protected:
   explicit FormTest(std::string quarter = "0.25") : services(std::move(quarter)), form(services) {
+    WireWindowEvents(form);
     InitialiseGeneration(form);
   }
 

@@ -94,6 +94,7 @@ void Apply(Form1& form, const Setting& s, int winding, Mark mark) {
 std::optional<std::string> Generate(const Setting& s, int winding, Mark mark) {
   ScriptedServices services;
   Form1 form(services);
+  WireWindowEvents(form);
   InitialiseGeneration(form);
   Apply(form, s, winding, mark);
   if (RunRefusal(ReadPrimitiveDescription(form))) return std::nullopt;

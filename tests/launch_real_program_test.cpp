@@ -2,14 +2,14 @@
 // viewer, started and closed through the window's commands.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sys/stat.h>
-#include <thread>
 
+#include "eventually.h"
 #include "shell/run_command.h"
 #include "preview/launching.h"
 #include "real_services.h"
+#include "shell/window_events.h"
 #include "window/form1.h"
 #include "temp_folder.h"
 
@@ -19,6 +19,7 @@ namespace {
 class RealViewerTest : public ::testing::Test {
  protected:
   RealViewerTest() : services(folder.Path()), form(services) {
+    WireWindowEvents(form);
     InitialiseGeneration(form);
     form.PreviewFilesEnabled = true;
     OkButton_Click(form);
@@ -35,16 +36,6 @@ class RealViewerTest : public ::testing::Test {
                         "\"\n" + rest + "\n");
     ::chmod(path.c_str(), 0755);
     return path;
-  }
-
-  // Waits until `pred` holds, for at most five seconds.
-  template <class Pred>
-  static bool Eventually(Pred pred) {
-    for (int i = 0; i < 500; ++i) {
-      if (pred()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
   }
 
   // Whether the process still runs (a zombie waiting to be collected has ended).

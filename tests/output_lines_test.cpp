@@ -118,6 +118,7 @@ TEST_F(OutputLinesTest, NumberLinesAreWrittenAsOtherLinesAre) {
 TEST_F(OutputLinesFormTest, AuthorTextIsWrittenAsTyped) {
   ScriptedServices comma("0,25");
   Form1 f(comma);
+  WireWindowEvents(f);
   InitialiseGeneration(f);
   f.Author.SetText("Doe, John $1");
   OkButton_Click(f);

@@ -13,6 +13,7 @@
 #include "window/form1.h"
 #include "shell/run_command.h"
 #include "shell/startup.h"
+#include "shell/window_events.h"
 #include "temp_folder.h"
 
 namespace quillon::testing {
@@ -36,6 +37,7 @@ TEST_F(PreviewLeftoversTest, TheFreshPrivateFolderGoesAtExitWithItsMarkerFiles) 
   {
     FolderServices services(temporary / "no-such-program-folder");
     Form1 form(services);
+    WireWindowEvents(form);
     form.PreviewFilesEnabled = true;
     Form_Load(form);
     OkButton_Click(form);
@@ -70,6 +72,7 @@ TEST_F(PreviewLeftoversTest, AKilledWindowsPreviewFilesGoAtTheNextStart) {
 
   FolderServices services(program.Path());
   Form1 form(services);
+  WireWindowEvents(form);
   form.PreviewFilesEnabled = true;
   Form_Load(form);
   EXPECT_FALSE(Exists(program / "QLtemp-2.dat"));

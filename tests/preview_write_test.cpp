@@ -20,6 +20,7 @@ using QueuedServices = HeldIdleTasks<ScriptedServices>;
 class PreviewWriteTest : public ::testing::Test {
  protected:
   PreviewWriteTest() {
+    WireWindowEvents(form);
     services.previewFolder = folder.Path();
     services.settingsFolder = folder.Path();
     form.PreviewFilesEnabled = true;

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "form_fixture.h"
-#include "shell/main_menu.h"
+#include "window/main_menu.h"
 
 namespace quillon {
 namespace {

@@ -141,5 +141,22 @@ TEST_F(FailedRunTest, WithoutCaptureTheErrorLeavesTheCommand) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(FailedRunTest, WithoutCaptureTheChangesMadeBeforeTheErrorReachTheWindow) {
+  // A custom 12 of 48 under automatic reduction is the quarter entry, and a
+  // custom 48 the fixed one; both are settled before the size fails.
+  SetCount(form.Divisions_VScroll, 48);
+  SetCount(form.Segments_VScroll, 13);
+  SetCount(form.Segments_VScroll, 12);
+  ASSERT_EQ(form.ComboDivisions.ListIndex(), 2);
+  ASSERT_EQ(form.ComboSegments.ListIndex(), 4);
+  form.OptionsMenuAutoReduce.Press();
+  form.mnuErrorCapture.Press();
+  EXPECT_THROW(OkButton_Click(form), std::exception);
+  EXPECT_EQ(form.ComboSegments.ListIndex(), 0);
+  EXPECT_EQ(form.ComboDivisions.ListIndex(), 1);
+  EXPECT_EQ(form.Divisions_TextBox.Text(), "48");
+  EXPECT_TRUE(services.messages.empty());
+}
+
 }  // namespace
 }  // namespace quillon::testing

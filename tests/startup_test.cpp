@@ -25,6 +25,7 @@ class StartupTest : public ::testing::Test {
 
   Form1& Start() {
     form = std::make_unique<Form1>(services);
+    WireWindowEvents(*form);
     form->PreviewFilesEnabled = true;
     Form_Load(*form);
     return *form;

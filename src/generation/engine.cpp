@@ -145,10 +145,17 @@ void SelectDivisionsEntry(PrimitiveDescription& input, int index) {
 RunResult RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
                         RunReport& report) {
   RunResult result;
+  RunGeneration(description, settings, state, report, result);
+  return result;
+}
+
+void RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
+                   RunReport& report, RunResult& result) {
+  result = RunResult{};
   if (const std::optional<std::string> refusal = RunRefusal(description)) {
     report.ShowMessage(*refusal);
     result.outcome = RunOutcome::Refused;
-    return result;
+    return;
   }
   RunSettings withStems;
   const RunSettings* used = &settings;
@@ -160,7 +167,6 @@ RunResult RunGeneration(const PrimitiveDescription& description, const RunSettin
   RunContext run{description, *used, state, report, result};
   const bool completed = Capture(run, kRunFailedMessage, [&] { RunAll(run); });
   result.outcome = completed ? RunOutcome::Completed : RunOutcome::Failed;
-  return result;
 }
 
 int ProgressEnd(int width, double i, double n) {

@@ -87,6 +87,10 @@ std::optional<std::string> RunRefusal(const PrimitiveDescription& description);
 // this function as an exception.
 RunResult RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
                         RunReport& report);
+// The same into a result the caller holds, so that a failure leaving as an
+// exception still leaves the changes the run implied before it.
+void RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
+                   RunReport& report, RunResult& result);
 
 // Progress rule: a bar's end point for index i of a loop whose last index is n.
 int ProgressEnd(int width, double i, double n);

@@ -8,6 +8,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_services.h"
 #include "gui/termination_signals.h"
+#include "shell/window_events.h"
 #include "window/form1.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
 
   quillon::gui::QtServices services;
   quillon::Form1 form(services);
+  quillon::WireWindowEvents(form);
   quillon::gui::MainWindow window(form, services);
   // Before the start, so that a signal during it still ends the window as
   // any close does (a wait for the settings lock among it).

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "gui/qt_text.h"
-#include "shell/main_menu.h"
+#include "window/main_menu.h"
 
 namespace quillon::gui {
 

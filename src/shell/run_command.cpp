@@ -44,6 +44,20 @@ void ShowFinishedOutput(Form1& form) {
     item->Enabled = true;
 }
 
+// Runs the engine and applies the control changes of its result. A failure
+// leaving the run as an exception still applies those made before it.
+RunResult RunAndApplyChanges(Form1& form, RunReport& report) {
+  RunResult result;
+  try {
+    RunGeneration(ReadPrimitiveDescription(form), ReadRunSettings(form), form.State, report, result);
+  } catch (...) {
+    ApplyRunChanges(form, result);
+    throw;
+  }
+  ApplyRunChanges(form, result);
+  return result;
+}
+
 }  // namespace
 
 PrimitiveDescription ReadPrimitiveDescription(const Form1& form) {
@@ -102,9 +116,7 @@ bool OkButton_Click(Form1& form) {
       form.mnuErrorCapture.Checked, [&] { PrepareWindow(form); },
       [&] { form.Services.ShowMessage(kRunFailedMessage); });
   if (prepared) {
-    const RunResult result =
-        RunGeneration(ReadPrimitiveDescription(form), ReadRunSettings(form), form.State, report);
-    ApplyRunChanges(form, result);
+    const RunResult result = RunAndApplyChanges(form, report);
     completed = result.outcome == RunOutcome::Completed;
   }
   if (completed) ShowFinishedOutput(form);

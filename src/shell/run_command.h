@@ -11,7 +11,8 @@ namespace quillon {
 
 // Runs a generation. Returns true when the run completed; false when it failed
 // and the failure was captured (its message shown). With errors not captured
-// a failure leaves this function as an exception.
+// a failure leaves this function as an exception, once the control changes
+// the run made before it are applied.
 bool OkButton_Click(Form1& form);
 
 // When the chosen type cannot be made with the divisions and fraction the

@@ -250,7 +250,7 @@ void WireShellCommands(Form1& f) {
 }
 
 void Form_Load(Form1& form) {
-  form.g_IniLDraw = std::make_unique<IniFile>(form.Services);
+  form.g_IniLDraw = std::make_shared<IniFile>(form.Services);
   IniFile& ini = *form.g_IniLDraw;
   RunStep(form, [&] {
     ini.SetFile(kSettingsFile);

@@ -2,7 +2,8 @@
 // other control and option mark the logic reads or writes. The handlers are
 // free functions over this record, grouped by subsystem (naming/, preview/,
 // shell/, ...); the window only shows and drives it. The shell, which knows
-// every handler, builds it (shell/form1.cpp) and so wires its events.
+// every handler, wires its events (WireWindowEvents, shell/window_events.h)
+// once it is built.
 #pragma once
 
 #include <map>
@@ -107,8 +108,9 @@ struct Form1 : Panel {
   TextBox TempFile1TextBox;
   TextBox TempFile2TextBox;
 
-  // The settings file, open from Form_Load to the window's end.
-  std::unique_ptr<IniFile> g_IniLDraw;
+  // The settings file, open from Form_Load to the window's end. Made by the
+  // shell, which knows the settings layer; the record only holds it.
+  std::shared_ptr<IniFile> g_IniLDraw;
   // The settings as start-up took them, by key: the exit writes back only
   // what this window changed since, so that another window's changes stay.
   std::map<std::string, std::string> LoadedSettings;
@@ -129,9 +131,6 @@ struct Form1 : Panel {
   Handler OpenOptionsDialog;
   Handler OpenHelpWindow;
   Handler OpenAboutBox;
-
- private:
-  void WireEvents();
 };
 
 // The last steps of start-up that initialise the generation state: Pi, the

@@ -100,7 +100,9 @@ TEST_F(WindowDialogsTest, HelpWindowShowsTheHelpFileInTheMainWindowsPlace) {
     EXPECT_EQ(help->frameGeometry().topLeft(), window->frameGeometry().topLeft());
     EXPECT_EQ(help->Text()->geometry().right(), help->width() - window->Scale().ToPixelsX(20) - 1);
     help->resize(window->Scale().ToPixelsX(9000), window->Scale().ToPixelsY(6000));
-    QTest::qWait(20);
+    EXPECT_TRUE(Eventually([&] {
+      return help->Text()->geometry().right() == help->width() - window->Scale().ToPixelsX(20) - 1;
+    }));
     Screenshot("help_window", help);
     help->close();
   });

@@ -18,7 +18,7 @@ TEST_F(WindowFamiliesTest, TheTypeListOffersTheNewFamilies) {
   EXPECT_EQ(c().ComboType->itemText(kAdapterRingHiRes), "Adapter Ring Hi-Res to Normal");
   EXPECT_EQ(c().ComboType->itemText(kTorusMixed), "Mixed-Mode Torus");
   c().ComboType->showPopup();
-  QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(c().ComboType->view()->window(), kLongWaitMs));
   Screenshot("type_list_popup", c().ComboType->view()->window());
   c().ComboType->hidePopup();
 }

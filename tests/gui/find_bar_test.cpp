@@ -105,7 +105,7 @@ TEST_F(FindBarTest, ReplaceAllIsUndoneByOneUndoAndReachesThePreview) {
   EXPECT_EQ(Bar()->status->text(), QString("Replaced %1").arg(count));
   EXPECT_EQ(c().RichTextBox->ShownText(), AsShown(replaced));
   const QString preview = previewFolder.filePath("QLtemp.dat");
-  for (int i = 0; i < 100 && ReadFile(preview) != replaced + "\r\n"; ++i) QTest::qWait(10);
+  Eventually([&] { return ReadFile(preview) == replaced + "\r\n"; });
   EXPECT_EQ(ReadFile(preview), replaced + "\r\n");
   Screenshot("replace_bar");
   ASSERT_TRUE(c().RichTextBox->CanUndo());

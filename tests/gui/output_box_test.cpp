@@ -22,7 +22,7 @@ TEST_F(WindowOutputBoxTest, TheBiggestTorusScrollsSelectsAndWraps) {
   Click(c().OkButton);
   QTest::mouseClick(c().NotesRichTextBox->viewport(), Qt::LeftButton);
   window->resize(640, 480);
-  QTest::qWait(20);
+  EXPECT_TRUE(Eventually([&] { return window->size() == QSize(640, 480); }));
   const std::string& text = form.RichTextBox.Text();
   ASSERT_GT(text.size(), 30'000'000u);
   OutputView* box = c().RichTextBox;

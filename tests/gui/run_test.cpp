@@ -166,7 +166,7 @@ TEST_F(WindowRunTest, TypingInTheOutputReachesTheTextAndThePreviewFile) {
   EXPECT_EQ(form.RichTextBox.SelStart, static_cast<int>(secondLine + 3));
   // The preview file follows once the waiting edits are in.
   const QString preview = previewFolder.filePath("QLtemp.dat");
-  for (int i = 0; i < 100 && ReadFile(preview) != edited + "\r\n"; ++i) QTest::qWait(10);
+  Eventually([&] { return ReadFile(preview) == edited + "\r\n"; });
   EXPECT_EQ(ReadFile(preview), edited + "\r\n");
 }
 

@@ -89,13 +89,13 @@ TEST_F(WindowStartupTest, PlacesTheWindowAndTheOutputBoxInTwips) {
 
 TEST_F(WindowStartupTest, ShrinkingSnapsBackToTheMinimumSize) {
   window->resize(50, 50);
-  QTest::qWait(20);
+  EXPECT_TRUE(Eventually([&] { return window->size() == window->minimumSize(); }));
   EXPECT_EQ(form.Window.Width, 4700);
   EXPECT_EQ(form.Window.Height, 3500);
   const TwipsScale& scale = window->Scale();
   const int frame = window->frameGeometry().width() - window->width();
   window->resize(scale.ToPixelsX(9000) - frame, scale.ToPixelsY(6000));
-  QTest::qWait(20);
+  Eventually([&] { return form.Window.Width == 9000; });
   EXPECT_EQ(form.Window.Width, 9000);
   EXPECT_EQ(form.RichTextBox.Width, 9000 - form.ChromeWidth - 20);
   EXPECT_EQ(c().RichTextBox->width(), scale.ToPixelsX(form.RichTextBox.Width));

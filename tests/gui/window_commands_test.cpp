@@ -80,7 +80,7 @@ TEST_F(WindowCommandsTest, DoubleClickingTheSurfaceShowsAndHidesTheSettingsFrame
   const TwipsScale& scale = window->Scale();
   const int frame = window->frameGeometry().width() - window->width();
   window->resize(scale.ToPixelsX(8800) - frame, window->height());
-  QTest::qWait(20);
+  EXPECT_TRUE(Eventually([&] { return window->frameGeometry().width() == scale.ToPixelsX(8800); }));
   // Right of the notes frame, below the settings frame's place: free surface.
   const QPoint free(scale.ToPixelsX(4620), scale.ToPixelsY(1700));
   ASSERT_EQ(c().surface->childAt(free), nullptr);
@@ -139,7 +139,7 @@ TEST_F(WindowCommandsTest, ExitClosesTheWindowAndUnloadsOnce) {
 TEST_F(WindowCommandsTest, ClosingTheWindowKeepsWhereItStood) {
   const TwipsScale& scale = window->Scale();
   window->move(scale.ToPixelsX(1500), scale.ToPixelsY(900));
-  QTest::qWait(20);
+  Eventually([&] { return form.Window.Left == 1500 && form.Window.Top == 900; });
   EXPECT_EQ(form.Window.Left, 1500);
   EXPECT_EQ(form.Window.Top, 900);
   window->close();
@@ -153,9 +153,9 @@ TEST_F(WindowCommandsTest, ClosingTheWindowKeepsWhereItStood) {
 TEST_F(WindowCommandsTest, ATerminationSignalClosesTheWindowAsAnyClose) {
   CloseWindowsOnTermination(window.get());
   window->move(window->Scale().ToPixelsX(1500), window->Scale().ToPixelsY(900));
-  QTest::qWait(20);
+  EXPECT_TRUE(Eventually([&] { return form.Window.Left == 1500 && form.Window.Top == 900; }));
   ::raise(SIGTERM);
-  QTRY_VERIFY(!window->isVisible());
+  ASSERT_TRUE(Eventually([&] { return !window->isVisible(); }));
   QFile ini(settings.Path() + "/LDRAW.INI");
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ini.readAll().contains("MainLeft=1500"));
@@ -241,6 +241,7 @@ TEST(WindowSettingsFailure, AFailureAtStartIsShownOnceTheWindowHasComeUp) {
   QtServices services;
   services.SetPreviewFolder(previews.path().toStdString());
   Form1 form(services);
+  WireWindowEvents(form);
   MainWindow window(form, services);
   std::vector<bool> windowShown;
   QtServices::Hooks hooks;
@@ -251,7 +252,7 @@ TEST(WindowSettingsFailure, AFailureAtStartIsShownOnceTheWindowHasComeUp) {
   window.Load();
   EXPECT_TRUE(windowShown.empty());
   window.show();
-  QTRY_COMPARE(windowShown.size(), 1u);
+  ASSERT_TRUE(Eventually([&] { return windowShown.size() == 1u; })) << windowShown.size();
   EXPECT_EQ(windowShown, std::vector<bool>{true});
   form.Author.SetText("Jane");
   window.close();  // fails again, now on standard error only
@@ -280,6 +281,7 @@ TEST(WindowLeftovers, ATerminationSignalLeavesNoFreshPreviewFolder) {
     quiet.message = [](const std::string&, const std::string&) {};
     services.SetHooks(quiet);
     Form1 form(services);
+    WireWindowEvents(form);
     MainWindow window(form, services);
     CloseWindowsOnTermination(&window);
     window.Load();
@@ -287,7 +289,7 @@ TEST(WindowLeftovers, ATerminationSignalLeavesNoFreshPreviewFolder) {
     QTest::mouseClick(window.Controls().OkButton, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(QString::fromStdString(services.PreviewFolder()) + "/zerobase.dat"));
     ::raise(SIGTERM);
-    QTRY_VERIFY(!window.isVisible());
+    ASSERT_TRUE(Eventually([&] { return !window.isVisible(); }));
   }
   qputenv("XDG_RUNTIME_DIR", oldRun);
   qputenv("TMPDIR", oldTemporary);
@@ -325,12 +327,16 @@ TEST_F(WindowCommandsTest, ATerminationSignalInAModalBoxClosesOnceTheHandlerHasR
   services.SetHooks(realBoxes);
   FileDialogWatch watch(window.get());
   WhenModalOpens([](QWidget*) { ::raise(SIGTERM); });
-  // Were the window to wait in a dialog nobody answers, this ends the test.
-  QTimer::singleShot(5000, qApp, [] {
+  // Were the window to wait in a dialog nobody answers, this ends the test
+  // (and only this test: the timer goes with it).
+  QTimer unanswered;
+  unanswered.setSingleShot(true);
+  QObject::connect(&unanswered, &QTimer::timeout, [] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
   });
+  unanswered.start(kLongWaitMs);
   Click(c().SaveButton);
-  QTRY_VERIFY(!window->isVisible());
+  ASSERT_TRUE(Eventually([&] { return !window->isVisible(); }));
   // The handler went on as after a cancel: the save dialog was answered and
   // nothing was written; the window unloaded after it.
   EXPECT_EQ(watch.windowShownAtEach, std::vector<bool>{true});
@@ -342,10 +348,10 @@ TEST_F(WindowCommandsTest, ATerminationSignalInAModalBoxClosesOnceTheHandlerHasR
 
 TEST_F(WindowCommandsTest, MinimisingIsToldToTheLogic) {
   window->showMinimized();
-  QTest::qWait(20);
+  Eventually([&] { return form.Minimised; });
   EXPECT_TRUE(form.Minimised);
   window->showNormal();
-  QTest::qWait(20);
+  Eventually([&] { return !form.Minimised; });
   EXPECT_FALSE(form.Minimised);
 }
 

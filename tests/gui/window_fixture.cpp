@@ -12,6 +12,7 @@
 namespace quillon::gui::testing {
 
 WindowTest::WindowTest() {
+  WireWindowEvents(form);
   ForgetTermination();  // an earlier test's signal
   QtServices::Hooks hooks;
   hooks.message = [this](const std::string& text, const std::string& title) {
@@ -48,10 +49,12 @@ WindowTest::~WindowTest() { window.reset(); }
 void WindowTest::Choose(QComboBox* list, int index) {
   list->showPopup();
   QAbstractItemView* view = list->view();
-  QTest::qWait(10);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window(), kLongWaitMs));
   const QRect item = view->visualRect(view->model()->index(index, list->modelColumn()));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-  QTest::qWait(10);
+  EXPECT_TRUE(Eventually([view] { return !view->window()->isVisible(); }));
+  // What closing the popup set going (the focus back to the list).
+  QCoreApplication::processEvents();
 }
 
 void WindowTest::ClickArrow(QScrollBar* bar, bool up) {
@@ -87,7 +90,7 @@ void WindowTest::WhenModalOpens(std::function<void(QWidget*)> act) {
     act(modal);
     QPointer<QWidget> left = QApplication::activeModalWidget();
     if (left != modal) return;
-    QTimer::singleShot(5000, left, [left] {
+    QTimer::singleShot(kLongWaitMs, left, [left] {
       ADD_FAILURE() << "a modal window stayed open";
       left->close();
     });
@@ -101,6 +104,8 @@ void WindowTest::Screenshot(const char* name, QWidget* widget) {
   const QString path = QStringLiteral(QUILLON_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
   EXPECT_TRUE(shown->grab().save(path)) << path.toStdString();
 }
+
+bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, kLongWaitMs); }
 
 std::string GenOutput(const QStringList& args) {
   QProcess gen;

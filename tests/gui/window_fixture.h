@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "gui/main_window.h"
 #include "gui/output_view.h"
 #include "gui/qt_services.h"
+#include "shell/window_events.h"
 #include "window/form1.h"
 
 namespace quillon::gui::testing {
@@ -69,6 +71,11 @@ class WindowTest : public ::testing::Test {
   std::deque<std::optional<std::string>> saveAnswers;
   std::vector<SaveDialog> shownDialogs;
 };
+
+// Runs the events until `done()` holds; false if it still does not after
+// kLongWaitMs, long enough that only a fault explains it.
+inline constexpr int kLongWaitMs = 30000;
+bool Eventually(const std::function<bool()>& done);
 
 // The whole text that quillon-gen prints for `args`.
 std::string GenOutput(const QStringList& args);

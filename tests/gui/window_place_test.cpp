@@ -26,6 +26,7 @@ void StartAndExit() {
   QtServices services;
   services.SetPreviewFolder(preview.path().toStdString());
   Form1 form{services};
+  WireWindowEvents(form);
   MainWindow window(form, services);
   window.Load();
   window.show();

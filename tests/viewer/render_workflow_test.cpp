@@ -5,12 +5,13 @@
 // the latest text, and a setting that names a viewer stays.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
+#include <sys/stat.h>
 
+#include "../eventually.h"
 #include "../gen_runner.h"
 #include "../held_idle_tasks.h"
 #include "../real_services.h"
@@ -20,6 +21,7 @@
 #include "window/form1.h"
 #include "shell/run_command.h"
 #include "shell/startup.h"
+#include "shell/window_events.h"
 
 namespace quillon::testing {
 namespace {
@@ -44,11 +46,20 @@ bool Alive(int32_t id) {
   return stat >> pid >> name >> state && state != "Z";
 }
 
-template <class Pred>
-bool Eventually(Pred pred) {
-  for (int i = 0; i < 300; ++i) {
-    if (pred()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// Whether process `id` watches the file at `path`: /proc lists each inotify
+// watch with its inode in hex.
+bool Watches(int32_t id, const std::string& path) {
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0) return false;
+  char hex[24];
+  const std::string inode =
+      "ino:" + std::string(hex, std::to_chars(hex, hex + sizeof hex, file.st_ino, 16).ptr) + " ";
+  std::error_code error;
+  for (fs::directory_iterator entry("/proc/" + std::to_string(id) + "/fdinfo", error), end;
+       !error && entry != end; entry.increment(error)) {
+    std::ifstream info(entry->path());
+    for (std::string line; std::getline(info, line);)
+      if (line.starts_with("inotify ") && line.find(inode) != std::string::npos) return true;
   }
   return false;
 }
@@ -66,6 +77,7 @@ class RenderWorkflow : public ::testing::Test {
   Form1& Start() {
     services = std::make_unique<WorkflowServices>(program, settings);
     form = std::make_unique<Form1>(*services);
+    WireWindowEvents(*form);
     form->PreviewFilesEnabled = true;
     Form_Load(*form);
     return *form;
@@ -94,8 +106,9 @@ TEST_F(RenderWorkflow, TheViewerBesideTheProgramShowsThePreviewAndItsEdits) {
   RenderButton_Click(f);
   const int32_t viewer = f.State.ViewerProcessId;
   ASSERT_NE(viewer, 0);
-  // A viewer that could not read its file or draw would have ended by now.
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  // The viewer watches what it has read, the preview through the zoom file,
+  // before it shows its window; one that could not read them would end.
+  EXPECT_TRUE(Eventually([&] { return Watches(viewer, program + "/QLtemp.dat") || !Alive(viewer); }));
   EXPECT_TRUE(Alive(viewer));
   EXPECT_TRUE(services->messages.empty());
 

@@ -17,6 +17,10 @@ namespace {
 using namespace testing;
 using quillon::testing::TempFolder;
 
+// How long a signal may take to come: long enough that only a fault explains
+// its absence, however loaded the machine.
+constexpr int kLongWaitMs = 30000;
+
 std::string Recoloured(std::string text, const std::string& colour) {
   for (size_t at = text.find("\n3 16 "); at != std::string::npos; at = text.find("\n3 16 ", at + 1))
     text.replace(at + 3, 2, colour);
@@ -52,7 +56,7 @@ TEST_P(WindowReload, RewriteChangesThePictureAndKeepsTheCamera) {
   } else {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << Recoloured(text, "1");
   }
-  ASSERT_TRUE(reloaded.wait(2000));
+  ASSERT_TRUE(reloaded.wait(kLongWaitMs));
   const QColor after = Centre(window);
   EXPECT_TRUE(after.blue() > after.red() + 40) << after.name().toStdString();
   EXPECT_EQ(window.View().ViewCamera().View(), view);
@@ -60,7 +64,7 @@ TEST_P(WindowReload, RewriteChangesThePictureAndKeepsTheCamera) {
   // And once more: a file replaced by a rename is still watched.
   reloaded.clear();
   std::ofstream(path, std::ios::binary | std::ios::trunc) << Recoloured(text, "4");  // red
-  ASSERT_TRUE(reloaded.wait(2000));
+  ASSERT_TRUE(reloaded.wait(kLongWaitMs));
   EXPECT_TRUE(Reddish(Centre(window)));
 }
 
@@ -81,9 +85,10 @@ TEST(Window, StatusBarListsWhatCouldNotBeDrawn) {
 
   // The whole window as a user sees it, to be looked at.
   window.resize(800, 600);
+  QSignalSpy drawn(&window.View(), &ViewWidget::Drawn);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::qWait(100);
+  ASSERT_TRUE(!drawn.isEmpty() || drawn.wait(kLongWaitMs));
   std::filesystem::create_directories(QUILLON_SCREENSHOT_DIR);
   EXPECT_TRUE(window.grab().save(QString(QUILLON_SCREENSHOT_DIR) + "/view-window.png"));
 }
@@ -135,7 +140,7 @@ TEST(Window, ReloadAfterOkOnAnotherPrimitiveFitsTheView) {
   // OK on a 1-4 ring: a quarter of the size, off to one side.
   Generate({"--type", "ring", "--segments", "1-4"}, folder / "ring.dat");
   std::filesystem::rename(folder / "ring.dat", path);
-  ASSERT_TRUE(reloaded.wait(2000));
+  ASSERT_TRUE(reloaded.wait(kLongWaitMs));
   const ViewWidget& view = window.View();
   Camera fitted = const_cast<ViewWidget&>(view).ViewCamera();
   fitted.Fit(view.SceneBounds());
@@ -166,7 +171,7 @@ TEST(Window, ProblemsPanelListsTheFindingsAndMarksTheChosenOne) {
   }
   ASSERT_GE(chosen, 0);
   problems.Choose(chosen);
-  ASSERT_TRUE(drawn.wait(2000));
+  ASSERT_TRUE(drawn.wait(kLongWaitMs));
   // The mark runs along the triangle, from the middle of the view to its right.
   const QImage frame = window.View().grabFramebuffer();
   int marked = 0;

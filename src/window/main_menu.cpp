@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "window/main_menu.h"
 
 namespace quillon {
 namespace {

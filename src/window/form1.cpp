@@ -1,18 +1,6 @@
 #include "window/form1.h"
 
-#include "generation/engine.h"
-#include "naming/save_flow.h"
-#include "panel/divisions_panel.h"
-#include "panel/type_panel.h"
-#include "preview/launching.h"
-#include "preview/temp_files.h"
-#include "shell/find_commands.h"
-#include "settings/ini_file.h"
-#include "shell/main_menu.h"
-#include "shell/option_marks.h"
-#include "shell/run_command.h"
-#include "shell/startup.h"
-#include "shell/window_commands.h"
+#include "window/main_menu.h"
 
 namespace quillon {
 
@@ -31,19 +19,6 @@ Form1::Form1(PlatformServices& services)
   RenderButton.ToolTipText = "Use Scroll bars to change Zoom level";
   NotesRichTextBox.ToolTipText = "Click to Hide";
   Author.SetText("Quillon");
-  WireEvents();
-}
-
-void Form1::WireEvents() {
-  Form1& f = *this;
-  OkButton.Click = [&f] { OkButton_Click(f); };
-
-  WireOptionMarks(f);
-  WireShellCommands(f);
-  WireFindCommands(f);
-  WireSaveCommands(f);
-  WirePreviewCommands(f);
-  WireWindowCommands(f);
 }
 
 Form1::~Form1() = default;

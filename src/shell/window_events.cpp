@@ -1,0 +1,24 @@
+#include "shell/window_events.h"
+
+#include "naming/save_flow.h"
+#include "preview/launching.h"
+#include "shell/find_commands.h"
+#include "shell/option_marks.h"
+#include "shell/run_command.h"
+#include "shell/startup.h"
+#include "shell/window_commands.h"
+
+namespace quillon {
+
+void WireWindowEvents(Form1& f) {
+  f.OkButton.Click = [&f] { OkButton_Click(f); };
+
+  WireOptionMarks(f);
+  WireShellCommands(f);
+  WireFindCommands(f);
+  WireSaveCommands(f);
+  WirePreviewCommands(f);
+  WireWindowCommands(f);
+}
+
+}  // namespace quillon
