@@ -54,7 +54,7 @@ void NameFamily(RunContext& run) {
 
 void WriteFamilyBody(RunContext& run) {
   const PrimitiveDescription& in = run.in;
-  const FamilyShape shape{in.divisions, static_cast<Count16>(run.s.StepCount), in.winding == Winding::Cw,
+  const FamilyShape shape{in.divisions, static_cast<Count16>(run.s.Steps.count), in.winding == Winding::Cw,
                           DivisionFolder(run), FileNameFraction(run)};
   const BodyRecords body = FamilyOf(run).body(shape);
   bool conditionalLines = false;

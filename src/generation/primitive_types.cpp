@@ -19,7 +19,7 @@ constexpr SizeStems kDishStems{"dis", "dish"};
 constexpr int kCertify = 2, kCcw = 1;
 
 // The newer families write their whole body after the header, from records.
-constexpr TypeBody kFamilyBody{NameFamily, nullptr, nullptr, WriteFamilyBody};
+constexpr TypeBody kFamilyBody{NameFamily, nullptr, WriteFamilyBody};
 
 constexpr FamilyRow kCylinderOpenRow{"Cylinder Open", "", nullptr, CylinderOpenBody};
 constexpr FamilyRow kCylinderClosedRow{"Cylinder Closed", "", nullptr, CylinderClosedBody};
@@ -47,23 +47,23 @@ constexpr FamilyRow kAdapterRingHiResRow{"Adapter Ring Hi-Res to Normal", "",
 
 constexpr PrimitiveType kTypes[] = {
     {kCircle, "Circle", "circle", "edge", false, false, false, nullptr, kCertify,
-     {nullptr, nullptr, WriteCircleStep, nullptr}},
+     {nullptr, nullptr, WriteCircleBody}},
     {kRing, "Ring", "ring", "ring", true, false, true, &kRingStems, kCcw,
-     {nullptr, nullptr, WriteRingStep, nullptr}},
+     {nullptr, nullptr, WriteRingBody}},
     {kCone, "Cone", "cone", "con", true, false, true, &kConeStems, kCcw,
-     {nullptr, nullptr, WriteConeStep, WriteConditionalLines}},
+     {nullptr, nullptr, WriteConeBody}},
     {kTorus, "Torus", "torus", "torus", true, true, false, nullptr, kCcw,
-     {NameTorus, WriteTorusHeader, WriteTorusStep, FinishTorus}},
+     {NameTorus, WriteTorusHeader, WriteTorusBody}},
     {kCylinder, "Cylinder", "cylinder", "cyli", false, false, false, nullptr, kCcw,
-     {nullptr, nullptr, WriteCylinderStep, WriteConditionalLines}},
+     {nullptr, nullptr, WriteCylinderBody}},
     {kDisc, "Disc", "disc", "disc", false, false, false, nullptr, kCcw,
-     {nullptr, nullptr, WriteDiscStep, nullptr}},
+     {nullptr, nullptr, WriteDiscBody}},
     {kDiscNegative, "Disc Negative", "disc-negative", "ndis", false, false, false, nullptr, kCcw,
-     {nullptr, nullptr, WriteDiscNegativeStep, nullptr}},
+     {nullptr, nullptr, WriteDiscNegativeBody}},
     {kChord, "Chord", "chord", "chrd", false, false, false, nullptr, kCcw,
-     {nullptr, nullptr, WriteChordStep, nullptr}},
+     {nullptr, nullptr, WriteChordBody}},
     {kDish, "Dish", "dish", "dish", true, false, true, &kDishStems, kCcw,
-     {nullptr, nullptr, WriteDishStep, WriteDishSection}},
+     {nullptr, nullptr, WriteDishBody}},
     {kCylinderOpen, "Cylinder Open", "cylinder-open", "cylo", false, false, false, nullptr, kCcw,
      kFamilyBody, &kCylinderOpenRow},
     {kCylinderClosed, "Cylinder Closed", "cylinder-closed", "cylc", false, false, false, nullptr,
@@ -93,7 +93,7 @@ constexpr PrimitiveType kTypes[] = {
     {kAdapterRingHiRes, "Adapter Ring Hi-Res to Normal", "adapter-ring-hires", "aring", false,
      false, false, nullptr, kCcw, kFamilyBody, &kAdapterRingHiResRow},
     {kTorusMixed, "Mixed-Mode Torus", "torus-mixed", "tm", true, true, false, nullptr, kCcw,
-     {NameMixedTorus, WriteMixedTorusHeader, nullptr, WriteMixedTorusBody}, nullptr,
+     {NameMixedTorus, WriteMixedTorusHeader, WriteMixedTorusBody}, nullptr,
      RefuseUnlessMixedTorusSweep},
 };
 
