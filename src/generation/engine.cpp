@@ -82,7 +82,6 @@ bool WriteHeader(RunContext& run, const PrimitiveType& type) {
   if (!type.body.name) SetFileNameHeader(run);
   s.TitleText = TitlePrefix(in) + type.caption + " ";
   s.SegmentsIndex = static_cast<Count16>(in.segmentsEntry);
-  s.TorusKind = static_cast<Count16>(in.torusKind);
   if (type.sizeInTitle) AppendSizeToTitle(run);
   if (type.body.name) {
     type.body.name(run);

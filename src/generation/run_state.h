@@ -27,9 +27,8 @@ struct StepAngles {
 };
 
 struct RunState {
-  // The run's own copies of the type, torus kind and segments entry.
+  // The run's own copies of the type and segments entry.
   Count16 PrimType = 0;
-  Count16 TorusKind = 0;
   Count16 SegmentsIndex = 0;
 
   // The steps of the last run, as its body left them (a Disc Negative counts
