@@ -5,6 +5,7 @@
 
 #include "form_fixture.h"
 #include "gen_runner.h"
+#include "generation/arc_bodies.h"
 #include "generation/output_lines.h"
 #include "generation/type_bodies.h"
 
@@ -147,24 +148,27 @@ class DiscNegativeStep : public FormTest {
   DiscNegativeStep() { form.ComboType.Select(kDiscNegative); }
 
   std::string Step(float start, float step) {
-    form.State.CurrentAngle = start;
-    form.State.StepAngle = step;
-    form.State.NextAngle = start + step;
-    form.State.StepCount = 1;
+    form.State.Steps.angle = step;
+    form.State.Steps.count = 1;
     FormRunReport report(form);
     const RunSettings settings = ReadRunSettings(form);
     RunResult result;
     RunContext run{ReadPrimitiveDescription(form), settings, form.State, report, result};
-    WriteDiscNegativeStep(run);
+    const ArcShape shape = ArcShapeOf(run);
+    const DiscNegativeLines written = DiscNegativeStepLines(shape, StepPointsAt(shape, start), start);
+    for (const std::string& line : written.lines) RichTextBoxAdd(run, line);
+    extraSteps = written.extraSteps;
     RichTextBoxAdd(run, "EOF");
     return form.RichTextBox.Text();
   }
+
+  int extraSteps = 0;
 };
 
 TEST_F(DiscNegativeStep, StartBelowNinetyIsTheFirstQuarterEvenBeyondHalfCircle) {
   EXPECT_EQ(Step(80, 120), Lines({"3 16 1 0 1 -0.9397 0 -0.342 0.1736 0 0.9848",
                                   "3 16 1 0 1 -1 0 1  -0.9397 0 -0.342", ""}));
-  EXPECT_EQ(form.State.StepCount, 2);
+  EXPECT_EQ(extraSteps, 1);
 }
 
 TEST_F(DiscNegativeStep, OtherWindingFansFromSecondCornerWhenStartLiesFurtherOut) {
@@ -177,7 +181,7 @@ TEST_F(DiscNegativeStep, OtherWindingFansFromSecondCornerWhenStartLiesFurtherOut
 // written would lie on the square's edge.
 TEST_F(DiscNegativeStep, EndOnTheEdgeAfterRoundingGetsNoExtra) {
   EXPECT_EQ(Step(88.6f, 1.85f), Lines({"3 16 1 0 1 -0.0079 0 1 0.0244 0 0.9997", ""}));
-  EXPECT_EQ(form.State.StepCount, 1);
+  EXPECT_EQ(extraSteps, 0);
 }
 
 TEST_F(DiscNegativeStep, StartAtFullCircleWritesNothing) {
@@ -188,7 +192,7 @@ TEST_F(DiscNegativeStep, EveryWrittenExtraCountsAsAStep) {
   SetCount(form.Divisions_VScroll, 7);
   form.ComboSegments.Select(3);
   Generate();
-  EXPECT_EQ(form.State.StepCount, 7 + 3);  // the empty one at 360 is not counted
+  EXPECT_EQ(form.State.Steps.count, 7 + 3);  // the empty one at 360 is not counted
 }
 
 }  // namespace

@@ -209,5 +209,27 @@ TEST(Engine, ASizeThatIsNotANumberFailsUnderEitherPolicy) {
   EXPECT_TRUE(report.messages.empty());
 }
 
+// A type without a size still takes the size text as its radius: the
+// products of the first step's two corners fail, each with its message, and
+// then the run, with nothing written.
+TEST(Engine, AnUnusedSizeThatIsNotANumberFailsAtTheFirstStep) {
+  for (const PrimTypeIndex type : {kCircle, kCylinder, kDisc, kDiscNegative, kChord}) {
+    RunInput in = FixedInput(type, 0, 0);
+    in.description.sizeText = "abc";
+    const Outcome o = Generate(in);
+    EXPECT_EQ(o.outcome, RunOutcome::Failed) << type;
+    EXPECT_EQ(o.report.messages,
+              (std::vector<std::string>{
+                  "Error in RRCos Function, Angle[0] Multiplier:[abc] NumberOfDigits:[4]",
+                  "Error in RRSin Function, Angle[0] Multiplier:[abc] NumberOfDigits:[4]",
+                  "Error in RRCos Function, Angle[22.5] Multiplier:[abc] NumberOfDigits:[4]",
+                  "Error in RRSin Function, Angle[22.5] Multiplier:[abc] NumberOfDigits:[4]",
+                  kRunFailedMessage}))
+        << type;
+    EXPECT_EQ(o.report.mainEnds, std::vector<int>{0}) << type;
+    EXPECT_EQ(o.report.text, "") << type;
+  }
+}
+
 }  // namespace
 }  // namespace quillon::testing

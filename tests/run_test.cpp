@@ -85,9 +85,9 @@ TEST_F(RunTest, StepValues) {
       form.ComboDivisions.Select(0);
     form.ComboSegments.Select(c.segmentsEntry);
     Generate();
-    EXPECT_EQ(form.State.StepCount, c.steps) << c.divisions;
-    EXPECT_EQ(form.State.LoopLast, c.steps - 1) << c.divisions;
-    EXPECT_EQ(form.State.StepAngle, static_cast<float>(360.0 / form.State.Divisions));
+    EXPECT_EQ(form.State.Steps.count, c.steps) << c.divisions;
+    EXPECT_EQ(form.State.Steps.last, c.steps - 1) << c.divisions;
+    EXPECT_EQ(form.State.Steps.angle, static_cast<float>(360.0 / form.State.Divisions));
   }
 }
 

@@ -6,112 +6,93 @@
 // polygon one step beyond the end, as the library's files have it.
 #include <cmath>
 
+#include "generation/arc_bodies.h"
 #include "generation/number_text.h"
-#include "generation/output_lines.h"
 #include "generation/tangent_corners.h"
-#include "generation/type_bodies.h"
 
 namespace quillon {
 namespace {
 
-struct SectionValues {
-  std::string sizeText;    // r as the size box holds it
-  std::string bottomText;  // R2: the size text, or the text of r + 1 for a cone
-  double r = 0;
-  double tangent = 0;  // Rt, read back from its number text
-  bool cone = false;
-};
-
-SectionValues ComputeSectionValues(RunContext& run) {
-  const RunState& s = run.s;
-  SectionValues v;
-  v.sizeText = run.in.sizeText;
-  v.r = ReadNumberOrFail(run, v.sizeText);
-  v.cone = s.PrimType == kCone;
-  v.bottomText = v.cone ? NumText(run, v.r + 1) : v.sizeText;
-  const double radians = (run.settings.pi / 180.0) * static_cast<double>(s.StepAngle);
-  v.tangent = ReadNumberOrFail(run, NumText(run, v.r / std::cos(radians)));
-  return v;
-}
-
-PointText Point(RunContext& run, Angle32 angle, const Multiplier& radius, const char* y) {
-  return {CoordText(run, RRC(run, angle, radius)), y, CoordText(run, RRS(run, angle, radius))};
+PointText Point(const NumberRules& rules, Angle32 angle, double radius, const char* y) {
+  return {CoordText(rules, RoundedCos(rules, angle, radius)), y,
+          CoordText(rules, RoundedSin(rules, angle, radius))};
 }
 
 // Moves a control point onto the tangent at the seam, keeping its height.
-void MoveOntoTangent(RunContext& run, PointText& p, Angle32 angle, const SectionValues& v) {
+void MoveOntoTangent(const NumberRules& rules, PointText& p, Angle32 angle, const SeamValues& v) {
   const double radius = v.r > 0 ? v.tangent : v.tangent + 1;
-  p.X = CoordText(run, RRC(run, angle, radius));
-  p.Z = CoordText(run, RRS(run, angle, radius));
+  p.X = CoordText(rules, RoundedCos(rules, angle, radius));
+  p.Z = CoordText(rules, RoundedSin(rules, angle, radius));
 }
 
 // The control point beyond an open end under the library's conventions: the
 // circumscribed corner at `angle` on the control circle, whose radius is the
 // size at height 1 (1 for a cylinder); an apex cone's lies on the bottom
 // circle, as its other control points do.
-PointText LibraryEndPoint(RunContext& run, Angle32 angle, const SectionValues& v) {
-  const RunState& s = run.s;
+PointText LibraryEndPoint(const ArcShape& shape, Angle32 angle, const SeamValues& v) {
+  const NumberRules& rules = shape.numbers;
   Fraction radius{1, 1};
-  if (v.cone) radius = ExactOr(v.sizeText, run.settings.decimalSymbol, v.r);
+  if (v.cone) radius = ExactOr(shape.sizeText, rules.symbol, v.r);
   const bool apex = radius.num <= 0;
   if (apex) radius.num += radius.den;
-  const UnitPoint unit = TangentUnit(angle, s.StepAngle);
-  return {CoordText(run, FromUnits4(Scaled4(radius, unit.c))), apex ? " 0" : " 1",
-          CoordText(run, FromUnits4(Scaled4(radius, unit.s)))};
+  const UnitPoint unit = TangentUnit(angle, shape.steps.angle);
+  return {CoordText(rules, FromUnits4(Scaled4(radius, unit.c))), apex ? " 0" : " 1",
+          CoordText(rules, FromUnits4(Scaled4(radius, unit.s)))};
 }
 
-// P1 to P4 of the seam at position k; an apex cone (r 0 or less) has its
-// control points on the bottom circle.
-void FillSeamPoints(RunContext& run, int k, int last, const SectionValues& v) {
-  RunState& s = run.s;
-  auto& p = s.PointTexts;
-  const Angle32 a = s.CurrentAngle;
-  const Angle32 before = a - s.StepAngle, after = s.StepAngle + a;
-  p[0] = Point(run, a, v.sizeText, " 1");
-  p[1] = Point(run, a, v.bottomText, " 0");
+// The seam's top and bottom points and its two control points; an apex cone
+// (r 0 or less) has its control points on the bottom circle.
+struct SeamPoints {
+  PointText top, bottom, before, after;
+};
+
+SeamPoints SeamPointsAt(const ArcShape& shape, const SeamValues& v, int k) {
+  const NumberRules& rules = shape.numbers;
+  const Angle32 step = shape.steps.angle;
+  const Angle32 a = static_cast<float>(k) * step;
+  const Angle32 before = a - step, after = step + a;
+  SeamPoints p{Point(rules, a, v.r, " 1"), Point(rules, a, v.bottom, " 0"), {}, {}};
   if (v.r > 0) {
-    p[2] = Point(run, before, v.r, " 1");
-    p[3] = Point(run, after, v.r, " 1");
+    p.before = Point(rules, before, v.r, " 1");
+    p.after = Point(rules, after, v.r, " 1");
   } else {
-    p[2] = Point(run, before, v.r + 1, " 0");
-    p[3] = Point(run, after, v.r + 1, " 0");
+    p.before = Point(rules, before, v.r + 1, " 0");
+    p.after = Point(rules, after, v.r + 1, " 0");
   }
-  if (run.in.segmentFraction == 1) return;
-  if (run.in.marks.libraryConventions) {
-    if (k == 0) p[2] = LibraryEndPoint(run, before, v);
-    if (k == last) p[3] = LibraryEndPoint(run, after, v);
-    return;
+  if (shape.wholeCircle) return p;
+  if (shape.libraryConventions) {
+    if (k == 0) p.before = LibraryEndPoint(shape, before, v);
+    if (k == v.last) p.after = LibraryEndPoint(shape, after, v);
+    return p;
   }
-  if (run.in.marks.oldStyleCylinders) return;
-  if (k == 0) MoveOntoTangent(run, p[2], before, v);
-  if (k == last) MoveOntoTangent(run, p[3], after, v);
-}
-
-std::string SeamLine(const RunContext& run, bool cone) {
-  const auto& p = run.s.PointTexts;
-  if (cone) return "5 24" + p[0].Joined() + p[1].Joined() + p[2].Joined() + p[3].Joined();
-  // A cylinder's seam is vertical: the top point's X and Z at both heights.
-  return "5 24" + p[0].Joined() + p[0].X + p[1].Y + p[0].Z + p[2].Joined() + p[3].Joined();
+  if (shape.oldStyleCylinders) return p;
+  if (k == 0) MoveOntoTangent(rules, p.before, before, v);
+  if (k == v.last) MoveOntoTangent(rules, p.after, after, v);
+  return p;
 }
 
 }  // namespace
 
-void WriteConditionalLines(RunContext& run) {
-  RunState& s = run.s;
-  RichTextBoxAdd(run, "");
-  RichTextBoxAdd(run, "0 conditional lines");
-  const SectionValues v = ComputeSectionValues(run);
-  s.LoopLast = CInt16(static_cast<double>(s.StepCount));
-  const int last = s.LoopLast;
-  for (s.LoopIndex = 0; s.LoopIndex <= last; ++s.LoopIndex) {
-    const int k = s.LoopIndex;
-    ShowProgress(run, ProgressBar::Inner, k, last);
-    s.CurrentAngle = (static_cast<float>(k) - s.IndexOffset) * s.StepAngle;
-    FillSeamPoints(run, k, last, v);
-    // A whole circle's last position coincides with its first.
-    if (k == last && run.in.segmentFraction == 1) continue;
-    RichTextBoxAdd(run, SeamLine(run, v.cone));
-  }
+SeamValues SeamValuesOf(const ArcShape& shape) {
+  const NumberRules& rules = shape.numbers;
+  SeamValues v;
+  v.r = ReadNumberOrFail(rules, shape.sizeText);
+  v.cone = shape.type == kCone;
+  v.bottom = v.cone ? ReadNumberOrFail(rules, NumText(rules, v.r + 1)) : v.r;
+  const double radians = (rules.pi / 180.0) * static_cast<double>(shape.steps.angle);
+  v.tangent = ReadNumberOrFail(rules, NumText(rules, v.r / std::cos(radians)));
+  v.last = CInt16(static_cast<double>(shape.steps.count));
+  return v;
+}
+
+std::optional<std::string> SeamLine(const ArcShape& shape, const SeamValues& v, int k) {
+  // A whole circle's last position coincides with its first.
+  if (k == v.last && shape.wholeCircle) return std::nullopt;
+  const SeamPoints p = SeamPointsAt(shape, v, k);
+  if (v.cone) return "5 24" + p.top.Joined() + p.bottom.Joined() + p.before.Joined() + p.after.Joined();
+  // A cylinder's seam is vertical: the top point's X and Z at both heights.
+  return "5 24" + p.top.Joined() + p.top.X + p.bottom.Y + p.top.Z + p.before.Joined() +
+         p.after.Joined();
 }
 
 }  // namespace quillon

@@ -4,10 +4,8 @@
 // next quarter also gets an extra triangle that closes the gap there.
 #include <optional>
 
+#include "generation/arc_bodies.h"
 #include "generation/number_text.h"
-#include "generation/output_lines.h"
-#include "generation/step_points.h"
-#include "generation/type_bodies.h"
 
 namespace quillon {
 namespace {
@@ -31,16 +29,13 @@ struct EndValues {
   double cN, sN;
 };
 
-// Cosine and sine of the step's end angle. They only steer the tests; they
-// are kept as plain number texts in P4, which this type never writes.
-EndValues ReadEndValues(RunContext& run) {
-  RunState& s = run.s;
-  PointText& p4 = s.PointTexts[3];
-  const Angle32 endAngle = s.StepAngle + s.CurrentAngle;
-  auto plain = [&run](std::optional<double> v) { return v ? NumText(run, *v) : std::string(); };
-  p4.X = plain(RRC(run, endAngle, 1.0));
-  p4.Z = plain(RRS(run, endAngle, 1.0));
-  return {ReadNumberOrFail(run, p4.X), ReadNumberOrFail(run, p4.Z)};
+// Cosine and sine of the step's end angle, read back from their number
+// texts. They only steer the tests.
+EndValues EndValuesOf(const ArcShape& shape, Angle32 start) {
+  const NumberRules& rules = shape.numbers;
+  const Angle32 endAngle = shape.steps.angle + start;
+  return {ReadNumberOrFail(rules, NumText(rules, RoundedCos(rules, endAngle, 1.0))),
+          ReadNumberOrFail(rules, NumText(rules, RoundedSin(rules, endAngle, 1.0)))};
 }
 
 // Whether the step ends on or beyond the boundary to the next quarter.
@@ -58,9 +53,8 @@ struct GridPoint {
   long long x, z;
 };
 
-std::optional<GridPoint> ToGrid(const RunContext& run, const PointText& p) {
-  const std::string symbol = run.settings.decimalSymbol;
-  const std::optional<double> x = ReadNumber(p.X, symbol), z = ReadNumber(p.Z, symbol);
+std::optional<GridPoint> ToGrid(const NumberRules& rules, const PointText& p) {
+  const std::optional<double> x = ReadNumber(p.X, rules.symbol), z = ReadNumber(p.Z, rules.symbol);
   if (!x || !z) return std::nullopt;
   return GridPoint{static_cast<long long>(RoundWhole(*x * 10000)),
                    static_cast<long long>(RoundWhole(*z * 10000))};
@@ -69,73 +63,74 @@ std::optional<GridPoint> ToGrid(const RunContext& run, const PointText& p) {
 // Whether a triangle, as written, covers any area. Decided on the exact grid
 // values of its corners, so the corners that land on the square's edge after
 // rounding (a step ending on 180, 270 or 360 degrees) make it empty.
-bool CoversArea(const RunContext& run, const PointText& a, const PointText& b, const PointText& c) {
-  const auto ga = ToGrid(run, a), gb = ToGrid(run, b), gc = ToGrid(run, c);
+bool CoversArea(const NumberRules& rules, const PointText& a, const PointText& b,
+                const PointText& c) {
+  const auto ga = ToGrid(rules, a), gb = ToGrid(rules, b), gc = ToGrid(rules, c);
   if (!ga || !gb || !gc) return true;  // an unreadable corner: write it as it is
   const long long cross = (gb->x - ga->x) * (gc->z - ga->z) - (gb->z - ga->z) * (gc->x - ga->x);
   return cross != 0;
 }
 
-// Writes an extra triangle unless it is empty; each one written counts as a
+// An extra triangle unless it is empty; each one written counts as a
 // further step.
-void WriteExtra(RunContext& run, const std::string& line, const PointText& a, const PointText& b,
-                const PointText& c) {
-  if (!CoversArea(run, a, b, c)) return;
-  RichTextBoxAdd(run, line);
-  run.s.StepCount += 1.0f;
+void AddExtra(DiscNegativeLines& out, const NumberRules& rules, std::string line,
+              const PointText& a, const PointText& b, const PointText& c) {
+  if (!CoversArea(rules, a, b, c)) return;
+  out.lines.push_back(std::move(line));
+  ++out.extraSteps;
 }
 
-void WriteCcwStep(RunContext& run, int quarter, const EndValues& end) {
-  const auto& p = run.s.PointTexts;
-  RichTextBoxAdd(run, FanOpening(quarter) + p[1].Joined() + p[0].Joined());
+void CcwStep(DiscNegativeLines& out, const ArcShape& shape, const StepPoints& p, int quarter,
+             const EndValues& end) {
+  out.lines.push_back(FanOpening(quarter) + p.end.Joined() + p.start.Joined());
   if (!ReachesNextQuarter(quarter, end)) return;
   // Corner, next quarter's corner, step end; the blank before P2 is part of
   // the file's form.
   const PointText& next = kCorners[(quarter + 1) % 4];
-  WriteExtra(run, FanOpening(quarter) + next.Joined() + " " + p[1].Joined(), kCorners[quarter],
-             next, p[1]);
+  AddExtra(out, shape.numbers, FanOpening(quarter) + next.Joined() + " " + p.end.Joined(),
+           kCorners[quarter], next, p.end);
 }
 
 // The first quarter's fan corner for the other windings: a step across 90
 // degrees whose start lies further out in z than its end (the Z texts
 // compared as texts) fans from the second quarter's corner.
-std::string OtherFirstQuarterOpening(const RunContext& run) {
-  const auto& p = run.s.PointTexts;
-  const bool fromOwnCorner = ReadNumberOrFail(run, p[0].X) <= 0 ||
-                             ReadNumberOrFail(run, p[1].X) >= 0 || !(p[0].Z > p[1].Z);
+std::string OtherFirstQuarterOpening(const NumberRules& rules, const StepPoints& p) {
+  const bool fromOwnCorner = ReadNumberOrFail(rules, p.start.X) <= 0 ||
+                             ReadNumberOrFail(rules, p.end.X) >= 0 || !(p.start.Z > p.end.Z);
   return FanOpening(fromOwnCorner ? 0 : 1);
 }
 
-void WriteOtherStep(RunContext& run, int quarter, const EndValues& end) {
-  const auto& p = run.s.PointTexts;
-  const std::string arc = p[0].Joined() + p[1].Joined();
+void OtherStep(DiscNegativeLines& out, const ArcShape& shape, const StepPoints& p, int quarter,
+               const EndValues& end) {
+  const std::string arc = p.start.Joined() + p.end.Joined();
   switch (quarter) {
     case 0:
-      RichTextBoxAdd(run, OtherFirstQuarterOpening(run) + arc);
+      out.lines.push_back(OtherFirstQuarterOpening(shape.numbers, p) + arc);
       if (ReachesNextQuarter(0, end))
-        WriteExtra(run, FanOpening(0) + p[0].Joined() + kCorners[1].Joined(), kCorners[0], p[0],
-                   kCorners[1]);
+        AddExtra(out, shape.numbers, FanOpening(0) + p.start.Joined() + kCorners[1].Joined(),
+                 kCorners[0], p.start, kCorners[1]);
       break;
     case 2:
-      RichTextBoxAdd(run, FanOpening(2) + " " + arc);  // two blanks, as the file has them
+      out.lines.push_back(FanOpening(2) + " " + arc);  // two blanks, as the file has them
       break;
     default:
-      RichTextBoxAdd(run, FanOpening(quarter) + arc);
+      out.lines.push_back(FanOpening(quarter) + arc);
       break;
   }
 }
 
 }  // namespace
 
-void WriteDiscNegativeStep(RunContext& run) {
-  ComputeStepPoints(run);
-  const std::optional<int> quarter = QuarterOf(run.s.CurrentAngle);
-  if (!quarter) return;
-  const EndValues end = ReadEndValues(run);
-  if (IsCcwWinding(run))
-    WriteCcwStep(run, *quarter, end);
+DiscNegativeLines DiscNegativeStepLines(const ArcShape& shape, const StepPoints& p, Angle32 start) {
+  DiscNegativeLines out;
+  const std::optional<int> quarter = QuarterOf(start);
+  if (!quarter) return out;
+  const EndValues end = EndValuesOf(shape, start);
+  if (shape.ccw)
+    CcwStep(out, shape, p, *quarter, end);
   else
-    WriteOtherStep(run, *quarter, end);
+    OtherStep(out, shape, p, *quarter, end);
+  return out;
 }
 
 }  // namespace quillon

@@ -68,7 +68,6 @@ void WriteHeader(RunContext& run, const PrimitiveType& type) {
   RunState& s = run.s;
   const PrimitiveDescription& in = run.in;
   s.SegmentsIndex = static_cast<Count16>(in.segmentsEntry);
-  s.TorusKind = static_cast<Count16>(in.torusKind);
   if (type.usesTorusInputs) SetSizeText(run, TorusSizeToFourDecimals(in.sizeText, run.settings.decimalSymbol));
   run.name = NamePrimitive(in, run.settings, run.out);
   RichTextBoxAdd(run, run.name.title);
@@ -82,24 +81,13 @@ void WriteHeader(RunContext& run, const PrimitiveType& type) {
   if (type.body.header) type.body.header(run);
 }
 
-void DeriveStepValues(RunContext& run) {
-  RunState& s = run.s;
+void DeriveStepAngles(RunContext& run) {
+  StepAngles& steps = run.s.Steps;
   const PrimitiveDescription& in = run.in;
-  s.StepCount = static_cast<Angle32>(RoundWhole(static_cast<double>(in.divisions) * in.segmentFraction));
-  s.StepAngle = static_cast<Angle32>(360.0 / in.divisions);
-  s.LoopFirst = 0;
-  s.LoopLast = CInt16(static_cast<double>(s.StepCount - 1.0f));
-}
-
-void RunMainLoop(RunContext& run, const PrimitiveType& type) {
-  RunState& s = run.s;
-  for (s.LoopIndex = s.LoopFirst; s.LoopIndex <= s.LoopLast; ++s.LoopIndex) {
-    ShowProgress(run, ProgressBar::Main, s.LoopIndex, s.LoopLast);
-    s.IndexOffset = 0;
-    s.CurrentAngle = static_cast<Angle32>(s.LoopIndex) * s.StepAngle;
-    s.NextAngle = s.CurrentAngle + s.StepAngle;
-    type.body.step(run);
-  }
+  steps.count = static_cast<Angle32>(RoundWhole(static_cast<double>(in.divisions) * in.segmentFraction));
+  steps.angle = static_cast<Angle32>(360.0 / in.divisions);
+  steps.first = 0;
+  steps.last = CInt16(static_cast<double>(steps.count - 1.0f));
 }
 
 // Runs the whole file.
@@ -112,11 +100,9 @@ void RunAll(RunContext& run) {
   const PrimitiveType& type = TypeOf(run);
   WriteHeader(run, type);
 
-  DeriveStepValues(run);
+  DeriveStepAngles(run);
   run.out.ProgressShown();
-  if (type.body.step) RunMainLoop(run, type);
-
-  if (type.body.finish) type.body.finish(run);
+  if (type.body.write) type.body.write(run);
   RichTextBoxAdd(run, "");
   RichTextBoxAdd(run, "0 end of file ");
   RichTextBoxAdd(run, "EOF");

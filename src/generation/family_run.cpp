@@ -34,7 +34,7 @@ std::optional<std::string> RunRefusal(const PrimitiveDescription& in) {
 
 void WriteFamilyBody(RunContext& run) {
   const PrimitiveDescription& in = run.in;
-  const FamilyShape shape{in.divisions, static_cast<Count16>(run.s.StepCount), in.winding == Winding::Cw,
+  const FamilyShape shape{in.divisions, static_cast<Count16>(run.s.Steps.count), in.winding == Winding::Cw,
                           run.name.folder, run.name.fraction};
   const BodyRecords body = FamilyOf(run).body(shape);
   bool conditionalLines = false;

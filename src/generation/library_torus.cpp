@@ -37,7 +37,7 @@ void WriteLibraryTorusBody(RunContext& run) {
   const Fraction T = ExactTorusRatio(run);
   const TubeRange tube = TubeRangeOf(run.in.torusKind, d);
   TorusGrid grid;
-  grid.m = static_cast<int>(run.s.StepCount);
+  grid.m = static_cast<int>(run.s.Steps.count);
   grid.n = tube.n;
   grid.wholeSweep = grid.m == d;
   grid.wholeTube = run.in.torusKind == kTubeTorus;

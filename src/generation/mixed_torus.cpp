@@ -72,7 +72,7 @@ void WriteMixedTorusBody(RunContext& run) {
   const int kind = run.in.torusKind;
   const double phi0 = kind == kInsideTorus ? 180 : 90;
   TorusGrid grid;
-  grid.m = static_cast<int>(run.s.StepCount);
+  grid.m = static_cast<int>(run.s.Steps.count);
   grid.n = kind == kTubeTorus ? 16 : 4;
   grid.wholeSweep = grid.m == 48;
   grid.wholeTube = kind == kTubeTorus;

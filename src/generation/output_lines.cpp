@@ -1,7 +1,5 @@
 #include "generation/output_lines.h"
 
-#include <cmath>
-
 #include "generation/number_text.h"
 #include "toolkit/run_time_error.h"
 
@@ -32,18 +30,12 @@ std::string MultiplierText(const RunContext& run, const Multiplier& m) {
   return std::get<std::string>(m.value);
 }
 
-template <class Trig>
-double RoundedTrig(const RunContext& run, Trig trig, Angle32 angle, double multiplier,
-                   Count16 digits) {
-  const double radians = (run.settings.pi / 180.0) * static_cast<double>(angle);
-  return RoundHalfEven(RoundHalfEven(trig(radians), digits) * multiplier, digits);
-}
-
+// `trig(angle, multiplier)` of a multiplier that may be a text: one that is
+// no number is a failure, captured with the call's description.
 template <class Trig>
 std::optional<double> RoundedTrig(RunContext& run, const char* name, Trig trig, Angle32 angle,
                                   const Multiplier& multiplier, Count16 digits) {
-  if (const double* v = std::get_if<double>(&multiplier.value))
-    return RoundedTrig(run, trig, angle, *v, digits);
+  if (const double* v = std::get_if<double>(&multiplier.value)) return trig(angle, *v);
   std::optional<double> result;
   auto message = [&] {
     return std::string("Error in ") + name + " Function, Angle[" +
@@ -51,7 +43,7 @@ std::optional<double> RoundedTrig(RunContext& run, const char* name, Trig trig, 
            MultiplierText(run, multiplier) + "] NumberOfDigits:[" + IntText(digits) + "]";
   };
   CaptureWith(run, message,
-              [&] { result = RoundedTrig(run, trig, angle, MultiplierValue(run, multiplier), digits); });
+              [&] { result = trig(angle, MultiplierValue(run, multiplier)); });
   return result;
 }
 
@@ -120,22 +112,28 @@ void EndPendingLine(RunContext& run) {
   pending.clear();
 }
 
+NumberRules NumberRulesOf(const RunContext& run) { return {Symbol(run), run.settings.pi}; }
+
 std::optional<double> RRC(RunContext& run, Angle32 angle, const Multiplier& multiplier, Count16 digits) {
-  return RoundedTrig(run, "RRCos", [](double x) { return std::cos(x); }, angle, multiplier,
-                     digits);
+  const NumberRules rules = NumberRulesOf(run);
+  return RoundedTrig(
+      run, "RRCos", [&](Angle32 a, double m) { return RoundedCos(rules, a, m, digits); }, angle,
+      multiplier, digits);
 }
 
 std::optional<double> RRS(RunContext& run, Angle32 angle, const Multiplier& multiplier, Count16 digits) {
-  return RoundedTrig(run, "RRSin", [](double x) { return std::sin(x); }, angle, multiplier,
-                     digits);
+  const NumberRules rules = NumberRulesOf(run);
+  return RoundedTrig(
+      run, "RRSin", [&](Angle32 a, double m) { return RoundedSin(rules, a, m, digits); }, angle,
+      multiplier, digits);
 }
 
 double RoundedCos(const RunContext& run, Angle32 angle, double multiplier, Count16 digits) {
-  return RoundedTrig(run, [](double x) { return std::cos(x); }, angle, multiplier, digits);
+  return RoundedCos(NumberRulesOf(run), angle, multiplier, digits);
 }
 
 double RoundedSin(const RunContext& run, Angle32 angle, double multiplier, Count16 digits) {
-  return RoundedTrig(run, [](double x) { return std::sin(x); }, angle, multiplier, digits);
+  return RoundedSin(NumberRulesOf(run), angle, multiplier, digits);
 }
 
 std::string NumText(const RunContext& run, double v) { return NumberText(v, Symbol(run)); }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "generation/number_rules.h"
 #include "generation/run_context.h"
 
 namespace quillon {
@@ -20,6 +21,9 @@ struct Multiplier {
   Multiplier(const char* text) : value(std::string(text)) {}
   std::variant<double, std::string> value;
 };
+
+// The run's number rules, for the bodies that take them alone.
+NumberRules NumberRulesOf(const RunContext& run);
 
 // Multiplier x cosine (RRC) or sine (RRS) of an angle in degrees, the unit
 // value rounded to `digits` decimals before the multiplication and the

@@ -19,7 +19,7 @@ constexpr SizeStems kDishStems{"dis", "dish"};
 constexpr int kCertify = 2, kCcw = 1;
 
 // The newer families write their whole body after the header, from records.
-constexpr TypeBody kFamilyBody{nullptr, nullptr, WriteFamilyBody};
+constexpr TypeBody kFamilyBody{nullptr, WriteFamilyBody};
 
 constexpr FamilyRow kCylinderOpenRow{"Cylinder Open", "", nullptr, CylinderOpenBody};
 constexpr FamilyRow kCylinderClosedRow{"Cylinder Closed", "", nullptr, CylinderClosedBody};
@@ -47,23 +47,23 @@ constexpr FamilyRow kAdapterRingHiResRow{"Adapter Ring Hi-Res to Normal", "",
 
 constexpr PrimitiveType kTypes[] = {
     {kCircle, "Circle", "circle", "edge", false, false, false, nullptr, kCertify,
-     {nullptr, WriteCircleStep, nullptr}},
+     {nullptr, WriteCircleBody}},
     {kRing, "Ring", "ring", "ring", true, false, true, &kRingStems, kCcw,
-     {nullptr, WriteRingStep, nullptr}},
+     {nullptr, WriteRingBody}},
     {kCone, "Cone", "cone", "con", true, false, true, &kConeStems, kCcw,
-     {nullptr, WriteConeStep, WriteConditionalLines}},
+     {nullptr, WriteConeBody}},
     {kTorus, "Torus", "torus", "torus", true, true, false, nullptr, kCcw,
-     {WriteTorusHeader, WriteTorusStep, FinishTorus}},
+     {WriteTorusHeader, WriteTorusBody}},
     {kCylinder, "Cylinder", "cylinder", "cyli", false, false, false, nullptr, kCcw,
-     {nullptr, WriteCylinderStep, WriteConditionalLines}},
+     {nullptr, WriteCylinderBody}},
     {kDisc, "Disc", "disc", "disc", false, false, false, nullptr, kCcw,
-     {nullptr, WriteDiscStep, nullptr}},
+     {nullptr, WriteDiscBody}},
     {kDiscNegative, "Disc Negative", "disc-negative", "ndis", false, false, false, nullptr, kCcw,
-     {nullptr, WriteDiscNegativeStep, nullptr}},
+     {nullptr, WriteDiscNegativeBody}},
     {kChord, "Chord", "chord", "chrd", false, false, false, nullptr, kCcw,
-     {nullptr, WriteChordStep, nullptr}},
+     {nullptr, WriteChordBody}},
     {kDish, "Dish", "dish", "dish", true, false, true, &kDishStems, kCcw,
-     {nullptr, WriteDishStep, WriteDishSection}},
+     {nullptr, WriteDishBody}},
     {kCylinderOpen, "Cylinder Open", "cylinder-open", "cylo", false, false, false, nullptr, kCcw,
      kFamilyBody, &kCylinderOpenRow},
     {kCylinderClosed, "Cylinder Closed", "cylinder-closed", "cylc", false, false, false, nullptr,
@@ -93,7 +93,7 @@ constexpr PrimitiveType kTypes[] = {
     {kAdapterRingHiRes, "Adapter Ring Hi-Res to Normal", "adapter-ring-hires", "aring", false,
      false, false, nullptr, kCcw, kFamilyBody, &kAdapterRingHiResRow},
     {kTorusMixed, "Mixed-Mode Torus", "torus-mixed", "tm", true, true, false, nullptr, kCcw,
-     {WriteMixedTorusHeader, nullptr, WriteMixedTorusBody}, nullptr,
+     {WriteMixedTorusHeader, WriteMixedTorusBody}, nullptr,
      RefuseUnlessMixedTorusSweep},
 };
 

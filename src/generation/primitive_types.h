@@ -44,16 +44,12 @@ enum PrimTypeIndex : Count16 {
 
 struct FamilyRow;
 
-// The stages of a run that belong to the type; any of them may be empty. A
-// type whose body is not a walk along the arc leaves `step` empty and writes
-// it in `finish`.
+// The stages of a run that belong to the type; any of them may be empty.
 struct TypeBody {
   // The type's own header lines after the common header.
   void (*header)(RunContext&) = nullptr;
-  // One step of the main loop (LoopIndex, CurrentAngle and NextAngle set).
-  void (*step)(RunContext&) = nullptr;
-  // A section after the main loop.
-  void (*finish)(RunContext&) = nullptr;
+  // The body after the header, from the run's step angles on.
+  void (*write)(RunContext&) = nullptr;
 };
 
 // The size-bearing file-name stems: the stem for a size of 10 or more, and

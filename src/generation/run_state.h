@@ -1,8 +1,7 @@
-// What a generation run derives and leaves behind: the step values, the
-// coordinate texts the bodies build their lines from and the pending output.
+// What a generation run derives and leaves behind: the step angles and the
+// pending output.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,35 +14,26 @@ namespace quillon {
 using Angle32 = float;
 using Count16 = int16_t;
 
-// Coordinate texts of one point, each in the form it is written: one blank
-// followed by the number text (" 0.9239", " -0.3827", " 0", " 1").
-struct PointText {
-  std::string X, Y, Z;
-  std::string Joined() const { return X + Y + Z; }
-  bool operator==(const PointText&) const = default;
+// The steps of the arc a run walks: how many the fraction covers, the angle
+// of one, and the main loop's first and last index. The step at index i
+// starts at Angle32(i) x angle.
+struct StepAngles {
+  Angle32 count = 0;
+  Angle32 angle = 0;
+  Count16 first = 0;
+  Count16 last = 0;
+  Angle32 StartOf(Count16 index) const { return static_cast<Angle32>(index) * angle; }
+  bool operator==(const StepAngles&) const = default;
 };
 
 struct RunState {
-  // The run's own copies of the type, torus kind and segments entry.
+  // The run's own copies of the type and segments entry.
   Count16 PrimType = 0;
-  Count16 TorusKind = 0;
   Count16 SegmentsIndex = 0;
 
-  // Step values of the run.
-  Angle32 StepCount = 0;
-  Angle32 StepAngle = 0;
-  Count16 LoopFirst = 0;
-  Count16 LoopLast = 0;
-  Count16 LoopIndex = 0;
-  Angle32 CurrentAngle = 0;
-  Angle32 NextAngle = 0;
-  Angle32 IndexOffset = 0;
-  Count16 InnerIndex = 0;
-  Count16 InnerFirst = 0;
-  Count16 InnerLast = 0;
-
-  // P1 to P7 are PointTexts[0] to PointTexts[6].
-  std::array<PointText, 7> PointTexts;
+  // The steps of the last run, as its body left them (a Disc Negative counts
+  // its extra triangles as steps; Cone and Cylinder end on the last seam).
+  StepAngles Steps;
 
   // Lines not yet handed on (see RichTextBoxAdd).
   std::string PendingText;

@@ -4,42 +4,9 @@
 #include <utility>
 
 #include "generation/number_text.h"
-#include "generation/output_lines.h"
 
 namespace quillon {
 namespace {
-
-// The ring radius at one tube angle, as a number and as the number its text
-// reads as, with the tube angle's Y text.
-struct Ring {
-  double number = 0, text = 0;
-  SlotText y;
-};
-
-// The three tube angles of tube step j: j s, j s + s and j s - s.
-struct RingRow {
-  Ring at, next, prev;
-};
-
-// What the main steps of one run share: the rings of every tube step (the
-// same at every sweep angle) and the A, C and D columns of the main step
-// before. Emptied at the first main step of every run, and whenever the
-// values the rings depend on differ.
-struct Memory {
-  double r = 0;
-  Angle32 step = 0;
-  Count16 first = 0;
-  std::vector<RingRow> rings;
-  std::vector<bool> ringKnown;
-  std::vector<TorusCorners::SweepText> a, c, d, lastA, lastC, lastD;
-  std::deque<std::string> aside;  // the run's texts too long for a slot
-  std::string work;               // where a text is made before its slot takes it
-};
-
-Memory& Remembered() {
-  static Memory memory;
-  return memory;
-}
 
 void Reset(std::vector<TorusCorners::SweepText>& column, size_t size) {
   column.assign(size, TorusCorners::SweepText{});
@@ -63,25 +30,36 @@ void TorusCorner::AppendTo(std::string& out) const {
   out.append(x->View()).append(y->View()).append(z->View());
 }
 
-TorusCorners::TorusCorners(RunContext& run, double r)
-    : run_(run), s_(run.s), r_(r), theta_(s_.CurrentAngle), step_(s_.StepAngle) {
-  const size_t rows = static_cast<size_t>(std::max(0, s_.InnerLast - s_.InnerFirst + 1));
-  Memory& m = Remembered();
-  if (s_.LoopIndex == s_.LoopFirst || m.rings.size() != rows || m.r != r || m.step != step_ ||
-      m.first != s_.InnerFirst) {
-    m.r = r;
-    m.step = step_;
-    m.first = s_.InnerFirst;
-    m.rings.assign(rows, RingRow{});
-    m.ringKnown.assign(rows, false);
-    m.aside.clear();
-    Reset(m.lastA, rows);
-    Reset(m.lastC, rows);
-    Reset(m.lastD, rows);
+TorusColumns::TorusColumns(const TubeSteps& tube) {
+  const size_t rows = tube.Rows();
+  rings.assign(rows, RingRow{});
+  ringKnown.assign(rows, false);
+  Reset(lastA, rows);
+  Reset(lastC, rows);
+  Reset(lastD, rows);
+}
+
+// The coordinate text of v: made in place for the common values, through
+// the general number text for the others.
+void TorusColumns::SetCoordText(SlotText& slot, const NumberRules& rules, double v) {
+  char text[1 + kShortNumberRoom];
+  text[0] = ' ';
+  if (const char* end = WriteShortNumberText(text + 1, v, rules.symbol)) {
+    slot.Set(std::string_view(text, static_cast<size_t>(end - text)), aside);
+    return;
   }
-  Reset(m.a, rows);
-  Reset(m.c, rows);
-  Reset(m.d, rows);
+  work.clear();
+  AppendCoordText(work, rules, v);
+  slot.Set(work, aside);
+}
+
+TorusCorners::TorusCorners(const NumberRules& rules, TorusColumns& columns, const TubeSteps& tube,
+                           Angle32 theta)
+    : rules_(rules), columns_(columns), tube_(tube), r_(tube.r), theta_(theta), step_(tube.step) {
+  const size_t rows = tube.Rows();
+  Reset(columns_.a, rows);
+  Reset(columns_.c, rows);
+  Reset(columns_.d, rows);
 }
 
 const TorusCorners::SweepText* TorusCorners::Previous(const std::vector<SweepText>& column,
@@ -106,52 +84,33 @@ const TorusCorners::SweepText& TorusCorners::Take(SweepText& slot, Angle32 alpha
   return slot;
 }
 
-namespace {
-
-// The coordinate text of v: made in place for the common values, through
-// the general number text for the others.
-void SetCoordText(SlotText& slot, const RunContext& run, double v) {
-  Memory& memory = Remembered();
-  char text[1 + kShortNumberRoom];
-  text[0] = ' ';
-  if (const char* end = WriteShortNumberText(text + 1, v, run.settings.decimalSymbol)) {
-    slot.Set(std::string_view(text, static_cast<size_t>(end - text)), memory.aside);
-    return;
-  }
-  memory.work.clear();
-  AppendCoordText(memory.work, run, v);
-  slot.Set(memory.work, memory.aside);
-}
-
-}  // namespace
-
 void TorusCorners::Fill(SweepText& slot, Angle32 alpha, double m) {
   slot.valid = true;
   slot.alpha = alpha;
   slot.m = m;
-  SetCoordText(slot.x, run_, RoundedCos(run_, alpha, m));
-  SetCoordText(slot.z, run_, RoundedSin(run_, alpha, m));
+  columns_.SetCoordText(slot.x, rules_, RoundedCos(rules_, alpha, m));
+  columns_.SetCoordText(slot.z, rules_, RoundedSin(rules_, alpha, m));
 }
 
-void TorusCorners::Compute() {
-  Memory& m = Remembered();
-  k_ = s_.InnerIndex - s_.InnerFirst;
+void TorusCorners::Compute(Count16 index) {
+  TorusColumns& m = columns_;
+  k_ = index - tube_.first;
   const size_t k = static_cast<size_t>(k_);
-  const Angle32 phi = s_.NextAngle;
+  const Angle32 phi = static_cast<float>(index) * step_;  // the tube angle
   if (!m.ringKnown[k]) {
     auto ring = [&](Angle32 beta) {
-      Ring g;
-      g.number = 1 - RoundedCos(run_, beta, r_);
+      TorusColumns::Ring g;
+      g.number = 1 - RoundedCos(rules_, beta, r_);
       m.work.clear();
-      AppendNumText(m.work, run_, g.number);
-      g.text = ReadNumberOrFail(run_, m.work);
-      SetCoordText(g.y, run_, RoundedSin(run_, beta, r_));
+      AppendNumText(m.work, rules_, g.number);
+      g.text = ReadNumberOrFail(rules_, m.work);
+      m.SetCoordText(g.y, rules_, RoundedSin(rules_, beta, r_));
       return g;
     };
     m.rings[k] = {ring(phi), ring(phi + step_), ring(phi - step_)};
     m.ringKnown[k] = true;
   }
-  const RingRow& g = m.rings[k];
+  const TorusColumns::RingRow& g = m.rings[k];
   const Angle32 ahead = theta_ + step_, back = theta_ - step_;
   // B, E and F are used by this step only: an earlier text is used where it
   // stands.
@@ -176,7 +135,7 @@ void TorusCorners::Compute() {
 }
 
 TorusCorner TorusCorners::FPrime() {
-  const Ring& next = Remembered().rings[static_cast<size_t>(k_)].next;
+  const TorusColumns::Ring& next = columns_.rings[static_cast<size_t>(k_)].next;
   Fill(fPrime_, theta_ - step_, next.number);
   TorusCorner corner = Corner(fPrime_, next.y);
   corner.extraBlank = true;
@@ -184,16 +143,15 @@ TorusCorner TorusCorners::FPrime() {
 }
 
 TorusCorner TorusCorners::H() {
-  const Ring& at = Remembered().rings[static_cast<size_t>(k_)].at;
+  const TorusColumns::Ring& at = columns_.rings[static_cast<size_t>(k_)].at;
   Fill(h_, theta_ + 2 * step_, at.number);
   return Corner(h_, at.y);
 }
 
 void TorusCorners::Keep() {
-  Memory& m = Remembered();
-  std::swap(m.a, m.lastA);
-  std::swap(m.c, m.lastC);
-  std::swap(m.d, m.lastD);
+  std::swap(columns_.a, columns_.lastA);
+  std::swap(columns_.c, columns_.lastC);
+  std::swap(columns_.d, columns_.lastD);
 }
 
 }  // namespace quillon

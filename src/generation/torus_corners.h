@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generation/run_context.h"
+#include "generation/number_rules.h"
 
 namespace quillon {
 
@@ -72,17 +72,30 @@ struct TorusCorner {
   }
 };
 
-// Computes A to F of the current tube step (InnerIndex). Each X and Z text
+// The tube steps of a torus body: the first and last tube index, with the
+// tube radius r and the step angle of both circles.
+struct TubeSteps {
+  Count16 first = 0, last = 0;
+  double r = 0;
+  Angle32 step = 0;
+  size_t Rows() const { return static_cast<size_t>(last >= first ? last - first + 1 : 0); }
+};
+
+class TorusColumns;
+
+// Computes A to F of one tube step of one main step. Each X and Z text
 // depends only on its sweep angle and multiplier, so a text that the
 // previous tube step or main step made from the same two values is taken
 // over instead of computed again; this is what keeps a 360-division torus
 // fast.
 class TorusCorners {
  public:
-  // For the current main step (CurrentAngle) with tube radius r.
-  TorusCorners(RunContext& run, double r);
+  // For the main step at sweep angle theta.
+  TorusCorners(const NumberRules& rules, TorusColumns& columns, const TubeSteps& tube,
+               Angle32 theta);
 
-  void Compute();
+  // A to F of the tube step `index`, at tube angle index x step.
+  void Compute(Count16 index);
   // A to F of the tube step computed last; valid until the next Compute.
   const TorusCorner& operator[](int i) const { return corners_[i]; }
   TorusCorner FPrime();  // P(theta - s, phi + s), its X after two blanks
@@ -108,13 +121,43 @@ class TorusCorners {
   const SweepText* Previous(const std::vector<SweepText>& column, int k) const;
   TorusCorner Corner(const SweepText& t, const SlotText& y) const { return {&t.x, &y, &t.z}; }
 
-  RunContext& run_;
-  RunState& s_;
+  const NumberRules& rules_;
+  TorusColumns& columns_;
+  const TubeSteps& tube_;
   double r_;
   Angle32 theta_, step_;
-  int k_ = 0;  // InnerIndex - InnerFirst
+  int k_ = 0;  // index - tube.first
   TorusCorner corners_[6];
   SweepText b_, e_, f_, fPrime_, h_;  // corners that no later step takes over
+};
+
+// What the main steps of one torus body share: the rings of every tube step
+// (the same at every sweep angle) and the A, C and D columns of the main
+// step before.
+class TorusColumns {
+ public:
+  explicit TorusColumns(const TubeSteps& tube);
+
+ private:
+  friend class TorusCorners;
+  // The ring radius at one tube angle, as a number and as the number its
+  // text reads as, with the tube angle's Y text.
+  struct Ring {
+    double number = 0, text = 0;
+    SlotText y;
+  };
+  // The three tube angles of tube step j: j s, j s + s and j s - s.
+  struct RingRow {
+    Ring at, next, prev;
+  };
+  // The coordinate text of v in `slot`.
+  void SetCoordText(SlotText& slot, const NumberRules& rules, double v);
+
+  std::vector<RingRow> rings;
+  std::vector<bool> ringKnown;
+  std::vector<TorusCorners::SweepText> a, c, d, lastA, lastC, lastD;
+  std::deque<std::string> aside;  // the body's texts too long for a slot
+  std::string work;               // where a text is made before its slot takes it
 };
 
 }  // namespace quillon

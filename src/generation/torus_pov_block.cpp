@@ -5,68 +5,61 @@
 // locale's decimal symbol can be turned into "." without touching them.
 #include <string>
 
+#include "generation/arc_bodies.h"
 #include "generation/number_text.h"
-#include "generation/output_lines.h"
-#include "generation/type_bodies.h"
+#include "generation/torus_ratio.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kOutside = 1, kTube = 2;
 constexpr size_t kPrismLineLength = 80;
 
 // The prism: its heights, point count, the centre, the arc points from angle
-// 0 to StepCount steps, and the centre again; continued on a new line
+// 0 to the step count's steps, and the centre again; continued on a new line
 // whenever the line has reached 80 characters.
-void WritePrism(RunContext& run, double r, const std::string& top, int kind) {
-  RunState& s = run.s;
-  const std::string& comma = run.settings.commaMark;
-  const std::string bottom = kind == kTube ? NumText(run, -(r + 1)) : "0";
-  std::string work = "0        prism{" + bottom + comma + top + comma + NumText(run, s.StepCount + 3.0f) +
-                     comma + "<0" + comma + "0>";
+void AddPrism(std::vector<std::string>& lines, const ArcShape& shape, double r,
+              const std::string& top, int kind) {
+  const NumberRules& rules = shape.numbers;
+  const StepAngles& steps = shape.steps;
+  const std::string& comma = shape.commaMark;
+  const std::string bottom = kind == kTubeTorus ? NumText(rules, -(r + 1)) : "0";
+  std::string work = "0        prism{" + bottom + comma + top + comma +
+                     NumText(rules, steps.count + 3.0f) + comma + "<0" + comma + "0>";
   const double radius = 6 * r;
-  const Count16 last = CInt16(s.StepCount);
-  for (s.LoopIndex = 0; s.LoopIndex <= last; ++s.LoopIndex) {
-    s.CurrentAngle = static_cast<float>(s.LoopIndex) * s.StepAngle;
-    const std::optional<double> x = RRC(run, s.CurrentAngle, radius);
-    const std::optional<double> z = RRS(run, s.CurrentAngle, radius);
+  const Count16 last = CInt16(steps.count);
+  for (Count16 i = 0; i <= last; ++i) {
+    const Angle32 angle = static_cast<float>(i) * steps.angle;
+    const double x = RoundedCos(rules, angle, radius), z = RoundedSin(rules, angle, radius);
     if (work.size() >= kPrismLineLength) {
-      RichTextBoxAdd(run, work);
+      lines.push_back(work);
       work = "0        ";
     }
-    work += comma + "<" + (x ? NumText(run, *x) : "") + comma + (z ? NumText(run, *z) : "") + ">";
+    work += comma + "<" + NumText(rules, x) + comma + NumText(rules, z) + ">";
   }
-  RichTextBoxAdd(run, work + comma + "<0" + comma + "0>}");
+  lines.push_back(work + comma + "<0" + comma + "0>}");
 }
 
 std::string ClosingLine(const std::string& comma, const std::string& top, int kind) {
-  if (kind == kTube) return "0       }}";
+  if (kind == kTubeTorus) return "0       }}";
   std::string line = "0       cylinder{<0" + comma + "0" + comma + "0>" + comma + "<0" + comma + top +
                      comma + "0>" + comma + "1}}}";
-  if (kind == kOutside) line += "}";
+  if (kind == kOutsideTorus) line += "}";
   return line;
 }
 
 }  // namespace
 
-void FinishTorus(RunContext& run) {
-  if (run.in.marks.libraryConventions) WriteLibraryTorusBody(run);
-  if (run.in.marks.pov) WriteTorusPovBlock(run);
-}
-
-void WriteTorusPovBlock(RunContext& run) {
-  const std::string& comma = run.settings.commaMark;
-  const std::string rText = run.in.sizeText;
-  const double r = ReadNumberOrFail(run, rText);
-  const std::string top = NumText(run, r + 1);
-  const int kind = run.in.torusKind;
-  RichTextBoxAdd(run, "");
-  RichTextBoxAdd(run, "0 L3P ELSEPOV");
-  RichTextBoxAdd(run, "0     torus{1" + comma + rText + " clipped_by{ ");
-  if (kind == kOutside) RichTextBoxAdd(run, "0       difference{");
-  WritePrism(run, r, top, kind);
-  RichTextBoxAdd(run, ClosingLine(comma, top, kind));
-  RichTextBoxAdd(run, "0 L3P ENDPOV");
+std::vector<std::string> TorusPovLines(const ArcShape& shape, int kind) {
+  const std::string& comma = shape.commaMark;
+  const std::string& rText = shape.sizeText;
+  const double r = ReadNumberOrFail(shape.numbers, rText);
+  const std::string top = NumText(shape.numbers, r + 1);
+  std::vector<std::string> lines{"", "0 L3P ELSEPOV", "0     torus{1" + comma + rText + " clipped_by{ "};
+  if (kind == kOutsideTorus) lines.emplace_back("0       difference{");
+  AddPrism(lines, shape, r, top, kind);
+  lines.push_back(ClosingLine(comma, top, kind));
+  lines.emplace_back("0 L3P ENDPOV");
+  return lines;
 }
 
 }  // namespace quillon
