@@ -52,14 +52,6 @@ std::optional<PrimitiveDescription> CustomEighth(const PrimitiveType& type, Coun
   return in;
 }
 
-RunSettings SettingsOf(const PrimitiveDescription& description) {
-  RunSettings settings;
-  settings.nameStems = BaseStems();
-  if (FindPrimitiveType(description.type)->sizeStems)
-    UpdateSizeStems(settings.nameStems, description.sizeText, settings.decimalSymbol);
-  return settings;
-}
-
 struct Made {
   RunOutcome outcome;
   std::string fileName, text;
@@ -75,7 +67,7 @@ Made Make(const PrimitiveDescription& description, const RunSettings& settings) 
 // Formats `description`, parses the name back and runs the first description
 // that formats to it again: it writes the same file as `description`.
 void ExpectRoundTrip(const PrimitiveDescription& description, const std::string& what) {
-  const RunSettings settings = SettingsOf(description);
+  const RunSettings settings = SettingsFor(description);
   NoReduction questions;
   const PrimitiveName name = NamePrimitive(description, settings, questions);
   const Made made = Make(description, settings);

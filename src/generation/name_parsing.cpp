@@ -178,15 +178,6 @@ PrimitiveDescription DescriptionFor(const PrimitiveInputs& in, bool reduce, bool
   return r;
 }
 
-// The stems a window holding `description` names its files by.
-RunSettings SettingsFor(const PrimitiveDescription& description) {
-  RunSettings settings;
-  settings.nameStems = BaseStems();
-  if (FindPrimitiveType(description.type)->sizeStems)
-    UpdateSizeStems(settings.nameStems, description.sizeText, settings.decimalSymbol);
-  return settings;
-}
-
 // The largest size the panel gives: the bar's 100, or typed up to 999 for
 // rings and cones under the library's conventions.
 bool SizeInRange(const PrimitiveInputs& in, bool conventions) {
@@ -250,6 +241,14 @@ bool NamesFile(const NamedDescription& named) {
   } catch (const std::exception&) {
     return false;  // a text the name needs is not a number
   }
+}
+
+RunSettings SettingsFor(const PrimitiveDescription& description) {
+  RunSettings settings;
+  settings.nameStems = BaseStems();
+  if (FindPrimitiveType(description.type)->sizeStems)
+    UpdateSizeStems(settings.nameStems, description.sizeText, settings.decimalSymbol);
+  return settings;
 }
 
 }  // namespace quillon

@@ -77,6 +77,11 @@ struct NamedDescription {
 std::vector<NamedDescription> DescriptionsForName(std::string_view name, bool conventions,
                                                   const std::string& author);
 
+// The run settings of a window holding `description`: the stems it names
+// its files by (the sized ones from its size text), the other settings at
+// their defaults.
+RunSettings SettingsFor(const PrimitiveDescription& description);
+
 // Whether a run of `named` writes a file of its name, compared without
 // regard to case: it is not refused and its name formats to that name.
 bool NamesFile(const NamedDescription& named);
