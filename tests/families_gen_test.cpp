@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "fixture_files.h"
 #include "form_fixture.h"
 #include "gen_runner.h"
 #include "temp_folder.h"
@@ -19,13 +20,7 @@ namespace fs = std::filesystem;
 // Every family at 16 and 48 divisions, and 8 where it has them, with the
 // conventions on and off: the fixtures hold the whole expected files.
 TEST(FamiliesGenTest, WholeFilesOfEveryFamily) {
-  const std::vector<FixtureCase> cases = FixtureCases("families");
-  ASSERT_GE(cases.size(), 40u);
-  for (const FixtureCase& c : cases) {
-    const GenResult r = RunGen(c.args);
-    EXPECT_EQ(r.status, 0) << c.file << ": " << r.err;
-    EXPECT_EQ(r.out, ReadTestData("families/" + c.file)) << c.file;
-  }
+  ExpectFixturesMadeWhole("families", 40);
 }
 
 TEST(FamiliesGenTest, WorkedValuesAreInTheFiles) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "fixture_files.h"
 #include "form_fixture.h"
 #include "gen_runner.h"
 #include "temp_folder.h"
@@ -18,13 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LibraryGeometryTest, WholeFiles) {
-  const std::vector<FixtureCase> cases = FixtureCases("library");
-  ASSERT_GE(cases.size(), 19u);
-  for (const FixtureCase& c : cases) {
-    const GenResult r = RunGen(c.args);
-    EXPECT_EQ(r.status, 0) << c.file << ": " << r.err;
-    EXPECT_EQ(r.out, ReadTestData("library/" + c.file)) << c.file;
-  }
+  ExpectFixturesMadeWhole("library", 19);
 }
 
 // Each line stands whole in its fixture.
