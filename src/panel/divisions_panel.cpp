@@ -6,6 +6,7 @@
 #include "generation/file_names.h"
 #include "generation/number_text.h"
 #include "generation/primitive_types.h"
+#include "panel/panel_limits.h"
 #include "panel/refusal.h"
 #include "panel/panel_errors.h"
 #include "panel/panel_numbers.h"
@@ -35,12 +36,10 @@ void SetDivisionsToolTip(Panel& form) {
                                     NumText(form, RoundHalfEven(360.0 / d, 2)) + " degrees";
 }
 
-// A standard fraction's segment count for the current divisions. Never below
-// one: a jump straight to very few divisions passes through counts such as
-// 0.25 x 2, whose rounding would leave the bar's range.
+// A standard fraction's segment count for the current divisions. A jump
+// straight to very few divisions passes through counts such as 0.25 x 2.
 int StandardSegmentCount(const Panel& form) {
-  const int count = static_cast<int>(RoundWhole(form.State.SegmentFraction * DivisionsCount(form)));
-  return count < 1 ? 1 : count;
+  return quillon::StandardSegmentCount(form.State.SegmentFraction, DivisionsCount(form));
 }
 
 void SetSegmentCount(Panel& form, int count) {
@@ -154,11 +153,9 @@ void Size_TextBox_GotFocus(Panel& form) { form.Size_TextBox.SelectAll(); }
 
 namespace {
 
-// Under the library's conventions rings and cones are made up to size 999,
-// as the library has them; every other size stays below 100.
 bool TakesLargeSizes(const Panel& form) {
-  const int type = form.ComboType.ListIndex();
-  return form.mnuLibraryConventions.Checked && (type == kRing || type == kCone);
+  return quillon::TakesLargeSizes(static_cast<Count16>(form.ComboType.ListIndex()),
+                                  form.mnuLibraryConventions.Checked);
 }
 
 void RefuseTypedSize(Panel& form) {
@@ -180,7 +177,9 @@ bool AcceptTypedSize(Panel& form) {
     return true;
   }
   const double n = RoundWhole(v);
-  if (n < 1 || n > (TakesLargeSizes(form) ? 999 : 99)) return false;
+  if (n < 1 || n > LargestTypedSize(static_cast<Count16>(form.ComboType.ListIndex()),
+                                    form.mnuLibraryConventions.Checked))
+    return false;
   // The bar ends at 100: a larger size leaves it there.
   const int before = form.Size_VScroll.Value();
   const int count = static_cast<int>(std::min(n, static_cast<double>(form.Size_VScroll.Max())));

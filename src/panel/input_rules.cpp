@@ -4,33 +4,21 @@
 
 #include "generation/file_names.h"
 #include "generation/number_text.h"
+#include "panel/panel_limits.h"
 #include "panel/refusal_messages.h"
 #include "toolkit/error_capture.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kOutside = 1;  // kTorusKinds
-
 const PrimitiveType& TypeOf(const PanelValues& values) { return *FindPrimitiveType(values.type); }
-
-// A fixed entry's segment count: never below one, as the bar has no count 0.
-int StandardSegmentCount(int segmentsEntry, int divisions) {
-  const int count = static_cast<int>(RoundWhole(EntryFraction(segmentsEntry) * divisions));
-  return count < 1 ? 1 : count;
-}
 
 void FollowDivisions(PanelValues& v) {
   const int divisions = CountOfText(v.divisionsText);
   const int segments = v.segmentsEntry == kCustomSegmentsEntry
                            ? std::min(CountOfText(v.segmentsText), divisions)
-                           : StandardSegmentCount(v.segmentsEntry, divisions);
+                           : StandardSegmentCount(EntryFraction(v.segmentsEntry), divisions);
   v.segmentsText = IntText(segments);
-}
-
-// Under the library's conventions rings and cones are made up to size 999.
-bool TakesLargeSizes(const PanelValues& v) {
-  return v.libraryConventions && (v.type == kRing || v.type == kCone);
 }
 
 bool AcceptsSize(const PanelValues& v, const std::string& text, std::string_view symbol) {
@@ -39,7 +27,7 @@ bool AcceptsSize(const PanelValues& v, const std::string& text, std::string_view
   if (TypeOf(v).usesTorusInputs) return true;
   if (v.type == kCone && size == 0) return true;
   const double whole = RoundWhole(size);
-  return whole >= 1 && whole <= (TakesLargeSizes(v) ? 999 : 99);
+  return whole >= 1 && whole <= LargestTypedSize(v.type, v.libraryConventions);
 }
 
 }  // namespace
@@ -85,7 +73,8 @@ std::optional<Refusal> TypeSize(PanelValues& v, const std::string& text,
   if (!TypeOf(v).usesSize) return Refusal{PanelInput::Size, {}};
   const std::string_view symbol = EffectiveDecimalSymbol(decimalSymbol);
   if (!PassesCheck(true, [&] { return AcceptsSize(v, text, symbol); }))
-    return Refusal{std::nullopt, TakesLargeSizes(v) ? kLargeSizeRefusedMessage : kSizeRefusedMessage};
+    return Refusal{std::nullopt, TakesLargeSizes(v.type, v.libraryConventions) ? kLargeSizeRefusedMessage
+                                                                                  : kSizeRefusedMessage};
   v.sizeText = text;
   return std::nullopt;
 }
@@ -105,10 +94,10 @@ std::optional<Refusal> TypeRadius(PanelValues& v, PanelInput radius, const std::
     return true;
   });
   if (!readable) return Refusal{std::nullopt, kNotValidNumberMessage};
-  if (ratio > 9.999) return Refusal{std::nullopt, kRatioTooLargeMessage};
+  if (ratio > kLargestRatio) return Refusal{std::nullopt, kRatioTooLargeMessage};
   (major ? v.majorRadiusText : v.tubeRadiusText) = text;
   v.sizeText = sizeText;
-  if (ratio > 0.9999) v.torusKind = kOutside;
+  if (ratio > kOutsideRatio) v.torusKind = kOutsideKind;
   return std::nullopt;
 }
 

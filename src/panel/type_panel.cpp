@@ -4,6 +4,7 @@
 #include "generation/number_text.h"
 #include "generation/primitive_types.h"
 #include "panel/panel_errors.h"
+#include "panel/panel_limits.h"
 #include "panel/panel_numbers.h"
 #include "panel/divisions_panel.h"
 #include "panel/refusal.h"
@@ -11,8 +12,6 @@
 
 namespace quillon {
 namespace {
-
-constexpr int kOutside = 1;
 
 // The parts of one radius input: its box and bar, and which way its bar
 // steps to shrink the ratio.
@@ -34,8 +33,8 @@ RadiusInput Tube(Panel& form) {
 }
 
 void ForceOutsideAbove(Panel& form, double ratio) {
-  if (ratio > 0.9999 && form.ComboTorusType.ListIndex() != kOutside)
-    form.ComboTorusType.Select(kOutside);
+  if (ratio > kOutsideRatio && form.ComboTorusType.ListIndex() != kOutsideKind)
+    form.ComboTorusType.Select(kOutsideKind);
 }
 
 void RadiusBarChange(Panel& form, const RadiusInput& input) {
@@ -43,7 +42,7 @@ void RadiusBarChange(Panel& form, const RadiusInput& input) {
     input.box.SetText(IntText(BarCount(input.bar)));
     form.Size_TextBox.SetText(TorusSizeText(form));
     const double ratio = ReadNumberOrFail(form, form.Size_TextBox.Text());
-    if (ratio > 9.999) {
+    if (ratio > kLargestRatio) {
       RefuseValue(form, kRatioTooLargeMessage);
       input.bar.SetValue(input.bar.Value() + input.shrinkStep);
     } else {
@@ -58,7 +57,7 @@ bool CheckRadius(Panel& form, const RadiusInput& input) {
   if (v < 0) return false;
   form.Size_TextBox.SetText(TorusSizeText(form));
   const double ratio = ReadNumberOrFail(form, form.Size_TextBox.Text());
-  if (ratio > 9.999) {
+  if (ratio > kLargestRatio) {
     RefuseValue(form, kRatioTooLargeMessage);
     RadiusBarChange(form, input);
   } else {
