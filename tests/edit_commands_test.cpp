@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
-#include "toolkit/edit_target.h"
+#include "controls/edit_target.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon::testing {

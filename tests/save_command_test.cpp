@@ -1,7 +1,7 @@
 // Saving as in editors: File > Save writes the saved file again, the caption
 // marks unsaved hand edits, Exit and New ask before they throw them away, and
 // the dialog offers the folder the text's Name line implies.
-#include "naming/save_flow.h"
+#include "saving/save_flow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "form_fixture.h"
-#include "naming/caption.h"
-#include "naming/save_folder.h"
+#include "saving/caption.h"
+#include "saving/save_folder.h"
 #include "shell/startup.h"
 #include "temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "naming/save_flow.h"
+#include "saving/save_flow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/text_search.h"
+#include "controls/text_search.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@
 #include "shell/find_commands.h"
 #include "shell/window_events.h"
 #include "window/form1.h"
-#include "toolkit/text_search.h"
+#include "controls/text_search.h"
 
 namespace {
 

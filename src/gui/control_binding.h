@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "gui/dispatcher.h"
-#include "toolkit/controls.h"
+#include "controls/controls.h"
 
 class QAction;
 class QComboBox;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "window/form1.h"
-#include "toolkit/edit_target.h"
+#include "controls/edit_target.h"
 
 class QKeyEvent;
 class QWidget;

@@ -13,7 +13,7 @@
 #include "gui/progress_panel.h"
 #include "gui/surface_widgets.h"
 #include "gui/window_geometry.h"
-#include "naming/save_flow.h"
+#include "saving/save_flow.h"
 #include "shell/form_resize.h"
 #include "shell/startup.h"
 #include "toolkit/termination.h"

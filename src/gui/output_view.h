@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "gui/line_metrics.h"
-#include "toolkit/controls.h"
+#include "controls/controls.h"
 
 class QPainter;
 

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-#include "toolkit/controls.h"
+#include "controls/controls.h"
 
 namespace quillon::gui {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "panel/generator_state.h"
-#include "toolkit/controls.h"
+#include "controls/controls.h"
 #include "toolkit/platform_services.h"
 
 namespace quillon {

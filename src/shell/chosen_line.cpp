@@ -2,7 +2,7 @@
 
 #include "preview/temp_files.h"
 #include "settings/viewer_place.h"
-#include "toolkit/text_search.h"
+#include "controls/text_search.h"
 
 namespace quillon {
 

@@ -5,7 +5,7 @@
 
 #include "generation/number_text.h"
 #include "shell/form_resize.h"
-#include "toolkit/text_search.h"
+#include "controls/text_search.h"
 
 namespace quillon {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/run_command.h"
 
 #include "generation/file_names.h"
-#include "naming/caption.h"
+#include "saving/caption.h"
 #include "panel/panel_description.h"
 #include "preview/clines_reference.h"
 #include "preview/temp_files.h"

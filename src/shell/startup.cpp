@@ -7,7 +7,7 @@
 #include <map>
 
 #include "generation/number_text.h"
-#include "naming/save_flow.h"
+#include "saving/save_flow.h"
 #include "preview/launching.h"
 #include "preview/preview_writer.h"
 #include "preview/temp_files.h"

@@ -1,7 +1,7 @@
 #include "shell/window_events.h"
 
-#include "naming/caption.h"
-#include "naming/save_flow.h"
+#include "saving/caption.h"
+#include "saving/save_flow.h"
 #include "preview/launching.h"
 #include "shell/find_commands.h"
 #include "shell/option_marks.h"

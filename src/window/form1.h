@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "generation/primitive_description.h"
-#include "toolkit/controls.h"
+#include "controls/controls.h"
 #include "toolkit/platform_services.h"
-#include "toolkit/find_bar.h"
+#include "controls/find_bar.h"
 #include "panel/panel.h"
 
 namespace quillon {

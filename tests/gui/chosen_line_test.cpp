@@ -5,7 +5,7 @@
 
 #include "settings/viewer_place.h"
 #include "shell/chosen_line.h"
-#include "toolkit/text_search.h"
+#include "controls/text_search.h"
 #include "window_fixture.h"
 
 namespace quillon::gui::testing {

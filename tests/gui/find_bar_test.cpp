@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "gui/find_bar_widget.h"
-#include "toolkit/text_search.h"
+#include "controls/text_search.h"
 #include "window_fixture.h"
 
 namespace quillon::gui::testing {

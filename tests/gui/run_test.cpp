@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 
 #include "gui/progress_panel.h"
-#include "naming/save_flow.h"
+#include "saving/save_flow.h"
 #include "window_fixture.h"
 
 namespace quillon::gui::testing {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "toolkit/controls.h"
+#include "controls/controls.h"
 
 namespace quillon {
 

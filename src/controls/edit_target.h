@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/controls.h"
+#include "controls/controls.h"
 
 namespace quillon {
 

@@ -1,4 +1,4 @@
-#include "naming/save_folder.h"
+#include "saving/save_folder.h"
 
 #include <filesystem>
 #include <system_error>

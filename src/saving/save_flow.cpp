@@ -1,7 +1,7 @@
-#include "naming/save_flow.h"
+#include "saving/save_flow.h"
 
-#include "naming/caption.h"
-#include "naming/save_folder.h"
+#include "saving/caption.h"
+#include "saving/save_folder.h"
 #include "panel/panel_errors.h"
 #include "toolkit/atomic_file.h"
 #include "toolkit/run_time_error.h"

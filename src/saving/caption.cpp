@@ -1,4 +1,4 @@
-#include "naming/caption.h"
+#include "saving/caption.h"
 
 namespace quillon {
 

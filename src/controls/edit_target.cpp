@@ -1,4 +1,4 @@
-#include "toolkit/edit_target.h"
+#include "controls/edit_target.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "toolkit/controls.h"
+#include "controls/controls.h"
 
 #include <algorithm>
 #include <atomic>
