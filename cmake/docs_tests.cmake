@@ -1,6 +1,6 @@
 # The README and the manual in docs/: every command in them runs as written,
-# every link in them leads somewhere, and the check codes they list are the
-# ones the checker emits.
+# and every link in them leads somewhere. (The check codes they list are
+# compared with the checker's table in the LDraw tests, ldraw.CheckCodes.*.)
 if(BUILD_TESTING)
   set(docs_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/docs)
   add_test(NAME docs.commands
@@ -9,5 +9,4 @@ if(BUILD_TESTING)
   # the GL driver's leaks at exit are not ours.
   set_tests_properties(docs.commands PROPERTIES TIMEOUT 300 ENVIRONMENT "${viewer_sanitizer_options}")
   add_test(NAME docs.links COMMAND bash ${docs_tests}/links_test.sh ${CMAKE_CURRENT_SOURCE_DIR})
-  add_test(NAME docs.check_codes COMMAND bash ${docs_tests}/check_codes_test.sh ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
