@@ -14,7 +14,8 @@
 #
 # A folder's main.cpp is not part of its layer: it is the front end's program.
 # Where a file has a Windows side, NAME_windows.cpp takes the place of
-# NAME.cpp in the Windows build and is left out of every other.
+# NAME.cpp in the Windows build and is left out of every other. The include
+# check reads them all the same, on every system.
 
 set(QUILLON_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 
@@ -50,10 +51,11 @@ function(quillon_layer target)
   foreach(dir IN LISTS arg_DIRS)
     file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     file(GLOB dir_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.h)
+    # Checked: the program's main.cpp and every system's side too.
+    list(APPEND checked ${dir_sources} ${dir_headers})
     list(FILTER dir_sources EXCLUDE REGEX "/main\\.cpp$")
     quillon_platform_sources(dir_sources)
     list(APPEND sources ${dir_sources})
-    list(APPEND checked ${dir_sources} ${dir_headers})
   endforeach()
 
   # What the layer may include: its own folders and everything its layers may.
