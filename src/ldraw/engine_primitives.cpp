@@ -1,7 +1,7 @@
 #include "ldraw/engine_primitives.h"
 
 #include "generation/engine.h"
-#include "generation/primitive_naming.h"
+#include "generation/names/primitive_naming.h"
 
 namespace quillon::ldraw {
 namespace {

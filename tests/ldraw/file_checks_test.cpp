@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "ldraw/engine_primitives.h"
 #include "ldraw/file_checks.h"
 
