@@ -7,7 +7,9 @@
 #   quillon_layer(<target> FLOOR <n> DIRS <folder>... [USES <layer>...] [LIBS <other library>...])
 #
 # FLOOR is the layer's floor in the house, counted from 1: above the floor
-# of every layer it uses, which the build checks when it configures.
+# of every layer it uses, which the build checks when it configures. A layer
+# that is one of several floors within a floor of the house is numbered by
+# tenths: 2.1 stands above 2 and below 2.2.
 #
 # A layer that neither names a Qt library among its LIBS nor uses a layer
 # that does may include no Qt header either; the same check proves it.
@@ -36,8 +38,8 @@ endfunction()
 
 function(quillon_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "FLOOR" "DIRS;USES;LIBS")
-  if(NOT arg_FLOOR MATCHES "^[1-9][0-9]*$")
-    message(FATAL_ERROR "The ${target} layer needs its FLOOR, a number from 1")
+  if(NOT arg_FLOOR MATCHES "^[1-9][0-9]*(\\.[1-9])?$")
+    message(FATAL_ERROR "The ${target} layer needs its FLOOR, a number from 1 (tenths within a floor)")
   endif()
   foreach(used IN LISTS arg_USES)
     get_target_property(used_floor ${used} QUILLON_FLOOR)

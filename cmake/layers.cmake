@@ -12,7 +12,19 @@ quillon_layer(quillon_toolkit FLOOR 1 DIRS toolkit)
 
 # Floor 2: the generation engine, the LDraw model (which knows nothing of
 # the engine), the settings file, and the control models of a window.
-quillon_layer(quillon_generation FLOOR 2 DIRS generation USES quillon_toolkit)
+# The engine stands in floors of its own within floor 2, bottom up: exact
+# decimals and number text; the type table's data rows and the description;
+# naming; a run in progress and its output path; the bodies of the first
+# types and those of the newer families, side by side; the engine with the
+# table of bodies.
+quillon_layer(quillon_generation_numbers FLOOR 2.1 DIRS generation/numbers USES quillon_toolkit)
+quillon_layer(quillon_generation_types FLOOR 2.2 DIRS generation/types USES quillon_generation_numbers)
+quillon_layer(quillon_generation_names FLOOR 2.3 DIRS generation/names USES quillon_generation_types)
+quillon_layer(quillon_generation_run FLOOR 2.4 DIRS generation/run USES quillon_generation_names)
+quillon_layer(quillon_generation_bodies FLOOR 2.5 DIRS generation/bodies USES quillon_generation_run)
+quillon_layer(quillon_generation_families FLOOR 2.5 DIRS generation/families USES quillon_generation_run)
+quillon_layer(quillon_generation FLOOR 2.6 DIRS generation
+  USES quillon_generation_bodies quillon_generation_families)
 quillon_layer(quillon_ldraw FLOOR 2 DIRS ldraw USES quillon_toolkit)
 quillon_layer(quillon_settings FLOOR 2 DIRS settings USES quillon_toolkit)
 quillon_layer(quillon_controls FLOOR 2 DIRS controls USES quillon_toolkit)

@@ -61,6 +61,18 @@ if(BUILD_TESTING)
   add_test(NAME layers.StandardHeadersAreNotTakenForQt
     COMMAND ${CMAKE_COMMAND} -DLAYER=fixture -DFILES=${fixtures}/includes_no_qt.h -DALLOWED=ldraw -DQT=OFF
             -P ${QUILLON_CHECK_INCLUDES})
+  # A floor of a folder's subfolder is a layer of its own: an include of the
+  # folder above it, or of a sibling floor, is from above.
+  add_test(NAME layers.AFloorMayNotIncludeTheFolderAboveIt
+    COMMAND ${CMAKE_COMMAND} -DLAYER=fixture -DFILES=${fixtures}/includes_floor_above.h
+            -DALLOWED=generation/numbers|toolkit -P ${QUILLON_CHECK_INCLUDES})
+  set_tests_properties(layers.AFloorMayNotIncludeTheFolderAboveIt PROPERTIES
+    PASS_REGULAR_EXPRESSION
+    "includes from above itself[^#]*#include \"generation/engine.h\"[^#]*#include \"generation/types/primitive_types.h\""
+    FAIL_REGULAR_EXPRESSION "number_text")
+  add_test(NAME layers.AFloorIncludesTheFloorsBelowIt
+    COMMAND ${CMAKE_COMMAND} -DLAYER=fixture -DFILES=${fixtures}/includes_floor_above.h
+            -DALLOWED=generation|generation/types|generation/numbers -P ${QUILLON_CHECK_INCLUDES})
 endif()
 
 if(NOT QUILLON_GUI)

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "generation/engine.h"
-#include "generation/file_names.h"
-#include "generation/number_text.h"
-#include "generation/primitive_types.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
+#include "generation/types/primitive_types.h"
 #include "panel/panel_limits.h"
 #include "panel/refusal.h"
 #include "panel/panel_errors.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/run_state.h"
+#include "generation/run/run_state.h"
 
 namespace quillon {
 

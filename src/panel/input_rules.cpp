@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "generation/file_names.h"
-#include "generation/number_text.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
 #include "panel/panel_limits.h"
 #include "panel/refusal_messages.h"
 #include "toolkit/error_capture.h"

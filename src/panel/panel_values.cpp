@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "generation/file_names.h"
-#include "generation/number_text.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
 
 namespace quillon {
 

@@ -7,7 +7,7 @@
 
 #include "../gen_runner.h"
 #include "../temp_folder.h"
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "json_reader.h"
 #include "ldraw/model.h"
 #include "ldraw/part_checks.h"
