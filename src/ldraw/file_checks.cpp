@@ -1,10 +1,11 @@
 #include "ldraw/file_checks.h"
 
+#include <memory>
+
 #include "ldraw/bfc_checks.h"
 #include "ldraw/duplicate_lines.h"
 #include "ldraw/geometry_checks.h"
 #include "ldraw/header_checks.h"
-#include "ldraw/text_fields.h"
 
 namespace quillon::ldraw {
 
@@ -29,18 +30,22 @@ void LineEnds(const CheckedFile& file, Findings& findings) {
 }  // namespace
 
 Diagnostics CheckFileText(const CheckedFile& file, Omitted* omitted) {
+  std::unique_ptr<LdrawText> own;
+  if (!file.lines) own = std::make_unique<LdrawText>(file.text, file.firstLine);
+  const LdrawLines lines = file.lines ? *file.lines : own->All();
   Findings findings(file);
   HeaderChecks header(file, findings);
   BfcChecks bfc(file, findings);
-  DuplicateLines duplicates;
-  ForEachLine(file.text, [&](std::string_view line, int number) {
+  DuplicateLines duplicates(lines);
+  for (const LdrawLine& line : lines.lines) {
+    const int number = line.number - file.firstLine + 1;  // within the checked text
     if (file.headerChecks) header.Line(line, number);
-    const std::optional<DrawingLine> drawing = ReadDrawingLine(line);
-    bfc.Line(line, number, drawing.has_value());
-    if (!drawing) return;
-    CheckGeometry(*drawing, number, findings);
-    duplicates.Add(*drawing, line, number);
-  });
+    bfc.Line(line, number);
+    if (line.kind != LineKind::Drawing) continue;
+    const DrawingLine drawing = DrawingLineOf(lines, line);
+    CheckGeometry(drawing, number, findings);
+    duplicates.Add(drawing, line, number);
+  }
   if (file.headerChecks) header.Finish();
   if (file.headerChecks) LineEnds(file, findings);
   bfc.Finish();

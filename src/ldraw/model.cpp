@@ -1,6 +1,7 @@
 #include "ldraw/model.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "ldraw/model_graph.h"
 #include "ldraw/model_mesh.h"
@@ -18,7 +19,10 @@ Model Read(std::string_view text, const std::string& path, Resolver& resolver, c
   ParseCache& cache = shared ? *shared : own;
   Model model;
   ModelGraph graph(resolver, cache);
-  const int root = graph.AddRoot(ParseSource(text, path, {}), path);
+  // The model's lines are read once, for its graph and for the checks.
+  auto lines = std::make_unique<LdrawText>(text);
+  const int root = graph.AddRoot(ParseSource(text, *lines, path, {}), path);
+  if (!options.checks) lines.reset();
   // The model first (its counts), then the files embedded beside it.
   for (int i = 0; i < static_cast<int>(graph.Nodes().size()); ++i)
     if (graph.At(i).checked) graph.Walk(i);
@@ -30,7 +34,7 @@ Model Read(std::string_view text, const std::string& path, Resolver& resolver, c
   report.counts.files = graph.Nodes().size();
   report.generated = graph.Generated();
   AddReadingFindings(graph, options.maxFaces, root, report);
-  if (options.checks) options.checks->Check(graph, root, text, path, report);
+  if (options.checks) options.checks->Check(graph, root, text, *lines, path, report);
   SortAndLimit(report);
   report.drawn = report.counts.Faces() <= options.maxFaces && !report.counts.saturated;
   if (options.mesh && report.drawn) {

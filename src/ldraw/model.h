@@ -11,6 +11,7 @@
 #include "ldraw/diagnostic_marks.h"
 #include "ldraw/file_reader.h"
 #include "ldraw/limits.h"
+#include "ldraw/line_reader.h"
 #include "ldraw/mesh.h"
 #include "ldraw/parse_cache.h"
 #include "ldraw/report.h"
@@ -36,9 +37,9 @@ class ModelGraph;
 class ModelChecks {
  public:
   virtual ~ModelChecks() = default;
-  // `text`: the whole model file as read.
-  virtual void Check(ModelGraph& graph, int root, std::string_view text, const std::string& path,
-                     Report& out) = 0;
+  // `text`: the whole model file as read; `lines`: its lines as read.
+  virtual void Check(ModelGraph& graph, int root, std::string_view text, const LdrawText& lines,
+                     const std::string& path, Report& out) = 0;
 };
 
 struct ModelOptions {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ldraw/line_reader.h"
+
 namespace quillon::ldraw {
 
 struct EmbeddedFile {
@@ -16,8 +18,9 @@ struct EmbeddedFile {
   bool data = false;      // a 0 !DATA block
 };
 
-// The embedded files of an MPD text, in order; none when the text is a
-// plain file (its first line that is not blank is no `0 FILE`).
-std::vector<EmbeddedFile> SplitMpd(std::string_view text);
+// The embedded files of an MPD text, in order, from the text's lines as
+// read; none when the text is a plain file (its first line that is not
+// blank is no `0 FILE`).
+std::vector<EmbeddedFile> SplitMpd(std::string_view text, const LdrawLines& lines);
 
 }  // namespace quillon::ldraw

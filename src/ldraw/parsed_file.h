@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ldraw/geometry.h"
+#include "ldraw/line_reader.h"
 
 namespace quillon::ldraw {
 
@@ -60,6 +61,8 @@ struct ParsedFile {
   std::string movedTo;
 };
 
+// The commands of lines already read.
+ParsedFile ParseLines(const LdrawLines& lines);
 // `firstLine`: the number of the text's first line (an embedded file's
 // lines are numbered as in the whole file).
 ParsedFile ParseLdrawText(std::string_view text, int firstLine = 1);

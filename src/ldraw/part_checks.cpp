@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "ldraw/file_checks.h"
 #include "ldraw/model_graph.h"
@@ -82,23 +83,31 @@ void PartChecks::MovedFiles(ModelGraph& graph, const Node& node, Report& out) co
   }
 }
 
-void PartChecks::Primitive(std::string_view text, int firstLine, const std::string& path,
-                           const std::string& name, Report& out) const {
+void PartChecks::Primitive(const LdrawLines& lines, const std::string& path, const std::string& name,
+                           Report& out) const {
   std::optional<PrimitiveDifference> closest;
   std::string closestName;
   for (GeneratedPrimitives* primitives : primitives_) {
     const std::optional<std::string> made = primitives->Generate(CanonicalName(name));
     if (!made) continue;
-    const PrimitiveDifference d = ComparePrimitive(text, firstLine, *made, primitives);
+    const PrimitiveDifference d = ComparePrimitive(lines, *made, primitives);
     if (!closest || d.Total() < closest->Total()) closest = d;
     if (closest->Total() == 0) return;
   }
   if (closest) AddPrimitiveFindings(*closest, path, name, out);
 }
 
-void PartChecks::Check(ModelGraph& graph, int root, std::string_view text, const std::string& path,
-                       Report& out) {
+void PartChecks::Check(ModelGraph& graph, int root, std::string_view text, const LdrawText& lines,
+                       const std::string& path, Report& out) {
   text = text.substr(0, judgedLength_);
+  // The lines of what is judged: a cut inside a line reads the text cut on its own.
+  LdrawLines judged = lines.Within(text);
+  std::unique_ptr<LdrawText> cut;
+  const auto end = [](std::string_view t) { return t.data() + t.size(); };
+  if (!judged.lines.empty() && end(judged.lines.back().text) > end(text)) {
+    cut = std::make_unique<LdrawText>(text);
+    judged = cut->All();
+  }
   const Node& model = graph.At(root);
   CheckedFile file = Placed(judgedAs_.empty() ? path : judgedAs_);
   file.shownName = path;
@@ -106,16 +115,19 @@ void PartChecks::Check(ModelGraph& graph, int root, std::string_view text, const
   Omitted omitted;
   if (!model.source->mpd) {
     file.text = text;
+    file.lines = &judged;
     Add(CheckFileText(file, &omitted), out);
-    Primitive(text, 1, path, file.folderPrefix + file.fileName, out);
+    Primitive(judged, path, file.folderPrefix + file.fileName, out);
   } else {
     // Each embedded file on its own, numbered as in the whole file; its
     // header is checked when it is named as a part file is.
-    for (const EmbeddedFile& e : SplitMpd(text)) {
+    for (const EmbeddedFile& e : SplitMpd(text, judged)) {
       if (e.data) continue;
       CheckedFile inner = file;
       inner.text = e.text;
       inner.firstLine = e.headerLine + 1;
+      const LdrawLines own = cut ? cut->Within(e.text) : lines.Within(e.text);
+      inner.lines = &own;
       // An embedded file is named as it would be referenced: s\x.dat.
       const size_t slash = e.name.find_last_of("\\/");
       inner.fileName = slash == std::string::npos ? e.name : e.name.substr(slash + 1);

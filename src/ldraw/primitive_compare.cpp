@@ -9,9 +9,9 @@
 #include <map>
 #include <vector>
 
+#include "ldraw/line_reader.h"
 #include "ldraw/quoted_text.h"
 #include "ldraw/resolver.h"
-#include "ldraw/text_fields.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -56,23 +56,18 @@ void Normalise(Shape& s) {
   }
 }
 
-std::optional<Shape> ShapeOf(std::string_view line, int number) {
-  static constexpr int kNumbers[] = {0, 12, 6, 9, 12, 12};
-  size_t pos = 0;
-  const std::optional<int> type = WholeField(NextField(line, pos));
-  if (!type || *type < 1 || *type > 5) return std::nullopt;
+// A line the reader understands as one of type 1 to 5; those it refuses
+// draw nothing, and so have no part in the comparison either.
+Shape ShapeOf(const LdrawLines& lines, const LdrawLine& line) {
   Shape s;
-  s.type = *type;
-  s.line = number;
-  s.text = std::string(RestOfLine(line, 0));
-  NextField(line, pos);  // the colour is not geometry
-  for (int i = 0; i < kNumbers[*type]; ++i) {
-    const std::optional<double> v = PreciseNumberField(NextField(line, pos));
-    // Beyond what the reader takes, and far from int64's reach in 1e-4 units.
-    if (!v || !std::isfinite(*v) || std::abs(*v) > 1e9) return std::nullopt;
-    s.numbers.push_back(std::llround(*v * 10000));
-  }
-  if (s.type == 1) s.name = CanonicalName(RestOfLine(line, pos));
+  s.type = line.type;
+  s.line = line.number;
+  s.text = std::string(Trimmed(line.text));
+  const double* v = lines.NumbersOf(line);
+  // The colour is not geometry; numbers within the reader's bounds are far
+  // from int64's reach in 1e-4 units.
+  for (int i = 0; i < NumbersOfType(line.type); ++i) s.numbers.push_back(std::llround(v[i] * 10000));
+  if (s.type == 1) s.name = CanonicalName(line.rest);
   Normalise(s);
   return s;
 }
@@ -117,20 +112,20 @@ void Place(const Shape& ref, const std::vector<Shape>& inner, std::vector<Shape>
   }
 }
 
-std::vector<Shape> Shapes(std::string_view text, int firstLine, GeneratedPrimitives* expand, int depth = 0) {
+std::vector<Shape> Shapes(const LdrawLines& lines, GeneratedPrimitives* expand, int depth = 0) {
   std::vector<Shape> shapes;
-  ForEachLine(text, [&](std::string_view line, int number) {
-    std::optional<Shape> s = ShapeOf(line, number);
-    if (!s) return;
+  for (const LdrawLine& line : lines.lines) {
+    if (line.kind != LineKind::Drawing) continue;
+    Shape s = ShapeOf(lines, line);
     // A reference to a primitive Quillon writes is compared as what it draws.
-    if (s->type == 1 && expand && depth < kExpandDepth && shapes.size() < kExpandShapes) {
-      if (const std::optional<std::string> inner = expand->Generate(s->name)) {
-        Place(*s, Shapes(*inner, 1, expand, depth + 1), shapes);
-        return;
+    if (s.type == 1 && expand && depth < kExpandDepth && shapes.size() < kExpandShapes) {
+      if (const std::optional<std::string> inner = expand->Generate(s.name)) {
+        Place(s, Shapes(LdrawText(*inner).All(), expand, depth + 1), shapes);
+        continue;
       }
     }
-    shapes.push_back(std::move(*s));
-  }, firstLine);
+    shapes.push_back(std::move(s));
+  }
   return shapes;
 }
 
@@ -225,10 +220,9 @@ double LargestDistance(const std::vector<Shape>& mine, const std::vector<bool>& 
 
 }  // namespace
 
-PrimitiveDifference ComparePrimitive(std::string_view file, int firstLine, std::string_view made,
-                                     GeneratedPrimitives* expand) {
-  std::vector<Shape> mine = LinesOnce(Shapes(file, firstLine, expand));
-  std::vector<Shape> theirs = LinesOnce(Shapes(made, 1, expand));
+PrimitiveDifference ComparePrimitive(const LdrawLines& file, std::string_view made, GeneratedPrimitives* expand) {
+  std::vector<Shape> mine = LinesOnce(Shapes(file, expand));
+  std::vector<Shape> theirs = LinesOnce(Shapes(LdrawText(made).All(), expand));
   const int64_t tolerance = Tolerance(theirs);
   // Exact matches first, by sorting both; what is left is paired within the
   // tolerance (few lines, when the file is close).

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ldraw/line_reader.h"
 #include "ldraw/report.h"
 #include "ldraw/resolver.h"
 
@@ -27,11 +28,11 @@ struct PrimitiveDifference {
   size_t Total() const { return extra + missing; }
 };
 
-// `file`: the file's lines, the first numbered `firstLine`; `made`: the
-// whole file Quillon writes under that name.
+// `file`: the file's lines as read (those not understood draw nothing and
+// are not compared); `made`: the whole file Quillon writes under that name.
 // `expand`: references to the primitives it writes are compared as what
 // they draw, placed (null: references by name and numbers).
-PrimitiveDifference ComparePrimitive(std::string_view file, int firstLine, std::string_view made,
+PrimitiveDifference ComparePrimitive(const LdrawLines& file, std::string_view made,
                                      GeneratedPrimitives* expand = nullptr);
 
 // The findings for a difference (none when there is none): `name` is the

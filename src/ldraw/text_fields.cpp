@@ -84,13 +84,17 @@ std::optional<double> DecimalField(std::string_view field) {
   return negative ? -v : v;
 }
 
-std::optional<float> NumberField(std::string_view field) {
+std::optional<double> CoordinateField(std::string_view field) {
   const std::optional<double> v = DecimalField(field);
   // nan fails both comparisons.
   if (!v || !(*v >= -kMaxCoordinate && *v <= kMaxCoordinate)) return std::nullopt;
-  return static_cast<float>(*v);
+  return v;
 }
 
-std::optional<double> PreciseNumberField(std::string_view field) { return Parse<double>(field); }
+std::optional<float> NumberField(std::string_view field) {
+  const std::optional<double> v = CoordinateField(field);
+  if (!v) return std::nullopt;
+  return static_cast<float>(*v);
+}
 
 }  // namespace quillon::ldraw

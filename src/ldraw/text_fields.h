@@ -44,7 +44,8 @@ std::optional<int64_t> ColourField(std::string_view field);
 // (nan, inf and exponents too).
 std::optional<double> DecimalField(std::string_view field);
 // A coordinate or matrix entry: finite and within +-kMaxCoordinate.
+std::optional<double> CoordinateField(std::string_view field);
+// The same as the model keeps it.
 std::optional<float> NumberField(std::string_view field);
-std::optional<double> PreciseNumberField(std::string_view field);
 
 }  // namespace quillon::ldraw
