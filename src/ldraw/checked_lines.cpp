@@ -9,12 +9,11 @@
 namespace quillon::ldraw {
 
 
-DrawingLine DrawingLineOf(const LdrawLines& lines, const LdrawLine& line) {
+DrawingLine DrawingLineOf(const LdrawLine& line, const double* numbers) {
   DrawingLine d;
   d.type = line.type;
   d.colour = line.colour;
-  const double* v = lines.NumbersOf(line);
-  for (int i = 0; i < NumbersOfType(d.type); ++i) d.v[i] = v[i] + 0.0;  // -0 as 0
+  for (int i = 0; i < NumbersOfType(d.type); ++i) d.v[i] = numbers[i] + 0.0;  // -0 as 0
   if (d.type == 1) d.name = line.rest;
   d.text = line.text;
   return d;
@@ -24,7 +23,7 @@ std::optional<DrawingLine> ReadDrawingLine(std::string_view text) {
   std::vector<double> numbers;
   const LdrawLine line = ReadLdrawLine(text, 0, numbers);
   if (line.kind != LineKind::Drawing) return std::nullopt;
-  return DrawingLineOf({{}, numbers.data()}, line);
+  return DrawingLineOf(line, numbers.data());
 }
 
 namespace {

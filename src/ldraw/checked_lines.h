@@ -23,8 +23,8 @@ struct DrawingLine {
   std::string_view text;       // the line, for the digits its numbers are written with
 };
 
-// A line the reader understands as one of type 1 to 5 (`lines` holds its numbers).
-DrawingLine DrawingLineOf(const LdrawLines& lines, const LdrawLine& line);
+// A line the reader understands as one of type 1 to 5, with its numbers.
+DrawingLine DrawingLineOf(const LdrawLine& line, const double* numbers);
 
 // Whether two points, given as the fields a line writes them with, lie
 // closer than `distance` (a power of ten from 1 down to 1e-18), compared on

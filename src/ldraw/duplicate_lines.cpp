@@ -35,10 +35,12 @@ std::string Key(const DrawingLine& line) {
   return key;
 }
 
+std::string KeyOf(std::string_view text) { return Key(*ReadDrawingLine(text)); }
+
 }  // namespace
 
-void DuplicateLines::Add(const DrawingLine& drawing, const LdrawLine& line, int number) {
-  seen_.push_back({std::hash<std::string>{}(Key(drawing)), number, &line});
+void DuplicateLines::Add(const DrawingLine& line, std::string_view text, int number) {
+  seen_.push_back({std::hash<std::string>{}(Key(line)), number, text});
 }
 
 void DuplicateLines::Finish(Findings& findings) {
@@ -51,7 +53,7 @@ void DuplicateLines::Finish(Findings& findings) {
     // Lines of one hash, in file order: each is compared with those before it.
     std::map<std::string, int> firsts;
     for (size_t i = start; i < end && end - start > 1; ++i) {
-      const auto [first, added] = firsts.try_emplace(Key(DrawingLineOf(lines_, *seen_[i].line)), seen_[i].number);
+      const auto [first, added] = firsts.try_emplace(KeyOf(seen_[i].text), seen_[i].number);
       if (!added) twice.emplace_back(seen_[i].number, first->second);
     }
     start = end;

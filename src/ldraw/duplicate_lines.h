@@ -13,9 +13,7 @@ namespace quillon::ldraw {
 
 class DuplicateLines {
  public:
-  // `lines`: what the lines added are read from.
-  explicit DuplicateLines(const LdrawLines& lines) : lines_(lines) {}
-  void Add(const DrawingLine& drawing, const LdrawLine& line, int number);
+  void Add(const DrawingLine& line, std::string_view text, int number);
   // A finding on every line equal to one before it.
   void Finish(Findings& findings);
 
@@ -23,9 +21,8 @@ class DuplicateLines {
   struct Seen {
     uint64_t hash;
     int number;
-    const LdrawLine* line;  // its key made again when two hashes meet
+    std::string_view text;  // read again when two hashes meet
   };
-  LdrawLines lines_;
   std::vector<Seen> seen_;
 };
 

@@ -1,7 +1,5 @@
 #include "ldraw/file_checks.h"
 
-#include <memory>
-
 #include "ldraw/bfc_checks.h"
 #include "ldraw/duplicate_lines.h"
 #include "ldraw/geometry_checks.h"
@@ -30,21 +28,23 @@ void LineEnds(const CheckedFile& file, Findings& findings) {
 }  // namespace
 
 Diagnostics CheckFileText(const CheckedFile& file, Omitted* omitted) {
-  std::unique_ptr<LdrawText> own;
-  if (!file.lines) own = std::make_unique<LdrawText>(file.text, file.firstLine);
-  const LdrawLines lines = file.lines ? *file.lines : own->All();
   Findings findings(file);
   HeaderChecks header(file, findings);
   BfcChecks bfc(file, findings);
-  DuplicateLines duplicates(lines);
-  for (const LdrawLine& line : lines.lines) {
+  DuplicateLines duplicates;
+  const auto check = [&](const LdrawLine& line, const double* numbers) {
     const int number = line.number - file.firstLine + 1;  // within the checked text
     if (file.headerChecks) header.Line(line, number);
     bfc.Line(line, number);
-    if (line.kind != LineKind::Drawing) continue;
-    const DrawingLine drawing = DrawingLineOf(lines, line);
+    if (line.kind != LineKind::Drawing) return;
+    const DrawingLine drawing = DrawingLineOf(line, numbers);
     CheckGeometry(drawing, number, findings);
-    duplicates.Add(drawing, line, number);
+    duplicates.Add(drawing, line.text, number);
+  };
+  if (file.lines) {
+    for (const LdrawLine& line : file.lines->lines) check(line, file.lines->NumbersOf(line));
+  } else {
+    ForEachLdrawLine(file.text, file.firstLine, check);
   }
   if (file.headerChecks) header.Finish();
   if (file.headerChecks) LineEnds(file, findings);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ldraw/text_fields.h"
+
 namespace quillon::ldraw {
 
 enum class LineKind : uint8_t {
@@ -69,6 +71,19 @@ const char* BfcWordText(BfcWord word);
 // Reads one line numbered `number`; a drawing line's numbers (as read, -0
 // kept) are appended to `numbers`, and `first` says where they start.
 LdrawLine ReadLdrawLine(std::string_view text, int number, std::vector<double>& numbers);
+
+// Reads the lines of `text` one at a time, numbered from `firstLine`, and
+// calls f(line, numbers) with each, `numbers` its numbers: for a reader
+// that keeps nothing of the lines themselves.
+template <typename F>
+void ForEachLdrawLine(std::string_view text, int firstLine, F&& f) {
+  std::vector<double> numbers;
+  numbers.reserve(12);
+  ForEachLine(text, [&](std::string_view line, int number) {
+    numbers.clear();
+    f(ReadLdrawLine(line, number, numbers), numbers.data());
+  }, firstLine);
+}
 
 // A whole text read, or a run of its lines (an embedded file's).
 struct LdrawLines {

@@ -19,10 +19,10 @@ Model Read(std::string_view text, const std::string& path, Resolver& resolver, c
   ParseCache& cache = shared ? *shared : own;
   Model model;
   ModelGraph graph(resolver, cache);
-  // The model's lines are read once, for its graph and for the checks.
-  auto lines = std::make_unique<LdrawText>(text);
-  const int root = graph.AddRoot(ParseSource(text, *lines, path, {}), path);
-  if (!options.checks) lines.reset();
+  // The model's lines are read once, and kept for the checks.
+  std::unique_ptr<LdrawText> lines;
+  if (options.checks) lines = std::make_unique<LdrawText>(text);
+  const int root = graph.AddRoot(lines ? ParseSource(*lines, path, {}) : ParseSource(text, path, {}), path);
   // The model first (its counts), then the files embedded beside it.
   for (int i = 0; i < static_cast<int>(graph.Nodes().size()); ++i)
     if (graph.At(i).checked) graph.Walk(i);

@@ -61,6 +61,24 @@ struct ParsedFile {
   std::string movedTo;
 };
 
+// Commands made from lines as they are read, in order.
+class FileParser {
+ public:
+  // `numbers`: the line's numbers.
+  void Line(const LdrawLine& line, const double* numbers);
+  ParsedFile Take() { return std::move(file_); }
+
+ private:
+  void Refuse(const LdrawLine& line);
+  void Drawing(const LdrawLine& line, const double* numbers);
+  void Bfc(const LdrawLine& line);
+  void Add(CommandKind kind, int number, bool clockwise = false);
+
+  ParsedFile file_;
+  bool drawn_ = false;  // a line of type 1 to 5 was seen
+  bool titleSeen_ = false;
+};
+
 // The commands of lines already read.
 ParsedFile ParseLines(const LdrawLines& lines);
 // `firstLine`: the number of the text's first line (an embedded file's

@@ -58,12 +58,11 @@ void Normalise(Shape& s) {
 
 // A line the reader understands as one of type 1 to 5; those it refuses
 // draw nothing, and so have no part in the comparison either.
-Shape ShapeOf(const LdrawLines& lines, const LdrawLine& line) {
+Shape ShapeOf(const LdrawLine& line, const double* v) {
   Shape s;
   s.type = line.type;
   s.line = line.number;
   s.text = std::string(Trimmed(line.text));
-  const double* v = lines.NumbersOf(line);
   // The colour is not geometry; numbers within the reader's bounds are far
   // from int64's reach in 1e-4 units.
   for (int i = 0; i < NumbersOfType(line.type); ++i) s.numbers.push_back(std::llround(v[i] * 10000));
@@ -116,7 +115,7 @@ std::vector<Shape> Shapes(const LdrawLines& lines, GeneratedPrimitives* expand, 
   std::vector<Shape> shapes;
   for (const LdrawLine& line : lines.lines) {
     if (line.kind != LineKind::Drawing) continue;
-    Shape s = ShapeOf(lines, line);
+    Shape s = ShapeOf(line, lines.NumbersOf(line));
     // A reference to a primitive Quillon writes is compared as what it draws.
     if (s.type == 1 && expand && depth < kExpandDepth && shapes.size() < kExpandShapes) {
       if (const std::optional<std::string> inner = expand->Generate(s.name)) {

@@ -30,8 +30,7 @@ struct SourceFile {
 };
 
 std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path, FileStamp stamp);
-// The same from the text's lines, already read (from line 1).
-std::shared_ptr<const SourceFile> ParseSource(std::string_view text, const LdrawText& read, std::string path,
-                                              FileStamp stamp);
+// The same from a text's lines, already read (from line 1).
+std::shared_ptr<const SourceFile> ParseSource(const LdrawText& read, std::string path, FileStamp stamp);
 
 }  // namespace quillon::ldraw
