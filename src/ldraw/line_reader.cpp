@@ -57,11 +57,6 @@ LdrawLine Refused(LdrawLine line, Refusal why) {
 
 }  // namespace
 
-int NumbersOfType(int type) {
-  static constexpr int kNumbers[] = {0, 12, 6, 9, 12, 12};
-  return type >= 1 && type <= 5 ? kNumbers[type] : 0;
-}
-
 const char* RefusalText(Refusal refusal) {
   switch (refusal) {
     case Refusal::UnknownType: return "unknown line type";
@@ -119,21 +114,15 @@ LdrawLine ReadLdrawLine(std::string_view text, int number, std::vector<double>& 
   const std::optional<int64_t> colour = ColourField(NextField(text, pos));
   if (!colour) return Refused(line, Refusal::BadColour);
   line.colour = *colour;
-  line.first = static_cast<uint32_t>(numbers.size());
-  for (int i = 0; i < NumbersOfType(*t); ++i) {
-    const std::optional<double> v = CoordinateField(NextField(text, pos));
-    if (!v) {
-      numbers.resize(line.first);
-      return Refused(line, Refusal::BadNumber);
-    }
-    numbers.push_back(*v);
-  }
+  const int count = NumbersOfType(*t);
+  double v[12];
+  for (int i = 0; i < count; ++i)
+    if (!CoordinateField(NextField(text, pos), v[i])) return Refused(line, Refusal::BadNumber);
   line.rest = RestOfLine(text, pos);
   const bool named = !line.rest.empty();
-  if (*t == 1 ? !named : named) {
-    numbers.resize(line.first);
-    return Refused(line, *t == 1 ? Refusal::MissingName : Refusal::ExtraText);
-  }
+  if (*t == 1 ? !named : named) return Refused(line, *t == 1 ? Refusal::MissingName : Refusal::ExtraText);
+  line.first = static_cast<uint32_t>(numbers.size());
+  numbers.insert(numbers.end(), v, v + count);
   line.kind = LineKind::Drawing;
   return line;
 }

@@ -51,7 +51,10 @@ struct LdrawLine {
 };
 
 // How many numbers a line of `type` (1 to 5) holds after its colour; 0 for any other.
-int NumbersOfType(int type);
+constexpr int NumbersOfType(int type) {
+  constexpr int kNumbers[] = {0, 12, 6, 9, 12, 12};
+  return type >= 1 && type <= 5 ? kNumbers[type] : 0;
+}
 
 // What a refused line is refused for, as the reading's findings say it.
 const char* RefusalText(Refusal refusal);
