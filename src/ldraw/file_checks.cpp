@@ -1,9 +1,7 @@
 #include "ldraw/file_checks.h"
 
-#include "ldraw/bfc_checks.h"
-#include "ldraw/duplicate_lines.h"
+#include "ldraw/file_text_checks.h"
 #include "ldraw/geometry_checks.h"
-#include "ldraw/header_checks.h"
 
 namespace quillon::ldraw {
 
@@ -27,34 +25,38 @@ void LineEnds(const CheckedFile& file, Findings& findings) {
 
 }  // namespace
 
-Diagnostics CheckFileText(const CheckedFile& file, Omitted* omitted) {
-  Findings findings(file);
-  HeaderChecks header(file, findings);
-  BfcChecks bfc(file, findings);
-  DuplicateLines duplicates;
-  const auto check = [&](const LdrawLine& line, const double* numbers) {
-    const int number = line.number - file.firstLine + 1;  // within the checked text
-    if (file.headerChecks) header.Line(line, number);
-    bfc.Line(line, number);
-    if (line.kind != LineKind::Drawing) return;
-    const DrawingLine drawing = DrawingLineOf(line, numbers);
-    CheckGeometry(drawing, number, findings);
-    duplicates.Add(drawing, line.text, number);
-  };
-  if (file.lines) {
-    for (const LdrawLine& line : file.lines->lines) check(line, file.lines->NumbersOf(line));
-  } else {
-    ForEachLdrawLine(file.text, file.firstLine, check);
-  }
-  if (file.headerChecks) header.Finish();
-  if (file.headerChecks) LineEnds(file, findings);
-  bfc.Finish();
-  duplicates.Finish(findings);
+FileTextChecks::FileTextChecks(const CheckedFile& file)
+    : file_(file), findings_(file_), header_(file_, findings_), bfc_(file_, findings_) {}
+
+void FileTextChecks::Line(const LdrawLine& line, const double* numbers) {
+  const int number = line.number - file_.firstLine + 1;  // within the checked text
+  if (file_.headerChecks) header_.Line(line, number);
+  bfc_.Line(line, number);
+  if (line.kind != LineKind::Drawing) return;
+  const DrawingLine drawing = DrawingLineOf(line, numbers);
+  CheckGeometry(drawing, number, findings_);
+  duplicates_.Add(drawing, line.text, number);
+}
+
+Diagnostics FileTextChecks::Finish(std::string_view text, Omitted* omitted) {
+  file_.text = text;
+  if (file_.headerChecks) header_.Finish();
+  if (file_.headerChecks) LineEnds(file_, findings_);
+  bfc_.Finish();
+  duplicates_.Finish(findings_);
   if (omitted) {
-    omitted->count += findings.Omitted().count;
-    omitted->errors += findings.Omitted().errors;
+    omitted->count += findings_.Omitted().count;
+    omitted->errors += findings_.Omitted().errors;
   }
-  return findings.Take();
+  return findings_.Take();
+}
+
+Diagnostics CheckFileText(const CheckedFile& file, Omitted* omitted) {
+  FileTextChecks checks(file);
+  ForEachLdrawLine(file.text, file.firstLine, [&](const LdrawLine& line, const double* numbers) {
+    checks.Line(line, numbers);
+  });
+  return checks.Finish(file.text, omitted);
 }
 
 }  // namespace quillon::ldraw

@@ -9,7 +9,6 @@
 
 #include "ldraw/code_selection.h"
 #include "ldraw/diagnostic.h"
-#include "ldraw/line_reader.h"
 
 namespace quillon::ldraw {
 
@@ -22,7 +21,6 @@ struct CheckedFile {
   bool headerChecks = true;  // header-* and bfc-missing only for .dat files
   int firstLine = 1;         // the number of the text's first line in the real file (MPD)
   const CodeSelection* selection = nullptr;  // the codes reported (none: the default selection)
-  const LdrawLines* lines = nullptr;  // the text's lines as read (null: read here)
 };
 
 // Findings left out: past kMaxDiagnosticsPerFile of one code.

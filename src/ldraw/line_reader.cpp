@@ -127,26 +127,4 @@ LdrawLine ReadLdrawLine(std::string_view text, int number, std::vector<double>& 
   return line;
 }
 
-LdrawText::LdrawText(std::string_view text, int firstLine) {
-  // Room for every line and for twelve numbers a line, reserved at once:
-  // growing would copy them all, and pages never written cost nothing.
-  const size_t breaks = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return c == '\n' || c == '\r';
-  }));
-  lines_.reserve(breaks + 1);
-  numbers_.reserve(12 * (breaks + 1));
-  ForEachLine(text, [&](std::string_view line, int number) {
-    lines_.push_back(ReadLdrawLine(line, number, numbers_));
-  }, firstLine);
-}
-
-LdrawLines LdrawText::Within(std::string_view part) const {
-  const auto starts = [](const LdrawLine& line, const char* at) { return line.text.data() < at; };
-  const auto begin = std::partition_point(lines_.begin(), lines_.end(),
-                                          [&](const LdrawLine& l) { return starts(l, part.data()); });
-  const auto end = std::partition_point(begin, lines_.end(),
-                                        [&](const LdrawLine& l) { return starts(l, part.data() + part.size()); });
-  return {std::span<const LdrawLine>(begin, end), numbers_.data()};
-}
-
 }  // namespace quillon::ldraw

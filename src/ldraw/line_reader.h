@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -88,27 +87,11 @@ void ForEachLdrawLine(std::string_view text, int firstLine, F&& f) {
   }, firstLine);
 }
 
-// A whole text read, or a run of its lines (an embedded file's).
-struct LdrawLines {
-  std::span<const LdrawLine> lines;
-  const double* numbers = nullptr;
-  const double* NumbersOf(const LdrawLine& line) const { return numbers + line.first; }
-};
-
-class LdrawText {
+// What takes lines as they are read, one at a time.
+class LineSink {
  public:
-  // `firstLine`: the number of the text's first line.
-  explicit LdrawText(std::string_view text, int firstLine = 1);
-  LdrawText(const LdrawText&) = delete;
-  LdrawText& operator=(const LdrawText&) = delete;
-
-  LdrawLines All() const { return {lines_, numbers_.data()}; }
-  // The lines that start within `part` (a piece of the text read).
-  LdrawLines Within(std::string_view part) const;
-
- private:
-  std::vector<LdrawLine> lines_;
-  std::vector<double> numbers_;
+  virtual ~LineSink() = default;
+  virtual void Line(const LdrawLine& line, const double* numbers) = 0;
 };
 
 }  // namespace quillon::ldraw

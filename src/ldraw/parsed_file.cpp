@@ -74,12 +74,6 @@ void FileParser::Add(CommandKind kind, int number, bool clockwise) {
   file_.commands.push_back(c);
 }
 
-ParsedFile ParseLines(const LdrawLines& lines) {
-  FileParser parser;
-  for (const LdrawLine& line : lines.lines) parser.Line(line, lines.NumbersOf(line));
-  return parser.Take();
-}
-
 ParsedFile ParseLdrawText(std::string_view text, int firstLine) {
   FileParser parser;
   ForEachLdrawLine(text, firstLine, [&](const LdrawLine& line, const double* numbers) { parser.Line(line, numbers); });

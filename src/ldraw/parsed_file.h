@@ -79,8 +79,6 @@ class FileParser {
   bool titleSeen_ = false;
 };
 
-// The commands of lines already read.
-ParsedFile ParseLines(const LdrawLines& lines);
 // `firstLine`: the number of the text's first line (an embedded file's
 // lines are numbered as in the whole file).
 ParsedFile ParseLdrawText(std::string_view text, int firstLine = 1);

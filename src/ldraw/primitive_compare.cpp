@@ -111,19 +111,27 @@ void Place(const Shape& ref, const std::vector<Shape>& inner, std::vector<Shape>
   }
 }
 
-std::vector<Shape> Shapes(const LdrawLines& lines, GeneratedPrimitives* expand, int depth = 0) {
+// A text's lines as shapes, as read (references not expanded).
+std::vector<Shape> ShapesOf(std::string_view text) {
   std::vector<Shape> shapes;
-  for (const LdrawLine& line : lines.lines) {
-    if (line.kind != LineKind::Drawing) continue;
-    Shape s = ShapeOf(line, lines.NumbersOf(line));
-    // A reference to a primitive Quillon writes is compared as what it draws.
+  ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) {
+    if (line.kind == LineKind::Drawing) shapes.push_back(ShapeOf(line, numbers));
+  });
+  return shapes;
+}
+
+// The shapes with each reference to a primitive Quillon writes replaced by
+// what it draws, placed.
+std::vector<Shape> Expanded(const std::vector<Shape>& read, GeneratedPrimitives* expand, int depth = 0) {
+  std::vector<Shape> shapes;
+  for (const Shape& s : read) {
     if (s.type == 1 && expand && depth < kExpandDepth && shapes.size() < kExpandShapes) {
       if (const std::optional<std::string> inner = expand->Generate(s.name)) {
-        Place(s, Shapes(LdrawText(*inner).All(), expand, depth + 1), shapes);
+        Place(s, Expanded(ShapesOf(*inner), expand, depth + 1), shapes);
         continue;
       }
     }
-    shapes.push_back(std::move(s));
+    shapes.push_back(s);
   }
   return shapes;
 }
@@ -219,9 +227,20 @@ double LargestDistance(const std::vector<Shape>& mine, const std::vector<bool>& 
 
 }  // namespace
 
-PrimitiveDifference ComparePrimitive(const LdrawLines& file, std::string_view made, GeneratedPrimitives* expand) {
-  std::vector<Shape> mine = LinesOnce(Shapes(file, expand));
-  std::vector<Shape> theirs = LinesOnce(Shapes(LdrawText(made).All(), expand));
+struct ComparedLines::Shapes {
+  std::vector<Shape> read;
+};
+
+ComparedLines::ComparedLines() : shapes_(std::make_unique<Shapes>()) {}
+ComparedLines::~ComparedLines() = default;
+
+void ComparedLines::Line(const LdrawLine& line, const double* numbers) {
+  if (line.kind == LineKind::Drawing) shapes_->read.push_back(ShapeOf(line, numbers));
+}
+
+PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view made, GeneratedPrimitives* expand) {
+  std::vector<Shape> mine = LinesOnce(Expanded(file.shapes_->read, expand));
+  std::vector<Shape> theirs = LinesOnce(Expanded(ShapesOf(made), expand));
   const int64_t tolerance = Tolerance(theirs);
   // Exact matches first, by sorting both; what is left is paired within the
   // tolerance (few lines, when the file is close).

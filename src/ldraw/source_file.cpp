@@ -2,29 +2,32 @@
 
 #include <optional>
 
+#include "ldraw/mpd.h"
 #include "ldraw/resolver.h"
 
 namespace quillon::ldraw {
 namespace {
 
 // Lines in file order into the units of a source: one for a plain file;
-// for an MPD (its first line that is not blank a 0 FILE), a unit from each
-// 0 FILE or 0 !DATA to the next marker (as SplitMpd splits the text).
+// for an MPD, a unit for each 0 FILE or 0 !DATA, of the lines up to the
+// next marker.
 class SourceBuilder {
  public:
-  explicit SourceBuilder(SourceFile& source) : source_(source) {}
+  SourceBuilder(SourceFile& source, LineSink* also) : source_(source), also_(also) {}
 
   void Line(const LdrawLine& line, const double* numbers) {
+    if (also_) also_->Line(line, numbers);
     if (!started_) {
       if (line.kind == LineKind::Blank) return;
       started_ = true;
-      source_.mpd = IsMarker(line) && line.keyword == "FILE";
+      source_.mpd = MarkerOf(line) == MpdMarker::File;
       if (!source_.mpd) {
         source_.units.push_back({"", 0, false, {}});
         parser_.emplace();
       }
     }
-    if (source_.mpd && IsMarker(line)) return Marker(line);
+    const MpdMarker marker = source_.mpd ? MarkerOf(line) : MpdMarker::None;
+    if (marker != MpdMarker::None) return Marker(marker, line);
     if (parser_) parser_->Line(line, numbers);
   }
 
@@ -36,17 +39,10 @@ class SourceBuilder {
   }
 
  private:
-  // 0 FILE name, 0 !DATA name, 0 NOFILE.
-  static bool IsMarker(const LdrawLine& line) {
-    if (line.type != 0) return false;
-    if (line.keyword == "FILE" || line.keyword == "!DATA") return !line.rest.empty();
-    return line.keyword == "NOFILE" && line.rest.empty();
-  }
-
-  void Marker(const LdrawLine& line) {
+  void Marker(MpdMarker marker, const LdrawLine& line) {
     Close();
-    if (line.keyword == "NOFILE") return;
-    const bool data = line.keyword == "!DATA";
+    if (marker == MpdMarker::NoFile) return;
+    const bool data = marker == MpdMarker::Data;
     source_.units.push_back({std::string(line.rest), line.number, data, {}});
     if (!data) parser_.emplace();
   }
@@ -57,29 +53,20 @@ class SourceBuilder {
   }
 
   SourceFile& source_;
+  LineSink* also_;  // given every line too
   bool started_ = false;
   std::optional<FileParser> parser_;  // of the open unit that is drawn
 };
 
 }  // namespace
 
-std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path, FileStamp stamp) {
+std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path, FileStamp stamp,
+                                              LineSink* also) {
   auto source = std::make_shared<SourceFile>();
   source->path = std::move(path);
   source->stamp = stamp;
-  SourceBuilder builder(*source);
+  SourceBuilder builder(*source, also);
   ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) { builder.Line(line, numbers); });
-  builder.Finish();
-  return source;
-}
-
-std::shared_ptr<const SourceFile> ParseSource(const LdrawText& read, std::string path, FileStamp stamp) {
-  auto source = std::make_shared<SourceFile>();
-  source->path = std::move(path);
-  source->stamp = stamp;
-  SourceBuilder builder(*source);
-  const LdrawLines lines = read.All();
-  for (const LdrawLine& line : lines.lines) builder.Line(line, lines.NumbersOf(line));
   builder.Finish();
   return source;
 }

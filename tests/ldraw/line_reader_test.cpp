@@ -76,19 +76,14 @@ TEST(LdrawLine, KeepsColourNumbersNameAndKeyword) {
   EXPECT_EQ(Body(meta), "!HISTORY  2024-01-01 [ann] made");
 }
 
-TEST(LdrawText, NumbersLinesAndFindsThoseOfAPart) {
-  const std::string text = "0 FILE a.ldr\r\n2 24 0 0 0 1 0 0\r\r0 FILE b.ldr\n3 16 0 0 0 1 0 0 0 0 1";
-  const LdrawText read(text, 5);
-  const LdrawLines all = read.All();
-  ASSERT_EQ(all.lines.size(), 5u);
-  EXPECT_EQ(all.lines[3].number, 8);
-  EXPECT_EQ(all.NumbersOf(all.lines[4])[8], 1);
-  // The second file's lines: from its 0 FILE line on.
-  const LdrawLines b = read.Within(std::string_view(text).substr(text.find("0 FILE b")));
-  ASSERT_EQ(b.lines.size(), 2u);
-  EXPECT_EQ(b.lines[0].rest, "b.ldr");
-  EXPECT_EQ(b.lines[1].type, 3);
-  EXPECT_TRUE(read.Within(std::string_view(text).substr(text.size())).lines.empty());
+TEST(ForEachLdrawLine, NumbersTheLinesAndGivesEachItsNumbers) {
+  std::vector<std::pair<int, double>> seen;  // each line's number and its last number
+  ForEachLdrawLine("0 FILE a.ldr\r\n2 24 0 0 0 1 0 -2\r\r3 16 0 0 0 1 0 0 0 0 1", 5,
+                   [&](const LdrawLine& line, const double* numbers) {
+                     const int n = NumbersOfType(line.type);
+                     seen.emplace_back(line.number, n > 0 && line.kind == LineKind::Drawing ? numbers[n - 1] : 0);
+                   });
+  EXPECT_EQ(seen, (std::vector<std::pair<int, double>>{{5, 0}, {6, -2}, {7, 0}, {8, 1}}));
 }
 
 }  // namespace
