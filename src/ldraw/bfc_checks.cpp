@@ -39,8 +39,8 @@ void BfcChecks::Certify(BfcWord winding, int number) {
     clockwise_ = winding == BfcWord::Cw;
   } else if (clockwise_ != (winding == BfcWord::Cw)) {
     findings_.Add(number, Severity::Error, "bfc-conflict",
-                  "CERTIFY " + std::string(BfcWordText(winding)) + " after CERTIFY " + (clockwise_ ? "CW" : "CCW") +
-                      " on " + OnLine(findings_.FileLine(certifyLine_)));
+                  "CERTIFY " + std::string(BfcWordText(winding)) + " after CERTIFY " +
+                      (clockwise_ ? "CW" : "CCW") + " on " + OnLine(findings_.FileLine(certifyLine_)));
   }
 }
 

@@ -89,8 +89,6 @@ std::string_view Body(const LdrawLine& line) {
   return {line.keyword.data(), static_cast<size_t>(last.data() + last.size() - line.keyword.data())};
 }
 
-std::vector<std::string_view> Fields(const LdrawLine& line) { return SplitFields(line.text); }
-
 LdrawLine ReadLdrawLine(std::string_view text, int number, std::vector<double>& numbers) {
   LdrawLine line;
   line.text = text;

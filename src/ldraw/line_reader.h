@@ -64,9 +64,6 @@ std::string_view TypeField(const LdrawLine& line);
 std::string_view Trimmed(std::string_view line);
 // A type 0 line's text after the 0 (the title, for a first line).
 std::string_view Body(const LdrawLine& line);
-// The blank-separated fields of a drawing line as written: the type, the
-// colour, then its numbers (for the rare check that needs their digits).
-std::vector<std::string_view> Fields(const LdrawLine& line);
 // BFC words as written ("CCW", "CW", ...).
 const char* BfcWordText(BfcWord word);
 

@@ -76,7 +76,8 @@ void FileParser::Add(CommandKind kind, int number, bool clockwise) {
 
 ParsedFile ParseLdrawText(std::string_view text, int firstLine) {
   FileParser parser;
-  ForEachLdrawLine(text, firstLine, [&](const LdrawLine& line, const double* numbers) { parser.Line(line, numbers); });
+  ForEachLdrawLine(text, firstLine,
+                   [&](const LdrawLine& line, const double* numbers) { parser.Line(line, numbers); });
   return parser.Take();
 }
 

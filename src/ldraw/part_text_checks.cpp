@@ -128,7 +128,8 @@ void PartChecks::TextChecks::ComparePrimitives(Report& out) {
   std::optional<PrimitiveDifference> closest;
   for (size_t i = firstMade_ - 1; i < checks_.primitives_.size(); ++i) {
     GeneratedPrimitives* primitives = checks_.primitives_[i];
-    const std::optional<std::string> made = i + 1 == firstMade_ ? made_ : primitives->Generate(CanonicalName(name));
+    const std::optional<std::string> made =
+        i + 1 == firstMade_ ? made_ : primitives->Generate(CanonicalName(name));
     if (!made) continue;
     const PrimitiveDifference d = ComparePrimitive(*compared_, *made, primitives);
     if (!closest || d.Total() < closest->Total()) closest = d;

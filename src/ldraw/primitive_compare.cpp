@@ -238,7 +238,8 @@ void ComparedLines::Line(const LdrawLine& line, const double* numbers) {
   if (line.kind == LineKind::Drawing) shapes_->read.push_back(ShapeOf(line, numbers));
 }
 
-PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view made, GeneratedPrimitives* expand) {
+PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view made,
+                                     GeneratedPrimitives* expand) {
   std::vector<Shape> mine = LinesOnce(Expanded(file.shapes_->read, expand));
   std::vector<Shape> theirs = LinesOnce(Expanded(ShapesOf(made), expand));
   const int64_t tolerance = Tolerance(theirs);

@@ -34,8 +34,10 @@ class SourceBuilder {
   void Finish() {
     if (!started_) source_.units.push_back({"", 0, false, {}});  // nothing but blank lines
     Close();
-    for (size_t i = 0; i < source_.units.size(); ++i)
-      if (source_.mpd && !source_.units[i].data) source_.unitByName.try_emplace(CanonicalName(source_.units[i].name), i);
+    for (size_t i = 0; i < source_.units.size(); ++i) {
+      const Unit& unit = source_.units[i];
+      if (source_.mpd && !unit.data) source_.unitByName.try_emplace(CanonicalName(unit.name), i);
+    }
   }
 
  private:
