@@ -40,7 +40,8 @@ void BfcChecks::Certify(BfcWord winding, int number) {
   } else if (clockwise_ != (winding == BfcWord::Cw)) {
     findings_.Add(number, Severity::Error, "bfc-conflict",
                   "CERTIFY " + std::string(BfcWordText(winding)) + " after CERTIFY " +
-                      (clockwise_ ? "CW" : "CCW") + " on " + OnLine(findings_.FileLine(certifyLine_)));
+                      BfcWordText(clockwise_ ? BfcWord::Cw : BfcWord::Ccw) + " on " +
+                      OnLine(findings_.FileLine(certifyLine_)));
   }
 }
 
