@@ -73,13 +73,18 @@ if(BUILD_TESTING)
             -P ${QUILLON_CHECK_INCLUDES})
 endif()
 
+# What the two viewers share, below either window system: the command
+# line, the camera, the model source, the preview files, --check and the
+# pictures' files. No Qt, so that the Windows viewer is built on it too.
+quillon_layer(quillon_viewing DIRS viewing USES quillon_render quillon_settings LIBS CLI11::CLI11)
+
 if(NOT QUILLON_GUI)
   return()
 endif()
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets OpenGL OpenGLWidgets Test)
 # A front end beside the window and quillon-gen: it reads Quillon's settings.
-quillon_layer(quillon_viewer DIRS viewer USES quillon_render quillon_settings
+quillon_layer(quillon_viewer DIRS viewer USES quillon_viewing
   LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets CLI11::CLI11)
 set_target_properties(quillon_viewer PROPERTIES AUTOMOC ON)
 add_executable(quillon-view src/viewer/main.cpp)

@@ -10,7 +10,7 @@
 #include <new>
 
 #include "toolkit/atomic_file.h"
-#include "viewer/viewer_settings.h"
+#include "viewing/viewer_settings.h"
 #include "viewer/window_place.h"
 
 namespace quillon::viewer {
