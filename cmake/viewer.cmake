@@ -78,6 +78,17 @@ endif()
 # pictures' files. No Qt, so that the Windows viewer is built on it too.
 quillon_layer(quillon_viewing DIRS viewing USES quillon_render quillon_settings LIBS CLI11::CLI11)
 
+if(WIN32)
+  # quillon-view.exe: the viewer as a native Win32 program, WGL for OpenGL,
+  # a sibling of the Qt viewer of src/viewer/.
+  quillon_layer(quillon_win32_viewer DIRS win32_viewer USES quillon_viewing
+    LIBS opengl32 gdi32 user32 comctl32 comdlg32 shell32)
+  target_compile_definitions(quillon_win32_viewer PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+  enable_language(RC)
+  add_executable(quillon-view WIN32 src/win32_viewer/main.cpp src/win32_viewer/quillon-view.rc)
+  target_link_libraries(quillon-view PRIVATE quillon_win32_viewer)
+endif()
+
 if(NOT QUILLON_GUI)
   return()
 endif()
@@ -101,6 +112,10 @@ if(BUILD_TESTING)
     QUILLON_VIEW_PATH="$<TARGET_FILE:quillon-view>" QUILLON_GEN_PATH="$<TARGET_FILE:quillon-gen>"
     QUILLON_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
   add_dependencies(quillon_viewer_tests quillon-view quillon-gen)
+  # How far two pictures differ: the Windows viewer's pictures against
+  # these (scripts/compare-view).
+  add_executable(quillon_picture_difference tests/win32_viewer/picture_difference.cpp)
+  target_link_libraries(quillon_picture_difference PRIVATE Qt6::Gui)
   # Each picture test is its own CTest entry, all on one X server (parallel
   # servers race for display numbers): a fixture starts it under Xvfb (the
   # Mesa software renderer) and ends it, and every test runs on it through
