@@ -1,11 +1,11 @@
 // quillon_picture_difference: how far two pictures of the same size differ,
 // for comparing quillon-view's pictures between builds.
 //
-//   quillon_picture_difference A.png B.png [CHANNELS PIXELS]
+//   quillon_picture_difference A.png B.png [CHANNELS PERCENT]
 //
 // Prints the pixels that differ at all, those that differ by more than
 // CHANNELS in a channel, and the largest difference in a channel; exits 1
-// when more than PIXELS (a count) differ by more than CHANNELS, or the
+// when more than PERCENT of the pixels differ by more than CHANNELS, or the
 // pictures cannot be compared.
 #include <QImage>
 #include <algorithm>
@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 5) {
-    std::fprintf(stderr, "usage: quillon_picture_difference A.png B.png [CHANNELS PIXELS]\n");
+    std::fprintf(stderr, "usage: quillon_picture_difference A.png B.png [CHANNELS PERCENT]\n");
     return 2;
   }
   const QImage a = QImage(argv[1]).convertToFormat(QImage::Format_RGB32);
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int channels = argc == 5 ? std::atoi(argv[3]) : 0;
-  const long pixels = argc == 5 ? std::atol(argv[4]) : 0;
+  const double percent = argc == 5 ? std::atof(argv[4]) : 0;
   long differ = 0, beyond = 0;
   int largest = 0;
   for (int y = 0; y < a.height(); ++y)
@@ -37,5 +37,6 @@ int main(int argc, char** argv) {
     }
   std::printf("%ld of %ld pixels differ, %ld by more than %d; largest channel difference %d\n", differ,
               static_cast<long>(a.width()) * a.height(), beyond, channels, largest);
-  return beyond > pixels ? 1 : 0;
+  const double total = static_cast<double>(a.width()) * a.height();
+  return static_cast<double>(beyond) > total * percent / 100 ? 1 : 0;
 }
