@@ -13,7 +13,7 @@ constexpr GLenum kFramebuffer = 0x8D40, kReadFramebuffer = 0x8CA8, kDrawFramebuf
 constexpr GLenum kRenderbuffer = 0x8D41, kColorAttachment0 = 0x8CE0, kDepthAttachment = 0x8D00;
 constexpr GLenum kRgba8 = 0x8058, kDepthComponent24 = 0x81A6, kFramebufferComplete = 0x8CD5;
 constexpr GLenum kMaxSamplesQuery = 0x8D57, kRgba = 0x1908, kUnsignedByte = 0x1401, kNearest = 0x2600;
-constexpr GLenum kPackAlignment = 0x0D05;
+constexpr GLenum kPackAlignment = 0x0D05, kBgra = 0x80E1;
 constexpr GLbitfield kColorBufferBit = 0x4000;
 
 }  // namespace
@@ -137,12 +137,12 @@ std::vector<uint8_t> FrameBuffer::ReadRgb() {
   return rgb;
 }
 
-void FrameBuffer::CopyTo(GLuint target) {
+void FrameBuffer::ReadBgra(void* pixels) {
   Resolve();
   gl_->BindFramebuffer(kReadFramebuffer, resolved_ ? resolved_ : frame_);
-  gl_->BindFramebuffer(kDrawFramebuffer, target);
-  gl_->BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, kColorBufferBit, kNearest);
-  gl_->BindFramebuffer(kFramebuffer, target);
+  gl_->PixelStorei(kPackAlignment, 1);
+  gl_->ReadPixels(0, 0, width_, height_, kBgra, kUnsignedByte, pixels);
+  gl_->BindFramebuffer(kFramebuffer, 0);
 }
 
 }  // namespace quillon::win32_viewer

@@ -31,8 +31,9 @@ class FrameBuffer {
   bool Bind(int width, int height);
   // What was drawn, resolved: rows of RGB bytes, top row first.
   std::vector<uint8_t> ReadRgb();
-  // What was drawn, resolved into framebuffer `target` (0: the window's).
-  void CopyTo(GLuint target);
+  // What was drawn, resolved: rows of BGRA bytes, bottom row first, as a
+  // device-independent bitmap holds them, into `pixels` (width x height x 4).
+  void ReadBgra(void* pixels);
   void Finish();
 
  private:
