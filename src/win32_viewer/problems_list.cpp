@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "toolkit/path_text.h"
 #include "toolkit/windows_support.h"
 
@@ -76,7 +78,14 @@ void ProblemsList::Show(const ldraw::Diagnostics& diagnostics, size_t omitted) {
     SendMessageW(list_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     SetText(list_, row, kMessage, std::to_string(omitted) + " more not listed");
   }
-  for (int c : {kCode, kFile, kLine}) SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, LVSCW_AUTOSIZE_USEHEADER);
+  // As wide as the widest of their texts, the heading's included.
+  const wchar_t* headings[] = {L"Code", L"File", L"Line"};
+  for (int c : {kCode, kFile, kLine}) {
+    SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, LVSCW_AUTOSIZE);
+    const int content = static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0));
+    const int heading = static_cast<int>(SendMessageW(list_, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(headings[c])));
+    SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, std::max(content, heading + 16));
+  }
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, TRUE);
   const std::string title =
