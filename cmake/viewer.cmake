@@ -87,6 +87,16 @@ if(WIN32)
   enable_language(RC)
   add_executable(quillon-view WIN32 src/win32_viewer/main.cpp src/win32_viewer/quillon-view.rc)
   target_link_libraries(quillon-view PRIVATE quillon_win32_viewer)
+  if(BUILD_TESTING)
+    # What the Windows viewer does without a display; its pictures, messages
+    # and window are compared with the Linux viewer's by scripts/compare-view.
+    file(GLOB QUILLON_WIN32_VIEWER_TEST_SOURCES CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests/win32_viewer/*_test.cpp)
+    add_executable(quillon_win32_viewer_tests ${QUILLON_WIN32_VIEWER_TEST_SOURCES}
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests/platform_support_windows.cpp)
+    target_link_libraries(quillon_win32_viewer_tests PRIVATE quillon_win32_viewer GTest::gtest_main)
+    quillon_add_tests(quillon_win32_viewer_tests TEST_PREFIX "win32_viewer.")
+  endif()
 endif()
 
 if(NOT QUILLON_GUI)
