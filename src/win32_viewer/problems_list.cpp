@@ -116,6 +116,11 @@ void ProblemsList::SetVisible(bool visible) const {
   ShowWindow(list_, visible ? SW_SHOW : SW_HIDE);
 }
 
+void ProblemsList::SetFont(HFONT font) const {
+  SendMessageW(title_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
 bool ProblemsList::Notified(const NMHDR* header) const {
   if (header->hwndFrom != list_) return false;
   if (filling_ || !chosen_) return true;

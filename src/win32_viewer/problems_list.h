@@ -24,6 +24,7 @@ class ProblemsList {
   void Choose(int index);
   void Place(int left, int top, int width, int height, int titleHeight) const;
   void SetVisible(bool visible) const;
+  void SetFont(HFONT font) const;
   // A WM_NOTIFY of the parent's: true when it was the list's.
   bool Notified(const NMHDR* header) const;
 

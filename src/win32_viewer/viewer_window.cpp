@@ -377,8 +377,13 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_SETFOCUS: SetFocus(view_.Handle()); return 0;
     case WM_DPICHANGED: {
       dpi_ = HIWORD(w);
+      // The old font goes once the controls hold the new one.
+      HFONT old = font_;
+      font_ = nullptr;
       MakeFont();
       SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+      problems_.SetFont(font_);
+      if (old) DeleteObject(old);
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
