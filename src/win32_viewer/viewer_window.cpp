@@ -395,6 +395,17 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
       RECT frame, client;
       GetWindowRect(window_, &frame);
       GetClientRect(window_, &client);
+      if (IsIconic(window_)) {
+        // A minimised window is nowhere: its place is the one it had.
+        WINDOWPLACEMENT placement = {};
+        placement.length = sizeof placement;
+        GetWindowPlacement(window_, &placement);
+        frame = placement.rcNormalPosition;
+        RECT borders = {0, 0, 0, 0};
+        AdjustWindowRectEx(&borders, WS_OVERLAPPEDWINDOW, TRUE, 0);
+        client = {0, 0, (frame.right - frame.left) - (borders.right - borders.left),
+                  (frame.bottom - frame.top) - (borders.bottom - borders.top)};
+      }
       StoreViewerPlace({frame.left, frame.top, client.right, client.bottom});
       DestroyWindow(window_);
       return 0;
