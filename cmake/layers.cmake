@@ -42,9 +42,20 @@ quillon_layer(quillon_window FLOOR 4 DIRS window USES quillon_panel)
 quillon_layer(quillon_cli FLOOR 4 DIRS cli USES quillon_panel quillon_settings LIBS CLI11::CLI11)
 quillon_layer(quillon_checker FLOOR 4 DIRS checker USES quillon_primitives quillon_settings
   LIBS CLI11::CLI11 Threads::Threads)
+# What the two viewers share, below either window system: the command
+# line, the camera, the model source, the preview files, --check and the
+# pictures' files.
+quillon_layer(quillon_viewing FLOOR 4 DIRS viewing USES quillon_render quillon_primitives quillon_settings
+  LIBS CLI11::CLI11)
+
+# Floor 5: quillon-view's windows: Qt 6, and native Win32 with WGL beside it.
 if(QUILLON_GUI)
-  quillon_layer(quillon_viewer FLOOR 4 DIRS viewer USES quillon_render quillon_primitives quillon_settings
-    LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets CLI11::CLI11)
+  quillon_layer(quillon_viewer FLOOR 5 DIRS viewer USES quillon_viewing
+    LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets)
+endif()
+if(WIN32)
+  quillon_layer(quillon_win32_viewer FLOOR 5 DIRS win32_viewer USES quillon_viewing
+    LIBS opengl32 gdi32 user32 comctl32 comdlg32 shell32)
 endif()
 
 # Floor 5: the handlers over the window record: saving, and the preview

@@ -75,10 +75,30 @@ if(BUILD_TESTING)
             -DALLOWED=generation|generation/types|generation/numbers -P ${QUILLON_CHECK_INCLUDES})
 endif()
 
+if(WIN32)
+  # quillon-view.exe: the viewer as a native Win32 program, WGL for OpenGL,
+  # a sibling of the Qt viewer of src/viewer/ (their layers: cmake/layers.cmake).
+  target_compile_definitions(quillon_win32_viewer PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+  enable_language(RC)
+  add_executable(quillon-view WIN32 src/win32_viewer/main.cpp src/win32_viewer/quillon-view.rc)
+  target_link_libraries(quillon-view PRIVATE quillon_win32_viewer)
+  if(BUILD_TESTING)
+    # What the Windows viewer does without a display; its pictures, messages
+    # and window are compared with the Linux viewer's by scripts/compare-view.
+    file(GLOB QUILLON_WIN32_VIEWER_TEST_SOURCES CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests/win32_viewer/*_test.cpp)
+    add_executable(quillon_win32_viewer_tests ${QUILLON_WIN32_VIEWER_TEST_SOURCES}
+      ${CMAKE_CURRENT_SOURCE_DIR}/tests/platform_support_windows.cpp)
+    target_link_libraries(quillon_win32_viewer_tests PRIVATE quillon_win32_viewer GTest::gtest_main)
+    quillon_add_tests(quillon_win32_viewer_tests TEST_PREFIX "win32_viewer.")
+  endif()
+endif()
+
 if(NOT QUILLON_GUI)
   return()
 endif()
 
+find_package(Qt6 REQUIRED COMPONENTS Widgets OpenGL OpenGLWidgets Test)
 set_target_properties(quillon_viewer PROPERTIES AUTOMOC ON)
 add_executable(quillon-view src/viewer/main.cpp)
 target_link_libraries(quillon-view PRIVATE quillon_viewer)
@@ -94,6 +114,10 @@ if(BUILD_TESTING)
     QUILLON_VIEW_PATH="$<TARGET_FILE:quillon-view>" QUILLON_GEN_PATH="$<TARGET_FILE:quillon-gen>"
     QUILLON_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
   add_dependencies(quillon_viewer_tests quillon-view quillon-gen)
+  # How far two pictures differ: the Windows viewer's pictures against
+  # these (scripts/compare-view).
+  add_executable(quillon_picture_difference tests/win32_viewer/picture_difference.cpp)
+  target_link_libraries(quillon_picture_difference PRIVATE Qt6::Gui)
   # Each picture test is its own CTest entry, all on one X server (parallel
   # servers race for display numbers): a fixture starts it under Xvfb (the
   # Mesa software renderer) and ends it, and every test runs on it through

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "viewer/camera.h"
-#include "viewer/render_options.h"
+#include "viewing/view_preset.h"
+#include "viewing/render_options.h"
 
 namespace quillon::viewer {
 

@@ -1,11 +1,11 @@
-#include "viewer/model_source.h"
+#include "viewing/model_source.h"
 
 #include <filesystem>
 
 #include "primitives/engine_primitives.h"
 #include "toolkit/path_text.h"
-#include "viewer/preview_file.h"
-#include "viewer/viewer_settings.h"
+#include "viewing/preview_file.h"
+#include "viewing/viewer_settings.h"
 
 namespace quillon::viewer {
 

@@ -1,4 +1,4 @@
-#include "viewer/preview_file.h"
+#include "viewing/preview_file.h"
 
 #include <cctype>
 #include <cmath>

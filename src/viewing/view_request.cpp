@@ -1,4 +1,4 @@
-#include "viewer/view_request.h"
+#include "viewing/view_request.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
