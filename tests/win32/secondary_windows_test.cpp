@@ -5,8 +5,8 @@
 // closed from a timer. With QUILLON_SCREENSHOT_DIR set, ImageMagick's
 // import also takes a picture of each window there (NAME.png); in Wine's
 // virtual desktop, which draws the frames Xvfb has no window manager for:
-//   QUILLON_SCREENSHOT_DIR=$PWD xvfb-run -a wine explorer /desktop=shots,1280x1024 \
-//     quillon_win32_tests.exe --gtest_filter='*Shows*'
+//   QUILLON_SCREENSHOT_DIR=$PWD xvfb-run -a wine explorer
+//     /desktop=shots,1280x1024 quillon_win32_tests.exe --gtest_filter='*Shows*'
 #include <gtest/gtest.h>
 #include <windows.h>
 
