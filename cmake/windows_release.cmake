@@ -86,7 +86,8 @@ if(BUILD_TESTING)
             ${PROJECT_VERSION} ${program_files})
   if(QUILLON_MAKENSIS)
     add_test(NAME release.installer
-      COMMAND xvfb-run -a bash ${release_tests}/installer_test.sh ${QUILLON_INSTALLER}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cmake/xvfb_own_display.sh
+              bash ${release_tests}/installer_test.sh ${QUILLON_INSTALLER}
               ${PROJECT_VERSION} ${program_files})
     set_tests_properties(release.installer PROPERTIES TIMEOUT 600)
   endif()
