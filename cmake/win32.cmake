@@ -20,3 +20,31 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/quillon.rtf
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/help/quillon.rtf)
 add_custom_target(quillon_help ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/quillon.rtf)
 add_dependencies(quillon quillon_help)
+
+if(BUILD_TESTING)
+  # The window's tests: the window made in-process and driven with the
+  # messages its controls send, under Wine on an X server of their own
+  # (cmake/xvfb_display.sh, as for the viewer's tests).
+  file(GLOB QUILLON_WIN32_TEST_SOURCES CONFIGURE_DEPENDS tests/win32/*.cpp tests/platform_support*.cpp)
+  quillon_platform_sources(QUILLON_WIN32_TEST_SOURCES)
+  add_executable(quillon_win32_tests ${QUILLON_WIN32_TEST_SOURCES} data/windows/quillon.rc)
+  target_link_libraries(quillon_win32_tests PRIVATE quillon_win32 GTest::gtest windowscodecs)
+  target_compile_definitions(quillon_win32_tests PRIVATE
+    QUILLON_GEN_PATH="$<TARGET_FILE:quillon-gen>"
+    QUILLON_WINDOW_PATH="$<TARGET_FILE:quillon>"
+    QUILLON_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+  add_dependencies(quillon_win32_tests quillon-gen quillon)
+  set(display_script ${CMAKE_CURRENT_SOURCE_DIR}/cmake/xvfb_display.sh)
+  set(display_state ${CMAKE_CURRENT_BINARY_DIR}/win32-display)
+  add_test(NAME win32.display.start COMMAND ${display_script} start ${display_state})
+  add_test(NAME win32.display.stop COMMAND ${display_script} stop ${display_state})
+  set_tests_properties(win32.display.start PROPERTIES FIXTURES_SETUP win32_display)
+  set_tests_properties(win32.display.stop PROPERTIES FIXTURES_CLEANUP win32_display)
+  foreach(shard RANGE 1)
+    add_test(NAME win32.quillon_win32_tests.shard${shard}
+      COMMAND ${display_script} run ${display_state} wine $<TARGET_FILE:quillon_win32_tests> --gtest_brief=1)
+    set_tests_properties(win32.quillon_win32_tests.shard${shard} PROPERTIES
+      FIXTURES_REQUIRED win32_display TIMEOUT 600
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endif()

@@ -8,7 +8,7 @@ namespace quillon::win32 {
 HWND CreateControl(HWND parent, const ControlSpec& spec, const TwipsScale& scale, HFONT font) {
   const RECT r = scale.ToPixels(spec.At);
   HWND control = CreateWindowExW(spec.ExStyle, spec.ClassName, Widen(spec.Text).c_str(),
-                                 WS_CHILD | WS_VISIBLE | spec.Style, r.left, r.top, r.right - r.left,
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.Style, r.left, r.top, r.right - r.left,
                                  r.bottom - r.top, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.Id)),
                                  GetModuleHandleW(nullptr), nullptr);

@@ -13,7 +13,7 @@ namespace quillon::win32 {
 struct ControlSpec {
   const wchar_t* ClassName;  // WC_BUTTONW, WC_COMBOBOXW, MSFTEDIT_CLASS, ...
   std::string_view Text;     // UTF-8
-  DWORD Style = 0;           // besides WS_CHILD | WS_VISIBLE
+  DWORD Style = 0;           // besides WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS
   Place At{};
   int Id = 0;
   DWORD ExStyle = 0;

@@ -77,6 +77,10 @@ void FrameBinding::Refresh() {
   const int left = scale_.ToPixels(model_.Left), top = scale_.ToPixels(model_.Top);
   if (now.left != left || now.top != top)
     SetWindowPos(control_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Shown over the controls it covers, as its model's place may be among them.
+  if (model_.Visible && !raised_)
+    SetWindowPos(control_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  raised_ = model_.Visible;
   if (Shown(control_) != model_.Visible) ShowWindow(control_, model_.Visible ? SW_SHOWNA : SW_HIDE);
 }
 

@@ -31,6 +31,7 @@ class FrameBinding : public Binding {
  private:
   Frame& model_;
   TwipsScale scale_;
+  bool raised_ = false;  // put over the controls since it was last shown
 };
 
 }  // namespace quillon::win32

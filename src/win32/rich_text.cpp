@@ -57,6 +57,17 @@ DWORD CALLBACK ReadStream(DWORD_PTR cookie, LPBYTE buffer, LONG room, LONG* give
   return 0;
 }
 
+// Whether the whole selection is in the colour `format` gives.
+bool InColour(HWND control, const CHARFORMAT2W& format) {
+  CHARFORMAT2W now{};
+  now.cbSize = sizeof now;
+  SendMessageW(control, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&now));
+  if (!(now.dwMask & CFM_COLOR)) return false;  // of more than one colour
+  const bool autoNow = (now.dwEffects & CFE_AUTOCOLOR) != 0;
+  const bool autoWanted = (format.dwEffects & CFE_AUTOCOLOR) != 0;
+  return autoNow == autoWanted && (autoNow || now.crTextColor == format.crTextColor);
+}
+
 }  // namespace
 
 std::string OutputRtf(std::string_view text, bool coloured, const wchar_t* font, int points) {
@@ -80,6 +91,9 @@ std::string OutputRtf(std::string_view text, bool coloured, const wchar_t* font,
     out += "\\par\n";
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
+  // The control takes a last \par for the end mark it always has: a text
+  // that ends with a line end needs one more.
+  if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) out += "\\par\n";
   out += "}";
   return out;
 }
@@ -121,7 +135,10 @@ void ColourLines(HWND control, std::string_view text, size_t from, size_t to, bo
     else format.dwEffects = CFE_AUTOCOLOR;
     CHARRANGE range{position, position + length};
     SendMessageW(control, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    SendMessageW(control, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    // A line already in its colour is left alone: a change of format would
+    // be a step of its own for Undo, before the typing it follows.
+    if (length > 0 && !InColour(control, format))
+      SendMessageW(control, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     if (end >= to || end == text.size()) return;
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     position += length + 1;
