@@ -146,7 +146,28 @@ class OnceFromTheLoop {
   UINT_PTR id_;
 };
 
-HWND ShownDialog(const wchar_t* caption) { return FindWindowW(L"#32770", caption); }
+// This thread's dialog of that caption: the other tests' processes show
+// theirs on the same desktop.
+HWND ShownDialog(const wchar_t* caption) {
+  struct Search {
+    const wchar_t* caption;
+    HWND found = nullptr;
+  } search{caption};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(param);
+        wchar_t className[16]{};
+        GetClassNameW(window, className, 16);
+        if (std::wstring(className) == L"#32770" && Widen(WindowText(window)) == search->caption) {
+          search->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
 
 // Options
 
