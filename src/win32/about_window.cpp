@@ -17,7 +17,7 @@ HICON ProgramIcon() {
 }  // namespace
 
 AboutWindow::AboutWindow(Form1& form, HWND owner)
-    : form_(form), owner_(owner), scale_(DpiOf(owner)) {
+    : form_(form), owner_(owner), scale_(ScaleOf(owner)) {
   font_ = std::make_unique<ControlFont>(scale_);
   title_ = std::make_unique<ControlFont>(scale_, 12, true);
   RunHandler(form_, [this] { Form_Load(record_, form_); });

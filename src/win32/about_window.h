@@ -44,7 +44,7 @@ class AboutWindow {
   Form1& form_;
   HWND owner_;
   HWND window_ = nullptr;
-  PixelScale scale_;
+  TwipsScale scale_;
   std::unique_ptr<ControlFont> font_, title_;
   frmAbout record_;
   bool modal_ = false;

@@ -10,6 +10,7 @@
 #include "shell/form_resize.h"
 #include "win32/secondary_windows.h"
 #include "win32/wide_text.h"
+#include "win32/window_place.h"
 
 namespace quillon::win32 {
 namespace {
@@ -64,7 +65,7 @@ LRESULT CALLBACK LeaveEscapeToTheDialog(HWND control, UINT message, WPARAM wPara
 }  // namespace
 
 HelpWindow::HelpWindow(Form1& form, HWND owner)
-    : form_(form), owner_(owner), scale_(DpiOf(owner)) {
+    : form_(form), owner_(owner), scale_(ScaleOf(owner)) {
   font_ = std::make_unique<ControlFont>(scale_);
   RunHandler(form_, [this] { Form_Load(record_, form_); });
   window_ = CreateEmptyDialog(owner_, kResizableDialog, Procedure, reinterpret_cast<LPARAM>(this));

@@ -24,7 +24,7 @@ class HelpWindow {
 
   HWND Handle() const { return window_; }
   const frmHelp& Record() const { return record_; }
-  const PixelScale& Scale() const { return scale_; }
+  const TwipsScale& Scale() const { return scale_; }
   void RunModal();
 
  private:
@@ -37,7 +37,7 @@ class HelpWindow {
   HWND owner_;
   HWND window_ = nullptr;
   HWND text_ = nullptr;
-  PixelScale scale_;
+  TwipsScale scale_;
   std::unique_ptr<ControlFont> font_;
   frmHelp record_;
   bool placing_ = true;  // until built: no resize handler

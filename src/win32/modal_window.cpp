@@ -1,46 +1,23 @@
 #include "win32/modal_window.h"
 
-#include <cmath>
 #include <exception>
 
 #include "win32/wide_text.h"
 
 namespace quillon::win32 {
 
-int PixelScale::ToPixels(int twips) const {
-  return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / kTwipsPerInch));
-}
-
-int PixelScale::ToTwips(int pixels) const {
-  return static_cast<int>(std::lround(static_cast<double>(pixels) * kTwipsPerInch / dpi_));
-}
-
-UINT DpiOf(HWND window) {
-  // GetDpiForWindow is there from Windows 10 1607 on: asked for by name.
-  using DpiForWindow = UINT(WINAPI*)(HWND);
-  static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-  if (window && dpiForWindow) {
-    if (const UINT dpi = dpiForWindow(window)) return dpi;
-  }
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi > 0 ? static_cast<UINT>(dpi) : 96;
-}
-
-ControlFont::ControlFont(const PixelScale& scale, int points, bool bold)
-    : font_(CreateFontW(-MulDiv(points, static_cast<int>(scale.Dpi()), 72), 0, 0, 0,
+ControlFont::ControlFont(const TwipsScale& scale, int points, bool bold)
+    : font_(CreateFontW(-MulDiv(points, scale.Dpi(), 72), 0, 0, 0,
                         bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg 2")) {}
+                        DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI")) {}
 
 ControlFont::~ControlFont() {
   if (font_) DeleteObject(font_);
 }
 
 HWND AddControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style,
-                int id, RECT twips, const PixelScale& scale, HFONT font, DWORD extendedStyle) {
+                int id, RECT twips, const TwipsScale& scale, HFONT font, DWORD extendedStyle) {
   HWND control = CreateWindowExW(
       extendedStyle, windowClass, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style,
       scale.ToPixels(twips.left), scale.ToPixels(twips.top), scale.ToPixels(twips.right),
@@ -69,17 +46,7 @@ HWND CreateEmptyDialog(HWND owner, DWORD style, DLGPROC procedure, LPARAM param)
                                     param);
 }
 
-WindowPlace OuterPlace(HWND window, const PixelScale& scale, const WindowPlace& known) {
-  RECT outer{};
-  GetWindowRect(window, &outer);
-  auto value = [&scale](int pixels, int knownTwips) {
-    return scale.ToPixels(knownTwips) == pixels ? knownTwips : scale.ToTwips(pixels);
-  };
-  return {value(outer.left, known.Left), value(outer.top, known.Top),
-          value(outer.right - outer.left, known.Width), value(outer.bottom - outer.top, known.Height)};
-}
-
-void PlaceOuter(HWND window, const WindowPlace& place, const PixelScale& scale) {
+void PlaceOuter(HWND window, const WindowPlace& place, const TwipsScale& scale) {
   SetWindowPos(window, nullptr, scale.ToPixels(place.Left), scale.ToPixels(place.Top),
                scale.ToPixels(place.Width), scale.ToPixels(place.Height),
                SWP_NOZORDER | SWP_NOACTIVATE);

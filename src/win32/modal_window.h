@@ -1,7 +1,7 @@
-// What the modal windows of the Windows window share: twips against the
-// pixels of the owner's monitor, controls placed in twips, the fonts, a
-// dialog made without a resource, the modal loop with the dialog keys, and
-// a handler run with its failure reported.
+// What the modal windows of the Windows window share besides twips.h:
+// controls placed in twips, the fonts, a dialog made without a resource,
+// the modal loop with the dialog keys, and a handler run with its failure
+// reported.
 #pragma once
 
 #include <windows.h>
@@ -10,31 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "win32/twips.h"
 #include "window/form1.h"
 
 namespace quillon::win32 {
 
-inline constexpr int kTwipsPerInch = 1440;
-
-// Twips (1/1440 inch) against pixels at a monitor's DPI.
-class PixelScale {
- public:
-  explicit PixelScale(UINT dpi = 96) : dpi_(dpi ? dpi : 96) {}
-  int ToPixels(int twips) const;
-  int ToTwips(int pixels) const;
-  UINT Dpi() const { return dpi_; }
-
- private:
-  UINT dpi_;
-};
-
-// The DPI of the monitor `window` is on (the system's when null).
-UINT DpiOf(HWND window);
-
-// A font of the window's controls at `points`, owned by the holder.
+// A font of the window's controls (the main window's face) at `points`,
+// owned by the holder.
 class ControlFont {
  public:
-  ControlFont(const PixelScale& scale, int points = 8, bool bold = false);
+  ControlFont(const TwipsScale& scale, int points = 8, bool bold = false);
   ~ControlFont();
   ControlFont(const ControlFont&) = delete;
   ControlFont& operator=(const ControlFont&) = delete;
@@ -47,17 +32,15 @@ class ControlFont {
 // A child control at a twips place of the parent's inner area, with the
 // font given.
 HWND AddControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style,
-                int id, RECT twips, const PixelScale& scale, HFONT font, DWORD extendedStyle = 0);
+                int id, RECT twips, const TwipsScale& scale, HFONT font, DWORD extendedStyle = 0);
 
 // A dialog window of `style` without controls and without a resource, its
 // procedure given `param` in WM_INITDIALOG; not shown yet.
 HWND CreateEmptyDialog(HWND owner, DWORD style, DLGPROC procedure, LPARAM param);
 
-// The window's outer place in twips, and moving it there. Each value that
-// still stands, to the pixel, where `known` puts it is kept as `known` has
-// it: twips are finer than pixels.
-WindowPlace OuterPlace(HWND window, const PixelScale& scale, const WindowPlace& known);
-void PlaceOuter(HWND window, const WindowPlace& place, const PixelScale& scale);
+// Moves the window so that its outer place is `place` (window_place.h
+// reads it back).
+void PlaceOuter(HWND window, const WindowPlace& place, const TwipsScale& scale);
 // A child control's place in its parent's inner area, in pixels.
 RECT PlaceInParent(HWND control);
 

@@ -41,7 +41,7 @@ constexpr BoxPlace kBoxes[] = {
 }  // namespace
 
 OptionsWindow::OptionsWindow(Form1& form, HWND owner)
-    : form_(form), owner_(owner), scale_(DpiOf(owner)) {
+    : form_(form), owner_(owner), scale_(ScaleOf(owner)) {
   font_ = std::make_unique<ControlFont>(scale_);
   RunHandler(form_, [this] { Form_Load(record_, form_); });
   window_ = CreateEmptyDialog(owner_, kFixedDialog, Procedure, reinterpret_cast<LPARAM>(this));

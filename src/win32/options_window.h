@@ -46,7 +46,7 @@ class OptionsWindow {
   Form1& form_;
   HWND owner_;
   HWND window_ = nullptr;
-  PixelScale scale_;
+  TwipsScale scale_;
   std::unique_ptr<ControlFont> font_;
   HWND tips_ = nullptr;
   frmOptions record_;

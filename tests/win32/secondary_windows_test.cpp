@@ -24,11 +24,14 @@
 #include "win32/options_window.h"
 #include "win32/secondary_windows.h"
 #include "win32/wide_text.h"
+#include "thread_dialogs.h"
 
 namespace quillon::win32 {
 namespace {
 
 using quillon::testing::ScriptedServices;
+using testing::OnceFromTheLoop;
+using testing::ShownDialog;
 
 // The main window's place in twips: 600 by 450 pixels at 96 DPI.
 constexpr WindowPlace kMainPlace{1500, 1200, 9000, 6750};
@@ -45,7 +48,7 @@ class SecondaryWindowsTest : public ::testing::Test {
     form.DecimalSymbol.SetText(".");
     owner = CreateWindowExW(0, L"STATIC", L"Quillon", WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, nullptr,
                             nullptr, GetModuleHandleW(nullptr), nullptr);
-    scale = PixelScale(DpiOf(owner));
+    scale = ScaleOf(owner);
     PlaceOuter(owner, form.Window, scale);
     ShowWindow(owner, SW_SHOWNOACTIVATE);
   }
@@ -93,7 +96,7 @@ class SecondaryWindowsTest : public ::testing::Test {
   ScriptedServices services;
   Form1 form;
   HWND owner = nullptr;
-  PixelScale scale;
+  TwipsScale scale;
 };
 
 void SecondaryWindowsTest::Screenshot(HWND window, const char* name) {
@@ -126,47 +129,6 @@ void SecondaryWindowsTest::Screenshot(HWND window, const char* name) {
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-}
-
-// A thread timer that runs `act` once, inside whichever message loop runs.
-class OnceFromTheLoop {
- public:
-  explicit OnceFromTheLoop(std::function<void()> act) {
-    pending_ = std::move(act);
-    id_ = SetTimer(nullptr, 0, 1, Fire);
-  }
-  ~OnceFromTheLoop() { KillTimer(nullptr, id_); }
-
- private:
-  static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    if (pending_) std::exchange(pending_, nullptr)();
-  }
-  static inline std::function<void()> pending_;
-  UINT_PTR id_;
-};
-
-// This thread's dialog of that caption: the other tests' processes show
-// theirs on the same desktop.
-HWND ShownDialog(const wchar_t* caption) {
-  struct Search {
-    const wchar_t* caption;
-    HWND found = nullptr;
-  } search{caption};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* search = reinterpret_cast<Search*>(param);
-        wchar_t className[16]{};
-        GetClassNameW(window, className, 16);
-        if (std::wstring(className) == L"#32770" && Widen(WindowText(window)) == search->caption) {
-          search->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
 }
 
 // Options
@@ -402,7 +364,7 @@ TEST_F(SecondaryWindowsTest, AboutShowsTitleVersionAndTextsAtTheirPlaces) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(GetDlgItem(window, kAboutTitle), WM_GETFONT, 0, 0));
   ASSERT_NE(GetObjectW(font, sizeof title, &title), 0);
   EXPECT_EQ(title.lfWeight, FW_BOLD);
-  EXPECT_EQ(title.lfHeight, -MulDiv(12, static_cast<int>(scale.Dpi()), 72));
+  EXPECT_EQ(title.lfHeight, -MulDiv(12, scale.Dpi(), 72));
   Screenshot(window, "about");
 }
 
