@@ -17,11 +17,11 @@ ControlFont::~ControlFont() {
 }
 
 HWND AddControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style,
-                int id, RECT twips, const TwipsScale& scale, HFONT font, DWORD extendedStyle) {
+                int id, Place twips, const TwipsScale& scale, HFONT font, DWORD extendedStyle) {
   HWND control = CreateWindowExW(
       extendedStyle, windowClass, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style,
-      scale.ToPixels(twips.left), scale.ToPixels(twips.top), scale.ToPixels(twips.right),
-      scale.ToPixels(twips.bottom), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      scale.ToPixels(twips.Left), scale.ToPixels(twips.Top), scale.ToPixels(twips.Width),
+      scale.ToPixels(twips.Height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
       GetModuleHandleW(nullptr), nullptr);
   if (control && font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;

@@ -14,13 +14,13 @@ constexpr DWORD kFixedDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 
 struct LabelPlace {
   Label frmOptions::*label;
-  RECT twips;  // left, top, width, height
+  Place twips;
 };
 
 struct BoxPlace {
   TextBox frmOptions::*box;
   int id;
-  RECT twips;
+  Place twips;
 };
 
 // Where the Qt window puts them, in the same twips.

@@ -56,14 +56,14 @@ class SecondaryWindowsTest : public ::testing::Test {
 
   // Each control at its twips place (left, top, width, height) in the
   // window's inner area.
-  void ExpectPlace(HWND window, int id, RECT twips) {
+  void ExpectPlace(HWND window, int id, Place twips) {
     HWND control = GetDlgItem(window, id);
     ASSERT_NE(control, nullptr) << id;
     const RECT place = PlaceInParent(control);
-    EXPECT_EQ(place.left, scale.ToPixels(twips.left)) << id;
-    EXPECT_EQ(place.top, scale.ToPixels(twips.top)) << id;
-    EXPECT_EQ(place.right - place.left, scale.ToPixels(twips.right)) << id;
-    EXPECT_EQ(place.bottom - place.top, scale.ToPixels(twips.bottom)) << id;
+    EXPECT_EQ(place.left, scale.ToPixels(twips.Left)) << id;
+    EXPECT_EQ(place.top, scale.ToPixels(twips.Top)) << id;
+    EXPECT_EQ(place.right - place.left, scale.ToPixels(twips.Width)) << id;
+    EXPECT_EQ(place.bottom - place.top, scale.ToPixels(twips.Height)) << id;
   }
 
   void ExpectOuterPlace(HWND window, const WindowPlace& place) {
@@ -146,7 +146,7 @@ TEST_F(SecondaryWindowsTest, OptionsShowsTheSettingsAtTheirPlaces) {
   struct Box {
     int id;
     const char* text;
-    RECT twips;
+    Place twips;
   };
   for (const Box& box : {Box{kCalculatorPathBox, "calc.exe", {1455, 100, 3135, 330}},
                          Box{kTextEditorPathBox, "notepad.exe", {1455, 500, 3135, 330}},
@@ -159,7 +159,7 @@ TEST_F(SecondaryWindowsTest, OptionsShowsTheSettingsAtTheirPlaces) {
   EXPECT_EQ(SendMessageW(GetDlgItem(window, kAuthorBox), EM_GETLIMITTEXT, 0, 0), 65);
   const std::vector<std::string> labels{"Calculator Path", "Text Editor Path", "Author", "Render",
                                         "Decimal"};
-  const std::vector<RECT> labelPlaces{{120, 105, 1260, 465}, {120, 480, 1260, 465},
+  const std::vector<Place> labelPlaces{{120, 105, 1260, 465}, {120, 480, 1260, 465},
                                       {135, 900, 1095, 255}, {135, 1300, 1095, 255},
                                       {135, 1700, 855, 345}};
   for (size_t i = 0; i < labels.size(); ++i) {
