@@ -17,7 +17,7 @@ Model Read(std::string_view text, const std::string& path, Resolver& resolver, c
   ParseCache own;
   ParseCache& cache = shared ? *shared : own;
   Model model;
-  ModelGraph graph(resolver, cache);
+  ModelGraph graph(resolver, cache, options.readAhead);
   const int root = graph.AddRoot(ParseSource(text, path, {}), path);
   // The model first (its counts), then the files embedded beside it.
   for (int i = 0; i < static_cast<int>(graph.Nodes().size()); ++i)
