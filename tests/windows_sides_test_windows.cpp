@@ -90,6 +90,8 @@ TEST(WindowsFiles, NamesOfOneFileShareTheirKey) {
   EXPECT_EQ(FileNameKey("\xc3\x96.dat"), FileNameKey("\xc3\xb6.dat"));  // "Ö.dat", "ö.dat"
   EXPECT_NE(FileNameKey("C:/a/b.dat"), FileNameKey("C:/a/c.dat"));
   EXPECT_NE(FileNameKey("C:/ab.dat"), FileNameKey("C:/a/b.dat"));
+  EXPECT_NE(FileNameKey("C:/a\xff.dat"), FileNameKey("C:/a\xfe.dat"));  // no UTF-8: the bytes count
+  EXPECT_EQ(FileNameKey("C:/a\xff.dat"), FileNameKey("C:\\a\xff.dat"));
   EXPECT_EQ(FileNameKey(""), "");
 }
 
