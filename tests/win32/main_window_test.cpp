@@ -189,11 +189,15 @@ TEST_F(MainWindowTest, FindBarFindsAndGoesToALine) {
   EXPECT_FALSE(IsWindowVisible(c().FindBar));
 }
 
-TEST_F(MainWindowTest, ExitWritesTheSettings) {
+TEST_F(MainWindowTest, ExitWritesTheSettingsAFirstStartNamesWindowsProgramsIn) {
+  EXPECT_EQ(ControlText(c().CalculatorPath), "calc.exe");
+  EXPECT_EQ(ControlText(c().TextEditorPath), "notepad.exe");
   Click(c().ExitButton);
   EXPECT_TRUE(window->Unloaded());
   const std::string ini = FileBytes(settings.Path() + "\\LDRAW.INI");
   EXPECT_NE(ini.find("MainWidth="), std::string::npos) << ini;
+  EXPECT_NE(ini.find("CalculatorPath=calc.exe"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("TextEditorPath=notepad.exe"), std::string::npos) << ini;
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedEditsAsks) {
