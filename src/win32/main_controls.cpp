@@ -106,8 +106,9 @@ void CreateOutput(MainControls& c, Maker& m) {
 void CreateNotesFrame(MainControls& c, Maker& m) {
   c.NotesFrame = CreateFrameWindow(m.Window(), layout::NotesFrame, m.NextId(), m.Scale(), m.Font());
   c.Places.emplace_back(c.NotesFrame, layout::NotesFrame);
-  c.NotesRichTextBox = m.Box(c.NotesFrame, layout::NotesRichTextBox,
-                             ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL);
+  // Its lines wrap at its edge.
+  c.NotesRichTextBox = m.Make(c.NotesFrame, WC_EDITW, "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+                              layout::NotesRichTextBox, WS_EX_CLIENTEDGE);
 }
 
 void CreateSettingsFrame(MainControls& c, Maker& m) {

@@ -87,6 +87,15 @@ TEST_F(MainWindowTest, OkFillsTheOutputBoxWithWhatQuillonGenWrites) {
   EXPECT_EQ(Output(), GenOutput({}));
   EXPECT_EQ(Shown(), Output());
   EXPECT_TRUE(IsWindowEnabled(c().SaveButton));
+  // Larger than its designed size, for the picture: the box fills it; the
+  // notes a first start shows are put away.
+  if (form.NotesFrame.Visible) ChooseMenu(form.mnuNotes);
+  EXPECT_FALSE(IsWindowVisible(c().NotesFrame));
+  SetWindowPos(Window(), HWND_TOP, 0, 0, 640, 520, SWP_NOMOVE);
+  Pump();
+  const RECT box = PlaceInWindow(c().RichTextBox);
+  EXPECT_GT(form.RichTextBox.Width, window->Scale().ToTwips(600));
+  EXPECT_EQ(box.right - box.left, window->Scale().ToPixels(form.RichTextBox.Width));
   Screenshot("win32-window-output");
 }
 
