@@ -48,3 +48,9 @@ if(BUILD_TESTING)
       ENVIRONMENT "GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endif()
+
+# The window's figures (docs/windows.md): not part of the build; run under
+# Wine: wine build-windows/quillon_win32_bench.exe quillon.exe|- [divisions]
+add_executable(quillon_win32_bench EXCLUDE_FROM_ALL bench/win32/window_bench.cpp data/windows/quillon.rc)
+target_link_libraries(quillon_win32_bench PRIVATE quillon_win32)
+target_link_options(quillon_win32_bench PRIVATE -municode)

@@ -28,10 +28,11 @@ class Binding {
   // Takes what only the control knows (the selection) into the model, before
   // a handler runs.
   virtual void Pull() {}
-  // The control's notifications: a WM_COMMAND code, a WM_VSCROLL request,
-  // a WM_NOTIFY header (its result).
+  // The control's notifications: a WM_COMMAND code, a WM_VSCROLL request
+  // (with the thumb's position for the thumb's own), a WM_NOTIFY header
+  // (its result).
   virtual void Command(int /*code*/) {}
-  virtual void Scroll(int /*request*/) {}
+  virtual void Scroll(int /*request*/, int /*position*/) {}
   virtual LRESULT Notify(const NMHDR& /*header*/) { return 0; }
 
  protected:
@@ -99,7 +100,7 @@ class ScrollBinding : public Binding {
  public:
   ScrollBinding(Dispatcher& dispatcher, HWND control, ScrollBar& model);
   void Refresh() override;
-  void Scroll(int request) override;
+  void Scroll(int request, int position) override;
 
  private:
   ScrollBar& model_;

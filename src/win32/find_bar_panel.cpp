@@ -124,7 +124,7 @@ HWND CreateFindBarPanel(HWND parent, int id, const TwipsScale& scale, HFONT font
 }
 
 FindBarBinding::FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale,
-                               HWND output)
+                               const HWND* output)
     : Binding(dispatcher, panel), form_(form), scale_(scale), output_(output) {}
 
 void FindBarBinding::Run(void (*handler)(Form1&)) {
@@ -183,7 +183,7 @@ void FindBarBinding::Refresh() {
     HWND focus = GetFocus();
     const bool focused = focus && GetParent(focus) == control_;
     if (Shown(control_)) ShowWindow(control_, SW_HIDE);
-    if (shownVisible_ && focused) SetFocus(output_);
+    if (shownVisible_ && focused) SetFocus(*output_);
     shownVisible_ = false;
     return;
   }
@@ -198,7 +198,7 @@ void FindBarBinding::Refresh() {
   SetWindowPos(control_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (!shownVisible_ || focusBar) TakeFocus();
   shownVisible_ = true;
-  if (focusText) SetFocus(output_);
+  if (focusText) SetFocus(*output_);
 }
 
 void FindBarBinding::LayOut() {

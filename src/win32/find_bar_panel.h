@@ -21,7 +21,8 @@ HWND CreateFindBarPanel(HWND parent, int id, const TwipsScale& scale, HFONT font
 
 class FindBarBinding : public Binding {
  public:
-  FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale, HWND output);
+  // `output` holds the output box, which the bar gives the focus back to.
+  FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale, const HWND* output);
   void Refresh() override;
   void Command(int code) override;
   void SetScale(const TwipsScale& scale) { scale_ = scale; }
@@ -40,7 +41,7 @@ class FindBarBinding : public Binding {
 
   Form1& form_;
   TwipsScale scale_;
-  HWND output_;
+  const HWND* output_;
   bool shownVisible_ = false;
   FindMode shownMode_ = FindMode::Find;
   int shownWidth_ = -1;

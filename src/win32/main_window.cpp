@@ -121,7 +121,8 @@ void MainWindow::BindControls() {
   Add(new ButtonBinding(*this, c.SaveButton, f.SaveButton));
   Add(new ButtonBinding(*this, c.ExitButton, f.ExitButton));
   Add(output_ = new OutputBinding(*this, c.RichTextBox, f.RichTextBox, scale_));
-  Add(findBar_ = new FindBarBinding(*this, c.FindBar, f, scale_, c.RichTextBox));
+  output_->SetRenewal([this] { return RenewOutputBox(); });
+  Add(findBar_ = new FindBarBinding(*this, c.FindBar, f, scale_, &c.RichTextBox));
   Add(new FrameBinding(*this, c.NotesFrame, f.NotesFrame, scale_));
   Add(new ShownTextBinding(*this, c.NotesRichTextBox, f.NotesRichTextBox));
   for (auto& [id, item] : menus_.Items) bindings_.emplace_back(item.release());
@@ -164,6 +165,22 @@ void MainWindow::WireWindowEvents() {
   f.OpenOptionsDialog = [this] { RunOptionsDialog(form_, window_); };
   f.OpenHelpWindow = [this] { RunHelpWindow(form_, window_); };
   f.OpenAboutBox = [this] { RunAboutBox(form_, window_); };
+}
+
+HWND MainWindow::RenewOutputBox() {
+  HWND old = controls_.RichTextBox;
+  HWND fresh = CreateOutputBox(window_, scale_, GetDlgCtrlID(old));
+  // It takes the old one's place in the Tab order.
+  SetWindowPos(fresh, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  byControl_.erase(old);
+  byControl_[fresh] = output_;
+  editTargets_[fresh] = std::move(editTargets_[old]);
+  editTargets_.erase(old);
+  controls_.RichTextBox = fresh;
+  const bool focused = GetFocus() == old;
+  DestroyWindow(old);
+  if (focused) SetFocus(fresh);
+  return fresh;
 }
 
 void MainWindow::Load() { Dispatch([this] { Form_Load(form_); }); }

@@ -67,6 +67,7 @@ class MainWindow : public Dispatcher {
   void BindEditTargets();
   void WireWindowEvents();
   void Add(Binding* binding);
+  HWND RenewOutputBox();
   void Refresh();
   void PullSelections();
   void TrackFocus();

@@ -39,7 +39,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_VSCROLL:
       if (const auto found = byControl_.find(reinterpret_cast<HWND>(lParam)); found != byControl_.end())
-        found->second->Scroll(LOWORD(wParam));
+        found->second->Scroll(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
