@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "controls/edit_target.h"
+#include "win32/chosen_line_watch.h"
 #include "preview/preview_writer.h"
 #include "shell/startup.h"
 #include "toolkit/run_time_error.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(Form1& form, Win32Services& services) : form_(form), serv
 }
 
 MainWindow::~MainWindow() {
+  chosenLine_.reset();
   Unload();
   form_.Picture1.Redraw = nullptr;
   form_.OpenOptionsDialog = form_.OpenHelpWindow = form_.OpenAboutBox = nullptr;
@@ -183,7 +185,11 @@ HWND MainWindow::RenewOutputBox() {
   return fresh;
 }
 
-void MainWindow::Load() { Dispatch([this] { Form_Load(form_); }); }
+void MainWindow::Load() {
+  Dispatch([this] { Form_Load(form_); });
+  // The viewer's chosen findings select their lines in the output box.
+  if (form_.PreviewFilesEnabled) chosenLine_ = std::make_unique<ChosenLineWatch>(*this, form_, window_);
+}
 
 void MainWindow::Show(int how) {
   ShowWindow(window_, how);

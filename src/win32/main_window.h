@@ -19,6 +19,7 @@
 
 namespace quillon::win32 {
 
+class ChosenLineWatch;
 class FindBarBinding;
 class OutputBinding;
 class Win32Services;
@@ -92,6 +93,7 @@ class MainWindow : public Dispatcher {
   OutputBinding* output_ = nullptr;
   FindBarBinding* findBar_ = nullptr;
   std::map<HWND, std::unique_ptr<EditTarget>> editTargets_;
+  std::unique_ptr<ChosenLineWatch> chosenLine_;
 
   bool refreshing_ = false;
   int running_ = 0;  // handlers running (a modal box may be open in one)

@@ -4,6 +4,12 @@
 #include <richedit.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../eventually.h"
+#include "controls/text_search.h"
+#include "shell/chosen_line.h"
 
 #include "win32/line_colours.h"
 #include "win32/rich_text.h"
@@ -218,6 +224,33 @@ TEST_F(MainWindowTest, ClosingWithUnsavedEditsAsks) {
   Pump();
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_FALSE(window->Unloaded());
+}
+
+}  // namespace
+}  // namespace quillon::win32::testing
+
+namespace quillon::win32::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ChosenLineTest = WindowTest;
+
+TEST_F(ChosenLineTest, TheViewersChoiceSelectsItsLine) {
+  Click(c().OkButton);
+  const std::string text = Output();
+  const std::string path = ChosenLineFilePath(form);
+  for (const char* number : {"9", "2"}) {
+    // As the viewer writes it: whole, by a rename.
+    const std::string part = path + ".part";
+    { std::ofstream(fs::u8path(part), std::ios::binary) << number << "\n"; }
+    ASSERT_TRUE(MoveFileExW(Widen(part).c_str(), Widen(path).c_str(), MOVEFILE_REPLACE_EXISTING));
+    const size_t start = LineStart(text, static_cast<size_t>(std::stoi(number)));
+    EXPECT_TRUE(quillon::testing::Eventually([&] {
+      Pump();
+      return static_cast<size_t>(form.RichTextBox.SelStart) == start;
+    })) << number;
+    EXPECT_EQ(form.RichTextBox.SelLength, static_cast<int>(text.find("\r\n", start) - start));
+  }
 }
 
 }  // namespace
