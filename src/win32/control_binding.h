@@ -34,6 +34,8 @@ class Binding {
   virtual void Command(int /*code*/) {}
   virtual void Scroll(int /*request*/, int /*position*/) {}
   virtual LRESULT Notify(const NMHDR& /*header*/) { return 0; }
+  // The model's tool tip text, when it has one.
+  virtual const std::string* ToolTip() const { return nullptr; }
 
  protected:
   bool Dispatch(const std::function<void()>& handler) { return dispatcher_.Dispatch(handler); }
@@ -52,6 +54,7 @@ inline bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & W
 
 class LabelBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   LabelBinding(Dispatcher& dispatcher, HWND control, const Label& model)
       : Binding(dispatcher, control), model_(model) {}
   void Refresh() override;
@@ -64,6 +67,7 @@ class LabelBinding : public Binding {
 // buttons comes from the window, which sees them first.)
 class ButtonBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   ButtonBinding(Dispatcher& dispatcher, HWND control, Button& model)
       : Binding(dispatcher, control), model_(model) {}
   void Refresh() override;
@@ -77,6 +81,7 @@ class ButtonBinding : public Binding {
 // A drop-down list: choosing an entry (also the one shown) runs Select.
 class ListBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   ListBinding(Dispatcher& dispatcher, HWND control, DropDownList& model);
   void Refresh() override;
   void Command(int code) override;
@@ -87,6 +92,7 @@ class ListBinding : public Binding {
 
 class EditableListBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   EditableListBinding(Dispatcher& dispatcher, HWND control, EditableCombo& model);
   void Refresh() override;
   void Command(int code) override;
@@ -111,6 +117,7 @@ class ScrollBinding : public Binding {
 // when a message box opens or another program is switched to).
 class TextBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   TextBinding(Dispatcher& dispatcher, HWND control, TextBox& model);
   void Refresh() override;
   void Pull() override;
@@ -129,6 +136,7 @@ class TextBinding : public Binding {
 // reaches the model's Click.
 class ShownTextBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   ShownTextBinding(Dispatcher& dispatcher, HWND control, TextBox& model)
       : Binding(dispatcher, control), model_(model) {}
   void Refresh() override { ShowControlText(control_, model_.Text()); }

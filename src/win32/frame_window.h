@@ -26,6 +26,7 @@ class FrameBinding : public Binding {
   FrameBinding(Dispatcher& dispatcher, HWND control, Frame& model, const TwipsScale& scale);
   void Refresh() override;
   void Command(int code) override;
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   void SetScale(const TwipsScale& scale) { scale_ = scale; }
 
  private:

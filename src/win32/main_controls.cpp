@@ -27,7 +27,8 @@ class Maker {
     return control;
   }
   HWND Label(HWND parent, const char* caption, const Place& at) {
-    return Make(parent, WC_STATICW, caption, SS_LEFT, at);
+    // SS_NOTIFY: it takes the mouse, for its tool tip.
+    return Make(parent, WC_STATICW, caption, SS_LEFT | SS_NOTIFY, at);
   }
   HWND List(const Place& at, bool editable = false) {
     const Place open{at.Left, at.Top, at.Width, at.Height + kListRoom};

@@ -4,6 +4,7 @@
 
 #include "controls/edit_target.h"
 #include "win32/chosen_line_watch.h"
+#include "win32/tool_tips.h"
 #include "preview/preview_writer.h"
 #include "shell/startup.h"
 #include "toolkit/run_time_error.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(Form1& form, Win32Services& services) : form_(form), serv
   controls_ = CreateMainControls(window_, scale_, font_);
   menus_ = BuildMenuBar(form_, *this);
   SetMenu(window_, menus_.Menu);
+  tips_ = std::make_unique<ToolTips>(window_);
   services_.SetOwner(window_, this);
   form_.PreviewFilesEnabled = true;
   // A keystroke in a big output text does not wait for its preview files.
@@ -79,6 +81,7 @@ MainWindow::MainWindow(Form1& form, Win32Services& services) : form_(form), serv
 
 MainWindow::~MainWindow() {
   chosenLine_.reset();
+  tips_.reset();
   Unload();
   form_.Picture1.Redraw = nullptr;
   form_.OpenOptionsDialog = form_.OpenHelpWindow = form_.OpenAboutBox = nullptr;
@@ -196,6 +199,8 @@ void MainWindow::Show(int how) {
   UpdateWindow(window_);
 }
 
+std::string MainWindow::ToolTipOf(HWND control) const { return tips_->Shown(control); }
+
 int MainWindow::MenuId(const MenuItem& item) const {
   const auto found = menus_.Ids.find(&item);
   return found != menus_.Ids.end() ? found->second : 0;
@@ -243,7 +248,10 @@ void MainWindow::PullSelections() {
 void MainWindow::Refresh() {
   refreshing_ = true;
   try {
-    for (const auto& binding : bindings_) binding->Refresh();
+    for (const auto& binding : bindings_) {
+      binding->Refresh();
+      if (const std::string* tip = binding->ToolTip()) tips_->Show(binding->Control(), *tip);
+    }
     ShowControlText(window_, form_.Caption);
     SetProgressBars(controls_.Picture1, form_.Picture1);
     if (Shown(controls_.Picture1) != form_.Picture1.Visible)

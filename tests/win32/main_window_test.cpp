@@ -255,3 +255,21 @@ TEST_F(ChosenLineTest, TheViewersChoiceSelectsItsLine) {
 
 }  // namespace
 }  // namespace quillon::win32::testing
+
+namespace quillon::win32::testing {
+namespace {
+
+using ToolTipTest = WindowTest;
+
+TEST_F(ToolTipTest, ControlsShowTheirModelsTips) {
+  EXPECT_EQ(window->ToolTipOf(c().RenderButton), "Use Scroll bars to change Zoom level");
+  EXPECT_EQ(window->ToolTipOf(c().ComboDivisions), form.ComboDivisions.ToolTipText);
+  EXPECT_EQ(window->ToolTipOf(c().NotesRichTextBox), "Click to Hide");
+  // A tip the logic changes follows it.
+  Choose(c().ComboDivisions, 1);
+  EXPECT_EQ(window->ToolTipOf(c().ComboDivisions), form.ComboDivisions.ToolTipText);
+  EXPECT_NE(form.ComboDivisions.ToolTipText, "360/16 = 22.5 degrees");
+}
+
+}  // namespace
+}  // namespace quillon::win32::testing
