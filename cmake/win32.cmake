@@ -11,7 +11,7 @@ add_executable(quillon WIN32 src/win32/main.cpp data/windows/quillon.rc)
 target_link_libraries(quillon PRIVATE quillon_win32)
 target_link_options(quillon PRIVATE -municode)
 set_source_files_properties(data/windows/quillon.rc PROPERTIES
-  OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/windows/quillon.manifest)
+  OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/data/windows/quillon.manifest;${CMAKE_CURRENT_SOURCE_DIR}/data/windows/quillon.ico")
 
 # The help window reads quillon.rtf from the executable's folder.
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/quillon.rtf

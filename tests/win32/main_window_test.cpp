@@ -273,3 +273,36 @@ TEST_F(ToolTipTest, ControlsShowTheirModelsTips) {
 
 }  // namespace
 }  // namespace quillon::win32::testing
+
+namespace quillon::win32::testing {
+namespace {
+
+using WindowPlaceTest = WindowTest;
+
+TEST_F(WindowPlaceTest, TheWindowsPlaceGoesToTheRecordAndBack) {
+  const TwipsScale& s = window->Scale();
+  SetWindowPos(Window(), nullptr, 30, 40, 500, 400, SWP_NOZORDER);
+  Pump();
+  EXPECT_EQ(form.Window.Left, s.ToTwips(30));
+  EXPECT_EQ(form.Window.Top, s.ToTwips(40));
+  EXPECT_EQ(form.Window.Width, s.ToTwips(500));
+  EXPECT_EQ(form.Window.Height, s.ToTwips(400));
+  RECT outer{}, inner{};
+  GetWindowRect(Window(), &outer);
+  GetClientRect(Window(), &inner);
+  EXPECT_EQ(form.ChromeHeight, s.ToTwips((outer.bottom - outer.top) - inner.bottom));
+  // A place the logic gives is taken by the window, within the screen.
+  form.Window = {s.ToTwips(60), s.ToTwips(70), s.ToTwips(520), s.ToTwips(420)};
+  ChooseMenu(form.mnuColourLines);  // any handler: the window is refreshed
+  GetWindowRect(Window(), &outer);
+  EXPECT_EQ(outer.left, 60);
+  EXPECT_EQ(outer.top, 70);
+  EXPECT_EQ(outer.right - outer.left, 520);
+  // Smaller than the least size the window keeps.
+  SetWindowPos(Window(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOMOVE);
+  Pump();
+  EXPECT_GE(form.Window.Width, 4700 - 15);
+}
+
+}  // namespace
+}  // namespace quillon::win32::testing
