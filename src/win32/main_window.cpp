@@ -16,6 +16,7 @@
 #include "win32/secondary_windows.h"
 #include "win32/wide_text.h"
 #include "win32/win32_services.h"
+#include "win32/window_place.h"
 #include "window/main_layout.h"
 
 namespace quillon::win32 {
@@ -260,8 +261,8 @@ void MainWindow::Refresh() {
       SetWindowPos(controls_.Picture1, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       InvalidateRect(controls_.Picture1, nullptr, FALSE);
     }
-    if (!form_.Minimised && !(applied_.Left == form_.Window.Left && applied_.Top == form_.Window.Top &&
-                              applied_.Width == form_.Window.Width && applied_.Height == form_.Window.Height))
+    // A place the logic gave, not one the window took from the user.
+    if (!form_.Minimised && !StandsAt(window_, form_.Window, scale_) && !SamePlace(form_.Window, applied_))
       ApplyPlace();
   } catch (const std::exception& e) {
     // Showing a model cannot fail but for want of memory; the window goes on.
