@@ -306,3 +306,30 @@ TEST_F(WindowPlaceTest, TheWindowsPlaceGoesToTheRecordAndBack) {
 
 }  // namespace
 }  // namespace quillon::win32::testing
+
+namespace quillon::win32::testing {
+namespace {
+
+using DpiTest = WindowTest;
+
+TEST_F(DpiTest, AMonitorOfAnotherDpiPlacesEveryControlAtItsTwipsAgain) {
+  const TwipsScale twice(2 * window->Scale().Dpi());
+  RECT suggested{10, 10, 10 + twice.ToPixels(6000), 10 + twice.ToPixels(5000)};
+  SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(twice.Dpi(), twice.Dpi()), reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  EXPECT_EQ(window->Scale().Dpi(), twice.Dpi());
+  for (const auto& [control, place] : {std::pair{c().OkButton, layout::OkButton}, {c().Label4, layout::Label4}}) {
+    const RECT r = PlaceInWindow(control), wanted = twice.ToPixels(place);
+    EXPECT_TRUE(EqualRect(&r, &wanted)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+  }
+  RECT outer{};
+  GetWindowRect(Window(), &outer);
+  EXPECT_TRUE(EqualRect(&outer, &suggested));
+  // The window's place in twips is what it was: the same inches.
+  EXPECT_EQ(form.Window.Width, 6000);
+  const RECT box = PlaceInWindow(c().RichTextBox);
+  EXPECT_EQ(box.top, twice.ToPixels(form.RichTextBox.Top));
+}
+
+}  // namespace
+}  // namespace quillon::win32::testing
