@@ -36,7 +36,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(panel, message, wParam, lParam);
 }
 
-struct PartSpec {
+struct PartMade {
   int part;
   const wchar_t* cls;
   const char* text;
@@ -44,7 +44,7 @@ struct PartSpec {
   DWORD exStyle;
 };
 
-constexpr PartSpec kParts[] = {
+constexpr PartMade kParts[] = {
     {kFindCaption, WC_STATICW, "Fi&nd", SS_LEFT | SS_CENTERIMAGE, 0},
     {kFindWhat, WC_EDITW, "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
     {kReplaceWith, WC_EDITW, "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
@@ -118,8 +118,8 @@ HWND CreateFindBarPanel(HWND parent, int id, const TwipsScale& scale, HFONT font
   HWND panel = CreateControl(parent, {kClass, "", WS_CLIPCHILDREN, Place{0, 0, 100, 100}, id, WS_EX_CONTROLPARENT},
                              scale, font);
   ShowWindow(panel, SW_HIDE);
-  for (const PartSpec& spec : kParts)
-    CreateControl(panel, {spec.cls, spec.text, spec.style, Place{0, 0, 100, 100}, spec.part, spec.exStyle}, scale, font);
+  for (const PartMade& part : kParts)
+    CreateControl(panel, {part.cls, part.text, part.style, Place{0, 0, 100, 100}, part.part, part.exStyle}, scale, font);
   return panel;
 }
 
@@ -202,7 +202,7 @@ void FindBarBinding::Refresh() {
 }
 
 void FindBarBinding::LayOut() {
-  for (const PartSpec& spec : kParts) ShowWindow(PartOf(control_, spec.part), SW_HIDE);
+  for (const PartMade& part : kParts) ShowWindow(PartOf(control_, part.part), SW_HIDE);
   const FindBar& bar = form_.FindBar1;
   for (const Spot& spot : Spots(bar.Mode, bar.Width)) {
     HWND part = PartOf(control_, spot.part);
