@@ -12,14 +12,6 @@ namespace {
 
 constexpr const wchar_t* kClass = L"QuillonFindBar";
 
-// The parts of the bar, by their ids among its children.
-enum Part : int {
-  kFindCaption = 1, kFindWhat, kNext, kPrevious,
-  kWithCaption, kReplaceWith, kReplace, kReplaceAll,
-  kMatchCase, kWholeWord, kStatus, kClose,
-  kLineCaption, kLineNumber, kGo,
-};
-
 HWND PartOf(HWND panel, int part) { return GetDlgItem(panel, part); }
 
 // A part's notification goes to the window as the panel's own: the part in

@@ -16,6 +16,14 @@ namespace quillon::win32 {
 inline constexpr int kFindAgainId = 900;
 inline constexpr int kFindBackId = 901;
 
+// The parts of the bar, by their ids among its children.
+enum FindBarPart : int {
+  kFindCaption = 1, kFindWhat, kNext, kPrevious,
+  kWithCaption, kReplaceWith, kReplace, kReplaceAll,
+  kMatchCase, kWholeWord, kStatus, kClose,
+  kLineCaption, kLineNumber, kGo,
+};
+
 // Creates the (hidden) bar on `parent`.
 HWND CreateFindBarPanel(HWND parent, int id, const TwipsScale& scale, HFONT font);
 
