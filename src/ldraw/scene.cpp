@@ -30,4 +30,13 @@ Scene SceneOf(Mesh mesh) {
   return scene;
 }
 
+void PrepareDrawing(Piece& piece) {
+  piece.drawing = DrawingOf(piece.mesh, piece.placements.size(), piece.colours);
+}
+
+void PrepareDrawing(Scene& scene) {
+  for (Piece& piece : scene.pieces)
+    if (!piece.placements.empty()) PrepareDrawing(piece);
+}
+
 }  // namespace quillon::ldraw
