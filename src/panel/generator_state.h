@@ -12,7 +12,8 @@
 namespace quillon {
 
 struct GeneratorState : RunState {
-  // Kept by the divisions and segments handlers.
+  // Kept by the divisions and segments handlers. The divisions count is
+  // held here alone: its bar, text box and tip show it.
   Count16 Divisions = 16;
   double SegmentFraction = 0.25;
   // The decimal symbol setting the fraction's text was last written in.

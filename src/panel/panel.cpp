@@ -62,7 +62,7 @@ Panel::Panel(PlatformServices& services)
       DecimalSymbol(".") {
   mnuErrorCapture.Checked = true;
   ComboWinding.ToolTipText = "BFC Winding";
-  ComboDivisions.ToolTipText = "360/16 = 22.5 degrees";
+  ComboDivisions.ToolTipText = DivisionsToolTip(*this);
   Divisions_TextBox.ToolTipText = Segments_TextBox.ToolTipText = "Use scrolls to change values";
   TorusMajorRadius_TextBox.ToolTipText = "Major Radius";
   TorusTubeRadius_TextBox.ToolTipText = "Tube Radius";
