@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include "panel/panel_start.h"
+
 namespace quillon {
 namespace {
 
@@ -56,6 +58,7 @@ Form1::Form1(PlatformServices& services)
       SettingsFrame{"Settings", "Double click to hide this frame", false, 4725, 0},
       TempFile1TextBox("TempFile1TextBox"),
       TempFile2TextBox("TempFile2TextBox") {
+  WirePanelEvents(*this);
   SetUpMainMenu(*this);
   OkButton.Caption = "&OK";
   SaveButton.Caption = "&Save As...";
