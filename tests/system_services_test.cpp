@@ -15,6 +15,7 @@
 #include "real_services.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
+#include "toolkit/system_folders.h"
 
 namespace quillon::testing {
 namespace {

@@ -26,8 +26,7 @@ Outcome RunWords(std::vector<std::string> words, RequestParser& parser, DurableF
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   try {
-    return RunGenCommand(static_cast<int>(words.size()), argv.data(), parser,
-                         CommandPlace::BatchLine, &files);
+    return RunGenCommand(static_cast<int>(words.size()), argv.data(), parser, nullptr, &files);
   } catch (const std::exception& e) {
     return Failed(e.what());
   }

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <variant>
 
-#include "cli/gen_batch.h"
 #include "cli/gen_services.h"
 #include "cli/type_list.h"
 #include "generation/engine.h"
@@ -243,12 +242,12 @@ Outcome Failed(const std::string& message) {
   return Outcome::RunFailed;
 }
 
-Outcome RunGenCommand(int argc, char** argv, RequestParser& parser, CommandPlace place,
+Outcome RunGenCommand(int argc, char** argv, RequestParser& parser, BatchRunner batch,
                       DurableFiles* files) {
   GenRequest request;
   if (const std::optional<Outcome> ended = parser.Parse(argc, argv, request)) return *ended;
   if (request.batch) {
-    if (place == CommandPlace::Program) return RunBatchFile(*request.batch, parser);
+    if (batch) return batch(*request.batch, parser);
     std::cerr << "quillon-gen: --batch cannot be used in a batch line\n";
     return Outcome::UsageError;
   }

@@ -2,6 +2,8 @@
 // main() runs, and what a batch runs for each of its lines.
 #pragma once
 
+#include <string>
+
 #include "cli/gen_options.h"
 
 namespace quillon {
@@ -10,14 +12,15 @@ class DurableFiles;
 
 namespace quillon::cli {
 
-// Where a command line comes from: a batch line may not start a batch.
-enum class CommandPlace { Program, BatchLine };
+// What runs the commands of a --batch file (RunBatchFile, gen_batch.h).
+using BatchRunner = Outcome (*)(const std::string& path, RequestParser& parser);
 
 // Runs the command `argv` (argv[0] the program's name), parsed by `parser`:
-// the file written or printed, every message on standard error. With
-// `files`, a file it writes is put in place when they are.
-Outcome RunGenCommand(int argc, char** argv, RequestParser& parser,
-                      CommandPlace place = CommandPlace::Program, DurableFiles* files = nullptr);
+// the file written or printed, every message on standard error; a --batch
+// through `batch`, which a batch line has none of (it may not start a
+// batch). With `files`, a file it writes is put in place when they are.
+Outcome RunGenCommand(int argc, char** argv, RequestParser& parser, BatchRunner batch,
+                      DurableFiles* files = nullptr);
 
 // Prints "quillon-gen: <message>" on standard error; RunFailed.
 Outcome Failed(const std::string& message);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "toolkit/system_folders.h"
 #include "toolkit/windowless_services.h"
 
 namespace quillon::cli {

@@ -3,6 +3,7 @@
 // presses OK and writes the result; --batch does so for each line of a file.
 #include <iostream>
 
+#include "cli/gen_batch.h"
 #include "cli/gen_command.h"
 #include "toolkit/atomic_file.h"
 #include "toolkit/program_start.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   // ends the command with a message rather than an abort.
   try {
     cli::RequestParser parser;
-    return cli::ExitStatus(cli::RunGenCommand(start.argc(), start.argv(), parser));
+    return cli::ExitStatus(
+        cli::RunGenCommand(start.argc(), start.argv(), parser, cli::RunBatchFile));
   } catch (const std::exception& e) {
     std::cerr << "quillon-gen: " << e.what() << '\n';
     return cli::ExitStatus(cli::Outcome::RunFailed);

@@ -4,6 +4,7 @@
 #include "generation/names/file_names.h"
 #include "generation/names/older_names.h"
 #include "generation/names/primitive_naming.h"
+#include "generation/names/torus_names.h"
 #include "generation/numbers/number_text.h"
 #include "generation/run/output_lines.h"
 #include "generation/run/run_context.h"

@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "ldraw/check_codes.h"
-#include "ldraw/file_checks.h"
+#include "ldraw/checked_file.h"
+#include "ldraw/diagnostic.h"
 #include "ldraw/line_reader.h"
 
 namespace quillon::ldraw {

@@ -49,18 +49,25 @@ void PartChecks::MovedFiles(ModelGraph& graph, const Node& node, Report& out) co
   }
 }
 
+std::unique_ptr<PartTextChecks> PartChecks::TextChecks(std::string_view text,
+                                                       const std::string& path,
+                                                       const CodeSelection& selection) const {
+  return std::make_unique<PartTextChecks>(primitives_, text.substr(0, judgedLength_), path,
+                                          judgedAs_.empty() ? path : judgedAs_, selection);
+}
+
 std::unique_ptr<LineSink> PartChecks::StartLines(std::string_view text, const std::string& path,
                                                  const CodeSelection& selection) {
-  return std::make_unique<TextChecks>(*this, text, path, selection);
+  return TextChecks(text, path, selection);
 }
 
 void PartChecks::Check(ModelGraph& graph, int /*root*/, std::string_view text, LineSink* lines,
                        const std::string& path, Report& out) {
   // The lines were given as the model read them; else they are read here.
-  std::unique_ptr<TextChecks> own;
-  auto* textChecks = dynamic_cast<TextChecks*>(lines);
+  std::unique_ptr<PartTextChecks> own;
+  auto* textChecks = dynamic_cast<PartTextChecks*>(lines);
   if (!textChecks) {
-    own = std::make_unique<TextChecks>(*this, text, path, out.selection);
+    own = TextChecks(text, path, out.selection);
     ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) { own->Line(line, numbers); });
     textChecks = own.get();
   }

@@ -14,6 +14,8 @@
 
 namespace quillon::ldraw {
 
+class PartTextChecks;
+
 class PartChecks : public ModelChecks {
  public:
   // `primitives`: what Quillon writes for a name, each way it may write it
@@ -38,7 +40,9 @@ class PartChecks : public ModelChecks {
   // `part`: a .dat file, held to the library's colour rules.
   void Colours(const Node& node, bool part, Report& out) const;
   void MovedFiles(ModelGraph& graph, const Node& node, Report& out) const;
-  class TextChecks;
+  // The checks of the file's own text, judged as JudgeAs says.
+  std::unique_ptr<PartTextChecks> TextChecks(std::string_view text, const std::string& path,
+                                             const CodeSelection& selection) const;
 
   const ColourTable& colours_;
   std::vector<GeneratedPrimitives*> primitives_;

@@ -40,15 +40,16 @@ bool IsPartFileName(const std::string& name) {
   return lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".dat") == 0;
 }
 
-PartChecks::TextChecks::TextChecks(const PartChecks& checks, std::string_view text, const std::string& path,
-                                   const CodeSelection& selection)
-    : checks_(checks), text_(text.substr(0, checks.judgedLength_)) {
-  file_ = Placed(checks.judgedAs_.empty() ? path : checks.judgedAs_);
+PartTextChecks::PartTextChecks(const std::vector<GeneratedPrimitives*>& primitives,
+                               std::string_view text, const std::string& path,
+                               const std::string& judgedPath, const CodeSelection& selection)
+    : primitives_(primitives), text_(text) {
+  file_ = Placed(judgedPath);
   file_.shownName = path;
   file_.selection = &selection;
 }
 
-void PartChecks::TextChecks::Line(const LdrawLine& line, const double* numbers) {
+void PartTextChecks::Line(const LdrawLine& line, const double* numbers) {
   // Lines past what is judged are not the file's own.
   const bool judged = line.text.data() < End(text_);
   if (!started_) {
@@ -69,20 +70,20 @@ void PartChecks::TextChecks::Line(const LdrawLine& line, const double* numbers) 
 }
 
 // The first line that is not blank says whether the file is an MPD.
-void PartChecks::TextChecks::Start(bool mpd) {
+void PartTextChecks::Start(bool mpd) {
   mpd_ = mpd;
   if (!mpd_) {
     open_ = std::make_unique<FileTextChecks>(file_);
     const std::string name = CanonicalName(file_.folderPrefix + file_.fileName);
-    for (; firstMade_ < checks_.primitives_.size() && !made_; ++firstMade_)
-      made_ = checks_.primitives_[firstMade_]->Generate(name);
+    for (; firstMade_ < primitives_.size() && !made_; ++firstMade_)
+      made_ = primitives_[firstMade_]->Generate(name);
     if (made_) compared_ = std::make_unique<ComparedLines>();
     for (const LdrawLine& blank : blanks_) Checked(blank, nullptr);
   }
   blanks_.clear();
 }
 
-void PartChecks::TextChecks::Checked(const LdrawLine& line, const double* numbers) {
+void PartTextChecks::Checked(const LdrawLine& line, const double* numbers) {
   const MpdMarker marker = mpd_ ? MarkerOf(line) : MpdMarker::None;
   if (marker != MpdMarker::None) return Marker(marker, line);
   if (open_) open_->Line(line, numbers);
@@ -91,7 +92,7 @@ void PartChecks::TextChecks::Checked(const LdrawLine& line, const double* number
 
 // Each embedded file on its own; its header is checked when it is named as
 // a part file is.
-void PartChecks::TextChecks::Marker(MpdMarker marker, const LdrawLine& line) {
+void PartTextChecks::Marker(MpdMarker marker, const LdrawLine& line) {
   Close(static_cast<size_t>(line.text.data() - text_.data()));
   if (marker != MpdMarker::File) return;
   CheckedFile inner = file_;
@@ -106,14 +107,14 @@ void PartChecks::TextChecks::Marker(MpdMarker marker, const LdrawLine& line) {
   openStart_ = EmbeddedStart(text_, line);
 }
 
-void PartChecks::TextChecks::Close(size_t end) {
+void PartTextChecks::Close(size_t end) {
   if (!open_) return;
   Diagnostics found = open_->Finish(text_.substr(openStart_, end - openStart_), &omitted_);
   found_.insert(found_.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
   open_.reset();
 }
 
-void PartChecks::TextChecks::Finish(Report& out) {
+void PartTextChecks::Finish(Report& out) {
   if (!started_) Start(false);  // nothing but blank lines
   Close(text_.size());
   for (Diagnostic& d : found_) out.Add(std::move(d));
@@ -123,11 +124,11 @@ void PartChecks::TextChecks::Finish(Report& out) {
 }
 
 // The closest of the ways the checks' primitives write the file's name.
-void PartChecks::TextChecks::ComparePrimitives(Report& out) {
+void PartTextChecks::ComparePrimitives(Report& out) {
   const std::string name = file_.folderPrefix + file_.fileName;
   std::optional<PrimitiveDifference> closest;
-  for (size_t i = firstMade_ - 1; i < checks_.primitives_.size(); ++i) {
-    GeneratedPrimitives* primitives = checks_.primitives_[i];
+  for (size_t i = firstMade_ - 1; i < primitives_.size(); ++i) {
+    GeneratedPrimitives* primitives = primitives_[i];
     const std::optional<std::string> made =
         i + 1 == firstMade_ ? made_ : primitives->Generate(CanonicalName(name));
     if (!made) continue;

@@ -10,10 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ldraw/code_selection.h"
 #include "ldraw/file_text_checks.h"
+#include "ldraw/line_reader.h"
 #include "ldraw/mpd.h"
-#include "ldraw/part_checks.h"
 #include "ldraw/primitive_compare.h"
+#include "ldraw/report.h"
+#include "ldraw/resolver.h"
 
 namespace quillon::ldraw {
 
@@ -21,11 +24,14 @@ namespace quillon::ldraw {
 // the library's rules.
 bool IsPartFileName(const std::string& name);
 
-class PartChecks::TextChecks : public LineSink {
+class PartTextChecks : public LineSink {
  public:
-  // `text`: the whole file as read; `path`: as findings show it.
-  TextChecks(const PartChecks& checks, std::string_view text, const std::string& path,
-             const CodeSelection& selection);
+  // `text`: what is judged of the file as read; `path`: as findings show
+  // it; `judgedPath`: where the file is judged to lie (its name and library
+  // folder); `primitives`: as PartChecks has them, kept by reference.
+  PartTextChecks(const std::vector<GeneratedPrimitives*>& primitives, std::string_view text,
+                 const std::string& path, const std::string& judgedPath,
+                 const CodeSelection& selection);
   void Line(const LdrawLine& line, const double* numbers) override;
   // After the last line: adds the findings, in the order found, to `out`.
   void Finish(Report& out);
@@ -39,8 +45,8 @@ class PartChecks::TextChecks : public LineSink {
   void Close(size_t end);
   void ComparePrimitives(Report& out);
 
-  const PartChecks& checks_;
-  std::string_view text_;  // what is judged: the text's first judgedLength_ bytes
+  const std::vector<GeneratedPrimitives*>& primitives_;
+  std::string_view text_;  // what is judged
   CheckedFile file_;       // the file as a whole; an embedded file's own made from it
   bool started_ = false, mpd_ = false;
   std::vector<LdrawLine> blanks_;  // before the first line that is not blank

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "ldraw/coarse_mesh.h"
-#include "ldraw/scene.h"
-#include "toolkit/parallel_work.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -23,15 +21,15 @@ constexpr size_t kLevelsFromTriangles = 512, kLevelsFromPlacements = 8;
 
 // Which placements' copies may be drawn coarse: those of a colour placed
 // often enough. Empty when the piece is too small or too rarely placed.
-std::vector<bool> MayCoarsen(const Piece& piece) {
-  if (piece.mesh.triangles.size() < kLevelsFromTriangles || piece.placements.size() < kLevelsFromPlacements)
-    return {};
+std::vector<bool> MayCoarsen(const Mesh& mesh, size_t placements,
+                             const std::vector<ColourEntry>& colours) {
+  if (mesh.triangles.size() < kLevelsFromTriangles || placements < kLevelsFromPlacements) return {};
   std::map<std::pair<Rgba, Rgba>, size_t> perColour;
-  for (const ColourEntry& c : piece.colours) ++perColour[{c.face, c.edge}];
-  std::vector<bool> may(piece.placements.size());
+  for (const ColourEntry& c : colours) ++perColour[{c.face, c.edge}];
+  std::vector<bool> may(placements);
   for (size_t k = 0; k < may.size(); ++k)
-    may[k] = k < piece.colours.size() &&
-             perColour[{piece.colours[k].face, piece.colours[k].edge}] >= kLevelsFromPlacements;
+    may[k] = k < colours.size() &&
+             perColour[{colours[k].face, colours[k].edge}] >= kLevelsFromPlacements;
   return may;
 }
 
@@ -47,26 +45,18 @@ void AddCoarseLevels(const Mesh& mesh, PieceDrawing& drawing) {
 
 }  // namespace
 
-void PrepareDrawing(Piece& piece) {
-  PieceDrawing& drawing = piece.drawing;
-  drawing = {};
+PieceDrawing DrawingOf(const Mesh& mesh, size_t placements,
+                       const std::vector<ColourEntry>& colours) {
+  PieceDrawing drawing;
   drawing.prepared = true;
-  drawing.faces = ShadeFaces(piece.mesh);
-  drawing.mayCoarsen = MayCoarsen(piece);
+  drawing.faces = ShadeFaces(mesh);
+  drawing.mayCoarsen = MayCoarsen(mesh, placements, colours);
   for (const bool may : drawing.mayCoarsen)
     if (may) {
-      AddCoarseLevels(piece.mesh, drawing);
+      AddCoarseLevels(mesh, drawing);
       break;
     }
-}
-
-void PrepareDrawing(Scene& scene) {
-  // Each piece's drawing is its own, made from its own mesh: made side by
-  // side, they come out as one after another would make them.
-  std::vector<Piece*> placed;
-  for (Piece& piece : scene.pieces)
-    if (!piece.placements.empty()) placed.push_back(&piece);
-  ForEachIndex(placed.size(), [&](size_t i) { PrepareDrawing(*placed[i]); });
+  return drawing;
 }
 
 }  // namespace quillon::ldraw

@@ -13,9 +13,6 @@
 
 namespace quillon::ldraw {
 
-struct Piece;
-struct Scene;
-
 // A coarse mesh (no conditional lines), drawn for a copy narrower than
 // `belowPixels` on screen. Every face that is not certified is there once
 // for each side, so its back faces may be left out.
@@ -34,9 +31,9 @@ struct PieceDrawing {
   float radius = 0;
 };
 
-// Fills `piece.drawing` from its mesh, placements and colours.
-void PrepareDrawing(Piece& piece);
-// Every piece of `scene` placed at least once, on the usable processors.
-void PrepareDrawing(Scene& scene);
+// The drawing of a piece's `mesh` placed `placements` times, `colours` the
+// colour each placement gives it.
+PieceDrawing DrawingOf(const Mesh& mesh, size_t placements,
+                       const std::vector<ColourEntry>& colours);
 
 }  // namespace quillon::ldraw

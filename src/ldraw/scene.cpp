@@ -1,6 +1,9 @@
 #include "ldraw/scene.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "toolkit/parallel_work.h"
 
 namespace quillon::ldraw {
 Bounds SceneBounds(const Scene& scene) {
@@ -28,6 +31,19 @@ Scene SceneOf(Mesh mesh) {
   scene.pieces.push_back({std::move(mesh), {Placement()}, {ColourEntry{}}, {}});
   PrepareDrawing(scene);
   return scene;
+}
+
+void PrepareDrawing(Piece& piece) {
+  piece.drawing = DrawingOf(piece.mesh, piece.placements.size(), piece.colours);
+}
+
+void PrepareDrawing(Scene& scene) {
+  // Each piece's drawing is its own, made from its own mesh: made side by
+  // side, they come out as one after another would make them.
+  std::vector<Piece*> placed;
+  for (Piece& piece : scene.pieces)
+    if (!piece.placements.empty()) placed.push_back(&piece);
+  ForEachIndex(placed.size(), [&](size_t i) { PrepareDrawing(*placed[i]); });
 }
 
 }  // namespace quillon::ldraw

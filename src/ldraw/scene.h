@@ -32,5 +32,9 @@ Bounds SceneBounds(const Scene& scene);
 uint64_t SceneTriangles(const Scene& scene);
 // `mesh` as a scene of one piece placed once, prepared for drawing.
 Scene SceneOf(Mesh mesh);
+// Fills `piece.drawing` from its mesh, placements and colours (DrawingOf).
+void PrepareDrawing(Piece& piece);
+// Every piece of `scene` placed at least once, on the usable processors.
+void PrepareDrawing(Scene& scene);
 
 }  // namespace quillon::ldraw

@@ -54,11 +54,6 @@ void UpdateStems(Panel& form) {
 int BarCount(const ScrollBar& bar) { return bar.Max() - bar.Value() + 1; }
 int BarPosition(const ScrollBar& bar, int count) { return bar.Max() + 1 - count; }
 
-std::string DivisionsToolTip(const Panel& form) {
-  const int d = form.State.Divisions;
-  return "360/" + IntText(d) + " = " + NumText(form, RoundHalfEven(360.0 / d, 2)) + " degrees";
-}
-
 void ComboDivisions_Click(Panel& form) {
   UpdateScope update(form);
   Capture(form, "Error in OptionButton_Divisions_Click Function", [&] {

@@ -25,7 +25,4 @@ void ResetSegments(Panel& form);
 int BarCount(const ScrollBar& bar);
 int BarPosition(const ScrollBar& bar, int count);
 
-// The divisions list's tip for the state's count: "360/16 = 22.5 degrees".
-std::string DivisionsToolTip(const Panel& form);
-
 }  // namespace quillon

@@ -5,6 +5,8 @@
 // it; quillon-gen applies the same rules without one (describe_primitive.h).
 #pragma once
 
+#include <string>
+
 #include "panel/generator_state.h"
 #include "controls/controls.h"
 #include "toolkit/platform_services.h"
@@ -48,12 +50,7 @@ struct Panel {
   MenuItem mnuLibraryConventions;
 };
 
-// The panel's start: Pi, 16 divisions of a quarter, the decimal symbol of
-// the locale, the comma mark; then ResetPanel.
-void InitialisePanel(Panel& panel);
-
-// The panel of a new document: the base stems and the first entry of every
-// list, each list's handler run.
-void ResetPanel(Panel& panel);
+// The divisions list's tip for the state's count: "360/16 = 22.5 degrees".
+std::string DivisionsToolTip(const Panel& form);
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "settings/ini_file.h"
+#include "toolkit/system_folders.h"
 #include "toolkit/windowless_services.h"
 
 namespace quillon {

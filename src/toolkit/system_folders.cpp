@@ -12,8 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "toolkit/system_services.h"
-
 namespace quillon {
 namespace {
 

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "toolkit/system_services.h"
 #include "toolkit/windows_support.h"
 
 namespace quillon {

@@ -71,8 +71,8 @@ struct Form1 : Panel {
   OlderName NextRunOlderName;
   FindBar FindBar1;      // under the output box while shown
 
-  // Menu items, menu by menu (captions, shortcuts and Click handlers are set
-  // up by the main menu).
+  // Menu items, menu by menu (the constructor gives them their captions and
+  // shortcuts, the shell their Click handlers; main_menu.h orders them).
   MenuItem FileMenuNew;
   MenuItem FileMenuNewFromName;
   MenuItem FileMenuSave;

@@ -1,4 +1,5 @@
 #include "generation/names/file_names.h"
+#include "panel/panel_start.h"
 #include "window/form1.h"
 
 namespace quillon {

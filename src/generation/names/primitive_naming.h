@@ -32,11 +32,6 @@ namespace quillon {
 PrimitiveName NamePrimitive(const PrimitiveDescription& description, const RunSettings& settings,
                             FileNameReduction& questions);
 
-// A torus's size text as its names write it: cut (not rounded) or padded to
-// four decimals in the decimal symbol of `decimalSymbol` ("0.5" -> "0.5000",
-// "0.33335" -> "0.3333", "2" -> "2.0000").
-std::string TorusSizeToFourDecimals(const std::string& sizeText, std::string_view decimalSymbol);
-
 // `name` in canonical form (lower case, \ separators). The likelier inputs
 // first; none when the name is not one of the forms Quillon writes.
 std::vector<PrimitiveInputs> PrimitiveInputsFor(std::string_view name);

@@ -2,13 +2,14 @@
 // eight-character file name (letter, two step digits, kind letter, four
 // ratio digits); the mixed-mode torus's nine (an "m" after the letter, the
 // sweep as 1/nn).
+#include "generation/names/torus_names.h"
+
 #include <cmath>
 #include <string>
 
 #include "generation/numbers/exact_decimal.h"
 
 #include "generation/names/naming_pieces.h"
-#include "generation/names/primitive_naming.h"
 #include "generation/numbers/number_text.h"
 #include "toolkit/run_time_error.h"
 
