@@ -1,16 +1,10 @@
 #include "settings/default_settings.h"
 
 #include "settings/helper_programs.h"
+#include "settings/program_search.h"
 #include "toolkit/command_line.h"
 
 namespace quillon {
-
-std::string FirstProgramFound(PlatformServices& services, const std::vector<const char*>& names,
-                              const char* fallback) {
-  for (const char* name : names)
-    if (services.ProgramOnPath(name)) return name;
-  return fallback;
-}
 
 std::string DefaultViewer(PlatformServices& services) {
   const std::string beside = services.ProgramFolder() + "/" + kOwnViewer;

@@ -32,8 +32,4 @@ std::vector<std::pair<std::string, std::string>> DefaultMainSettings(PlatformSer
 // full path), else LDView when on the path, else quillon-view from the path.
 std::string DefaultViewer(PlatformServices& services);
 
-// The first program of the list found on the search path, else `fallback`.
-std::string FirstProgramFound(PlatformServices& services, const std::vector<const char*>& names,
-                              const char* fallback);
-
 }  // namespace quillon

@@ -1,6 +1,6 @@
 #include "settings/helper_programs.h"
 
-#include "settings/default_settings.h"
+#include "settings/program_search.h"
 
 namespace quillon {
 

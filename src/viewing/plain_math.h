@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "render/matrix.h"
-#include "viewing/camera.h"
 
 namespace quillon::viewer::plain {
 
@@ -168,10 +167,3 @@ struct CameraMath {
 };
 
 }  // namespace quillon::viewer::plain
-
-namespace quillon::viewer {
-
-// The camera of a front end without Qt.
-using PlainCamera = CameraOf<plain::CameraMath>;
-
-}  // namespace quillon::viewer

@@ -16,7 +16,7 @@
 #include "ldraw/diagnostic_marks.h"
 #include "ldraw/scene.h"
 #include "render/renderer.h"
-#include "viewing/plain_math.h"
+#include "viewing/plain_camera.h"
 #include "viewing/render_options.h"
 #include "win32_viewer/frame_buffer.h"
 #include "win32_viewer/wgl_context.h"

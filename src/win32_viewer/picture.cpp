@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "render/renderer.h"
-#include "viewing/plain_math.h"
+#include "viewing/plain_camera.h"
 #include "viewing/png_file.h"
 #include "viewing/view_commands.h"
 #include "win32_viewer/frame_buffer.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "viewer/camera.h"
-#include "viewing/plain_math.h"
+#include "viewing/plain_camera.h"
 
 namespace quillon::viewer {
 namespace {
