@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "generation/primitive_naming.h"
-#include "../gen_runner.h"
-#include "../temp_folder.h"
+#include "gen_runner.h"
+#include "temp_folder.h"
 #include "ldraw/engine_primitives.h"
 
 namespace quillon::ldraw {
