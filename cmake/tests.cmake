@@ -169,3 +169,14 @@ endif()
 set(on_display FIXTURES_REQUIRED viewer_display TIMEOUT 300 ENVIRONMENT "${viewer_sanitizer_options}")
 quillon_add_tests(quillon_viewer_tests TEST_PREFIX "viewer." DISCOVERY_TIMEOUT 120 PROPERTIES ${on_display})
 quillon_add_tests(quillon_workflow_tests TEST_PREFIX "workflows." DISCOVERY_TIMEOUT 120 PROPERTIES ${on_display})
+
+# No folder of tests is left out of every program: a new layer's folder
+# needs its program above.
+get_property(built GLOBAL PROPERTY QUILLON_TEST_DIRS)
+file(GLOB test_sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/tests CONFIGURE_DEPENDS tests/*/*.cpp)
+foreach(source IN LISTS test_sources)
+  string(REGEX REPLACE "/.*" "" folder ${source})
+  if(NOT folder IN_LIST built AND NOT folder STREQUAL "support")
+    message(FATAL_ERROR "tests/${source} is in no test program: declare tests/${folder}/ in cmake/tests.cmake")
+  endif()
+endforeach()
