@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -77,9 +78,14 @@ int RunAndWait(const std::string& program, const std::vector<std::string>& args,
   PROCESS_INFORMATION started{};
   const BOOL ok = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
                                    block.data(), nullptr, &startup, &started);
+  const DWORD error = ok ? 0 : ::GetLastError();
   ::CloseHandle(startup.hStdOutput);
   ::CloseHandle(startup.hStdError);
-  if (!ok) return -1;
+  if (!ok) {
+    // Seen now and then under Wine on a loaded machine: say why.
+    std::fprintf(stderr, "cannot start %s: error %lu\n", program.c_str(), static_cast<unsigned long>(error));
+    return -1;
+  }
   ::WaitForSingleObject(started.hProcess, INFINITE);
   DWORD status = 0;
   ::GetExitCodeProcess(started.hProcess, &status);
