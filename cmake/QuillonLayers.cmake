@@ -1,17 +1,21 @@
-# The layers of Quillon. Each is a static library over one or more folders of
-# src/ that links only the layers it names as USES (and, through them, what
-# is below those). Its sources may include only from its own folders and the
-# folders of the layers below; the build checks that before it compiles the
-# layer.
+# The layers of Quillon (the list: cmake/layers.cmake). Each is a static
+# library over one or more folders of src/ that links only the layers it
+# names as USES (and, through them, what is below those). Its sources may
+# include only from its own folders and the folders of the layers below; the
+# build checks that before it compiles the layer.
 #
-#   quillon_layer(<target> DIRS <folder>... [USES <layer>...] [LIBS <other library>...])
+#   quillon_layer(<target> FLOOR <n> DIRS <folder>... [USES <layer>...] [LIBS <other library>...])
+#
+# FLOOR is the layer's floor in the house, counted from 1: above the floor
+# of every layer it uses, which the build checks when it configures.
 #
 # A layer that neither names a Qt library among its LIBS nor uses a layer
 # that does may include no Qt header either; the same check proves it.
 #
 # A folder's main.cpp is not part of its layer: it is the front end's program.
 # Where a file has a Windows side, NAME_windows.cpp takes the place of
-# NAME.cpp in the Windows build and is left out of every other.
+# NAME.cpp in the Windows build and is left out of every other. The include
+# check reads them all the same, on every system.
 
 set(QUILLON_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 
@@ -48,16 +52,27 @@ function(quillon_include_check name)
 endfunction()
 
 function(quillon_layer target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRS;USES;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FLOOR" "DIRS;USES;LIBS")
+  if(NOT arg_FLOOR MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "The ${target} layer needs its FLOOR, a number from 1")
+  endif()
+  foreach(used IN LISTS arg_USES)
+    get_target_property(used_floor ${used} QUILLON_FLOOR)
+    if(NOT used_floor OR NOT arg_FLOOR GREATER used_floor)
+      message(FATAL_ERROR "The ${target} layer (floor ${arg_FLOOR}) uses ${used}, which is not a layer "
+              "on a floor below it (floor ${used_floor})")
+    endif()
+  endforeach()
   set(sources "")
   set(checked "")
   foreach(dir IN LISTS arg_DIRS)
     file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     file(GLOB dir_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.h)
+    # Checked: the program's main.cpp and every system's side too.
+    list(APPEND checked ${dir_sources} ${dir_headers})
     list(FILTER dir_sources EXCLUDE REGEX "/main\\.cpp$")
     quillon_platform_sources(dir_sources)
     list(APPEND sources ${dir_sources})
-    list(APPEND checked ${dir_sources} ${dir_headers})
   endforeach()
 
   # What the layer may include: its own folders and everything its layers may.
@@ -90,7 +105,7 @@ function(quillon_layer target)
   target_link_libraries(${target} PUBLIC ${arg_USES} ${arg_LIBS})
   add_dependencies(${target} ${target}_includes)
   set_target_properties(${target} PROPERTIES
-    QUILLON_ALLOWED_DIRS "${allowed}" QUILLON_USES_QT ${qt})
+    QUILLON_ALLOWED_DIRS "${allowed}" QUILLON_USES_QT ${qt} QUILLON_FLOOR ${arg_FLOOR})
 endfunction()
 
 # A test program over one or more layers (cmake/tests.cmake): the sources of
@@ -120,6 +135,8 @@ function(quillon_layer_tests target)
     list(APPEND sources ${dir_sources})
     list(APPEND headers ${dir_headers})
   endforeach()
+  # Checked: every system's side too, and what this build leaves out.
+  set(checked ${sources} ${headers})
   quillon_platform_sources(sources)
   if(arg_EXCLUDE)
     list(REMOVE_ITEM sources ${arg_EXCLUDE})
@@ -137,7 +154,7 @@ function(quillon_layer_tests target)
   endforeach()
   list(REMOVE_DUPLICATES allowed)
 
-  quillon_include_check(${target} FILES ${sources} ${headers} ALLOWED ${allowed} QT ${qt})
+  quillon_include_check(${target} FILES ${checked} ALLOWED ${allowed} QT ${qt})
 
   add_executable(${target} ${sources})
   add_dependencies(${target} ${target}_includes)

@@ -2,9 +2,9 @@
 # mirrors src/<folder>/, and the tests of each layer are one program that
 # links that layer alone, under the layer's include check
 # (quillon_layer_tests, cmake/QuillonLayers.cmake). A test that drives
-# several layers stands with the highest one it needs; the two that follow a
-# file from the window's layers into the LDraw model's, which no one layer
-# holds, stand in tests/workflows/. Helpers every folder may use are in
+# several layers stands with the highest one it needs; those that drive the
+# window's logic and quillon-view together, on a display, stand in
+# tests/workflows/. Helpers every folder may use are in
 # tests/support/ (they include nothing above the toolkit); a folder's own
 # fixtures are beside its tests, its fixture files in its data/ folder.
 #
@@ -97,26 +97,19 @@ quillon_add_tests(quillon_handlers_tests TEST_PREFIX "handlers.")
 quillon_layer_tests(quillon_shell_tests LAYERS quillon_shell DIRS shell EXCLUDE ${posix_only} PROGRAMS quillon-gen)
 quillon_add_tests(quillon_shell_tests TEST_PREFIX "shell.")
 
-# The LDraw model, quillon-check and the renderer.
+# The LDraw model, Quillon's primitives served to it, quillon-check and the
+# renderer.
 quillon_layer_tests(quillon_ldraw_tests LAYERS quillon_ldraw DIRS ldraw EXCLUDE ${posix_only} PROGRAMS quillon-gen)
 quillon_add_tests(quillon_ldraw_tests TEST_PREFIX "ldraw.")
+quillon_layer_tests(quillon_primitives_tests LAYERS quillon_primitives DIRS primitives
+  EXCLUDE ${posix_only} PROGRAMS quillon-gen)
+quillon_add_tests(quillon_primitives_tests TEST_PREFIX "primitives.")
 quillon_layer_tests(quillon_checker_tests LAYERS quillon_checker DIRS checker
   EXCLUDE ${posix_only} PROGRAMS quillon-gen quillon-check)
 quillon_add_tests(quillon_checker_tests TEST_PREFIX "checker.")
 quillon_layer_tests(quillon_render_tests LAYERS quillon_render DIRS render EXCLUDE ${posix_only})
 quillon_add_tests(quillon_render_tests TEST_PREFIX "render.")
 
-# A preview file of the window read by the model, and drawn by quillon-view
-# (with the window only).
-set(workflow_programs quillon-gen)
-set(workflows_left_out ${posix_only})
-if(QUILLON_GUI)
-  list(APPEND workflow_programs quillon-view)
-else()
-  list(APPEND workflows_left_out workflows/render_workflow_test.cpp)
-endif()
-quillon_layer_tests(quillon_workflow_tests LAYERS quillon_shell quillon_ldraw DIRS workflows
-  EXCLUDE ${workflows_left_out} PROGRAMS ${workflow_programs})
 
 # The include check refuses Qt headers in a layer that does not link Qt
 # (what keeps the renderer free of it), and only those.
@@ -139,7 +132,6 @@ add_test(NAME layers.StandardHeadersAreNotTakenForQt
 set(viewer_sanitizer_options
   "ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:detect_leaks=0")
 if(NOT QUILLON_GUI)
-  quillon_add_tests(quillon_workflow_tests TEST_PREFIX "workflows.")
   return()
 endif()
 
@@ -152,9 +144,12 @@ quillon_add_tests(quillon_gui_tests TEST_PREFIX "gui."
 # Each picture test is its own CTest entry, all on one X server (parallel
 # servers race for display numbers): a fixture starts it under Xvfb (the
 # Mesa software renderer) and ends it, and every test runs on it through
-# the same script; the workflows' quillon-view shows its window there too.
+# the same script. The workflows (the window's logic with quillon-view
+# running beside it) show the viewer's window there too.
 quillon_layer_tests(quillon_viewer_tests LAYERS quillon_viewer DIRS viewer
   PROGRAMS quillon-view quillon-gen LIBS Qt6::Test)
+quillon_layer_tests(quillon_workflow_tests LAYERS quillon_shell DIRS workflows
+  PROGRAMS quillon-view quillon-gen)
 find_program(XVFB Xvfb)
 if(XVFB)
   set(display_script ${CMAKE_CURRENT_SOURCE_DIR}/cmake/xvfb_display.sh)

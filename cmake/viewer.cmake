@@ -1,13 +1,8 @@
-# The LDraw model (no Qt), quillon-check, the renderer and quillon-view on it.
-
-# The LDraw model is a layer over the generation engine, which makes Quillon's
-# own primitives in memory.
-quillon_layer(quillon_ldraw DIRS ldraw USES quillon_generation)
+# quillon-check and quillon-view, their benchmarks, and those of the
+# LDraw model and the renderer under them (their layers: cmake/layers.cmake).
 
 # quillon-check, the checker on the model: no Qt. It reads the library
 # folder and the author from Quillon's settings.
-find_package(Threads REQUIRED)
-quillon_layer(quillon_checker DIRS checker USES quillon_ldraw quillon_settings LIBS CLI11::CLI11 Threads::Threads)
 add_executable(quillon-check src/checker/main.cpp)
 target_link_libraries(quillon-check PRIVATE quillon_checker)
 
@@ -20,19 +15,10 @@ if(QUILLON_BENCH)
   add_dependencies(quillon_ldraw_bench quillon-gen)
 endif()
 
-# The renderer, on the model: OpenGL through the functions a front end's
-# loader finds, and no Qt, so that a viewer of another window system can
-# draw with it.
-quillon_layer(quillon_render DIRS render USES quillon_ldraw)
-
 if(NOT QUILLON_GUI)
   return()
 endif()
 
-find_package(Qt6 REQUIRED COMPONENTS Widgets OpenGL OpenGLWidgets Test)
-# A front end beside the window and quillon-gen: it reads Quillon's settings.
-quillon_layer(quillon_viewer DIRS viewer USES quillon_render quillon_settings
-  LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets CLI11::CLI11)
 set_target_properties(quillon_viewer PROPERTIES AUTOMOC ON)
 add_executable(quillon-view src/viewer/main.cpp)
 target_link_libraries(quillon-view PRIVATE quillon_viewer)

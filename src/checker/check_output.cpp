@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ldraw/check_codes.h"
 #include "ldraw/quoted_text.h"
 #include "toolkit/path_text.h"
 
@@ -76,10 +77,12 @@ void AddLibraryMissing(const std::vector<FileResult>& results, const ldraw::Code
     files += needs;
   }
   if (files == 0) return;
-  run.diagnostics.push_back({"", 0, ldraw::Severity::Error, "library-missing",
-                             "no LDraw library was found (--library, LDRAWDIR, the LDrawDir setting, ~/ldraw, /usr/share/ldraw), and " +
-                                 std::to_string(files) + (files == 1 ? " file references" : " files reference") +
-                                 " what only a library holds"});
+  run.diagnostics.push_back(ldraw::MakeDiagnostic(
+      "", 0, ldraw::Check::LibraryMissing,
+      "no LDraw library was found (--library, LDRAWDIR, the LDrawDir setting, ~/ldraw, "
+      "/usr/share/ldraw), and " +
+          std::to_string(files) + (files == 1 ? " file references" : " files reference") +
+          " what only a library holds"));
 }
 
 Totals Tally(const std::vector<FileResult>& results, const RunFindings& run) {

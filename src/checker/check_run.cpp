@@ -7,10 +7,10 @@
 #include <system_error>
 #include <thread>
 
-#include "ldraw/engine_primitives.h"
 #include "ldraw/locked_primitives.h"
 #include "ldraw/model.h"
 #include "ldraw/part_checks.h"
+#include "primitives/engine_primitives.h"
 #include "settings/reading_settings.h"
 #include "toolkit/path_text.h"
 #include "toolkit/usable_cpus.h"
@@ -63,7 +63,7 @@ class Shared {
   bool older_;  // Older library names
   ldraw::ColourTable colours_;
   ldraw::ParseCache cache_;
-  ldraw::EnginePrimitives made_, withoutConventions_, withConventions_;
+  primitives::EnginePrimitives made_, withoutConventions_, withConventions_;
   ldraw::LockedPrimitives lockedMade_, lockedWithout_, lockedWith_;
   ldraw::PartChecks checks_;
 };

@@ -5,9 +5,9 @@
 #include "gui/appearance.h"
 #include "gui/dialog_support.h"
 #include "gui/qt_text.h"
+#include "gui/rtf_text.h"
 #include "gui/window_geometry.h"
 #include "shell/form_resize.h"
-#include "shell/rtf_text.h"
 
 namespace quillon::gui {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ldraw/check_codes.h"
 #include "ldraw/text_fields.h"
 
 namespace quillon::ldraw {
@@ -28,7 +29,7 @@ void BfcChecks::Line(std::string_view line, int number, bool drawing) {
   const std::string_view type = NextField(line, pos);
   if (type.empty()) return;  // blank lines stand between nothing
   if (invertNextLine_ != 0 && type != "1")
-    findings_.Add(invertNextLine_, Severity::Error, "invertnext-target",
+    findings_.Add(invertNextLine_, Check::InvertnextTarget,
                   "INVERTNEXT is not followed by a type 1 line");
   invertNextLine_ = 0;
   drawingSeen_ = drawingSeen_ || drawing;
@@ -47,37 +48,40 @@ void BfcChecks::Statement(const std::vector<std::string_view>& w, int number) {
 
 void BfcChecks::Certify(std::string_view winding, int number) {
   if (drawingSeen_)
-    findings_.Add(number, Severity::Error, "bfc-late-certify", "CERTIFY after the first drawing line");
+    findings_.Add(number, Check::BfcLateCertify, "CERTIFY after the first drawing line");
   if (noCertifyLine_ != 0)
-    findings_.Add(number, Severity::Error, "bfc-conflict",
-                  "CERTIFY in a file that says NOCERTIFY on " + OnLine(findings_.FileLine(noCertifyLine_)));
+    findings_.Add(number, Check::BfcConflict,
+                  "CERTIFY in a file that says NOCERTIFY on " +
+                      OnLine(findings_.FileLine(noCertifyLine_)));
   if (certifyLine_ == 0) {
     certifyLine_ = number;
     clockwise_ = winding == "CW";
   } else if (clockwise_ != (winding == "CW")) {
-    findings_.Add(number, Severity::Error, "bfc-conflict",
-                  "CERTIFY " + std::string(winding) + " after CERTIFY " + (clockwise_ ? "CW" : "CCW") + " on " +
+    findings_.Add(number, Check::BfcConflict,
+                  "CERTIFY " + std::string(winding) + " after CERTIFY " +
+                      (clockwise_ ? "CW" : "CCW") + " on " +
                       OnLine(findings_.FileLine(certifyLine_)));
   }
 }
 
 void BfcChecks::NoCertify(int number) {
-  findings_.Add(number, Severity::Warning, "bfc-nocertify", "the file is not BFC certified");
+  findings_.Add(number, Check::BfcNocertify, "the file is not BFC certified");
   if (certifyLine_ != 0 && noCertifyLine_ == 0)
-    findings_.Add(number, Severity::Error, "bfc-conflict",
-                  "NOCERTIFY in a file that says CERTIFY on " + OnLine(findings_.FileLine(certifyLine_)));
+    findings_.Add(number, Check::BfcConflict,
+                  "NOCERTIFY in a file that says CERTIFY on " +
+                      OnLine(findings_.FileLine(certifyLine_)));
   if (noCertifyLine_ == 0) noCertifyLine_ = number;
 }
 
 void BfcChecks::Finish() {
   if (invertNextLine_ != 0)
-    findings_.Add(invertNextLine_, Severity::Error, "invertnext-target",
+    findings_.Add(invertNextLine_, Check::InvertnextTarget,
                   "INVERTNEXT is not followed by a type 1 line");
   if (file_.headerChecks && certifyLine_ == 0 && noCertifyLine_ == 0)
-    findings_.Add(0, Severity::Error, "bfc-missing", "no 0 BFC CERTIFY or 0 BFC NOCERTIFY line");
+    findings_.Add(0, Check::BfcMissing, "no 0 BFC CERTIFY or 0 BFC NOCERTIFY line");
   if (certifyLine_ != 0 && noCertifyLine_ == 0) return;
   for (int line : statements_)
-    findings_.Add(line, Severity::Warning, "bfc-in-uncertified", "BFC statement in a file that is not certified");
+    findings_.Add(line, Check::BfcInUncertified, "BFC statement in a file that is not certified");
 }
 
 }  // namespace quillon::ldraw

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ldraw/check_codes.h"
 #include "ldraw/file_checks.h"
 
 namespace quillon::ldraw {
@@ -44,6 +45,11 @@ class Findings {
   explicit Findings(const CheckedFile& file) : file_(file) {}
   // `line`: the line's number within the checked text; 0 for the file as a whole.
   void Add(int line, Severity severity, const char* code, std::string message);
+  // The same with the code's own severity (check_codes.h).
+  void Add(int line, Check check, std::string message) {
+    const CheckCode& c = CodeOf(check);
+    Add(line, c.severity, c.code.data(), std::move(message));
+  }
   // The real file's number of a line of the text, for messages that name one.
   int FileLine(int line) const { return line == 0 ? 0 : file_.firstLine + line - 1; }
   Diagnostics Take();

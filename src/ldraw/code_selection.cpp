@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ldraw/check_codes.h"
+
 namespace quillon::ldraw {
 namespace {
 
@@ -11,17 +13,17 @@ bool Listed(const std::vector<std::string>& codes, std::string_view code) {
 
 }  // namespace
 
-bool IsPedantic(std::string_view code) { return code == "bfc-nocertify" || code == "line-ends"; }
+bool IsPedantic(std::string_view code) {
+  const CheckCode* c = FindCheckCode(code);
+  return c && c->pedantic;
+}
 
 const std::vector<std::string>& KnownCodes() {
-  static const std::vector<std::string> kCodes = {
-      "unresolved-reference", "not-understood", "reference-loop", "too-deep", "too-large", "not-a-file",
-      "unknown-colour", "singular-matrix", "primitive-differs", "data-not-drawn", "library-missing",
-      "header-title", "header-name", "header-author", "header-author-form", "header-type", "header-type-folder",
-      "header-license", "header-order", "header-history", "header-category", "header-keywords",
-      "header-title-prefix", "file-name", "line-ends", "reference-moved", "colour-not-allowed", "bfc-missing", "bfc-late-certify", "bfc-conflict", "invertnext-target", "bfc-nocertify",
-      "bfc-in-uncertified", "bfc-winding", "degenerate-triangle", "degenerate-quad", "bowtie-quad", "concave-quad",
-      "nonplanar-quad", "degenerate-line", "duplicate-line"};
+  static const std::vector<std::string> kCodes = [] {
+    std::vector<std::string> codes;
+    for (const CheckCode& c : CheckCodes()) codes.emplace_back(c.code);
+    return codes;
+  }();
   return kCodes;
 }
 

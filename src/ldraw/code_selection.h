@@ -17,10 +17,10 @@ struct CodeSelection {
 };
 
 // A code whose finding is allowed by the library's rules and reported only
-// when asked for: bfc-nocertify.
+// when asked for: bfc-nocertify, line-ends (the table in check_codes.h).
 bool IsPedantic(std::string_view code);
 
-// Every code a check may report.
+// Every code a check may report, in the table's order.
 const std::vector<std::string>& KnownCodes();
 
 }  // namespace quillon::ldraw

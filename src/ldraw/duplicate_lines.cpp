@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "ldraw/check_codes.h"
+
 namespace quillon::ldraw {
 namespace {
 
@@ -62,7 +64,8 @@ void DuplicateLines::Finish(Findings& findings) {
   // In line order, so that a file's first findings are the ones kept.
   std::sort(twice.begin(), twice.end());
   for (const auto& [line, first] : twice)
-    findings.Add(line, Severity::Warning, "duplicate-line", "same as line " + std::to_string(findings.FileLine(first)));
+    findings.Add(line, Check::DuplicateLine,
+                 "same as line " + std::to_string(findings.FileLine(first)));
 }
 
 }  // namespace quillon::ldraw

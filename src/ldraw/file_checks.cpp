@@ -1,6 +1,7 @@
 #include "ldraw/file_checks.h"
 
 #include "ldraw/bfc_checks.h"
+#include "ldraw/check_codes.h"
 #include "ldraw/duplicate_lines.h"
 #include "ldraw/geometry_checks.h"
 #include "ldraw/header_checks.h"
@@ -22,8 +23,9 @@ void LineEnds(const CheckedFile& file, Findings& findings) {
     if (t[i] == '\n' || lone) ++line;
   }
   if (count > 0)
-    findings.Add(first, Severity::Warning, "line-ends",
-                 std::to_string(count) + (count == 1 ? " line ends" : " lines end") + " otherwise than CR LF");
+    findings.Add(first, Check::LineEnds,
+                 std::to_string(count) + (count == 1 ? " line ends" : " lines end") +
+                     " otherwise than CR LF");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "ldraw/check_codes.h"
+
 namespace quillon::ldraw {
 namespace {
 
@@ -56,16 +58,17 @@ std::optional<std::pair<int, int>> CoincidentPair(const DrawingLine& line, int c
 void Triangle(const DrawingLine& line, int number, Findings& findings) {
   const P p[] = {Point(line, 0), Point(line, 1), Point(line, 2)};
   if (const auto pair = CoincidentPair(line, 3))
-    return findings.Add(number, Severity::Error, "degenerate-triangle",
-                        "triangle's points " + Number(pair->first) + " and " + Number(pair->second) + " coincide");
+    return findings.Add(number, Check::DegenerateTriangle,
+                        "triangle's points " + Number(pair->first) + " and " +
+                            Number(pair->second) + " coincide");
   // A long thin sliver has a sharp tip but covers its area; only a corner
   // as good as straight folds the triangle onto a line.
   for (int i = 0; i < 3; ++i) {
     const double angle = CornerAngle(p[i], p[(i + 1) % 3], p[(i + 2) % 3]);
     if (angle > kStraightAngle)
-      return findings.Add(number, Severity::Error, "degenerate-triangle",
-                          "triangle's angle at its point " + Number(i + 1) + " is " + OneDecimal(angle) +
-                              " degrees: its points lie on one line");
+      return findings.Add(number, Check::DegenerateTriangle,
+                          "triangle's angle at its point " + Number(i + 1) + " is " +
+                              OneDecimal(angle) + " degrees: its points lie on one line");
   }
 }
 
@@ -101,36 +104,38 @@ double Bend(const P (&p)[4]) {
 void Quad(const DrawingLine& line, int number, Findings& findings) {
   const P p[] = {Point(line, 0), Point(line, 1), Point(line, 2), Point(line, 3)};
   if (const auto pair = CoincidentPair(line, 4))
-    return findings.Add(number, Severity::Error, "degenerate-quad",
-                        "quad's points " + Number(pair->first) + " and " + Number(pair->second) + " coincide");
+    return findings.Add(number, Check::DegenerateQuad,
+                        "quad's points " + Number(pair->first) + " and " + Number(pair->second) +
+                            " coincide");
   // The interior angle at each corner, between its two edges.
   for (int i = 0; i < 4; ++i) {
     const int a = (i + 3) % 4, c = (i + 1) % 4;
     if (Flat(CornerAngle(p[i], p[a], p[c]))) {
       int n[] = {a + 1, i + 1, c + 1};
       std::sort(std::begin(n), std::end(n));
-      return findings.Add(number, Severity::Error, "degenerate-quad",
-                          "quad's points " + Number(n[0]) + ", " + Number(n[1]) + " and " + Number(n[2]) +
-                              " lie on one line");
+      return findings.Add(number, Check::DegenerateQuad,
+                          "quad's points " + Number(n[0]) + ", " + Number(n[1]) + " and " +
+                              Number(n[2]) + " lie on one line");
     }
   }
   const bool first = Separates(p, 0), second = Separates(p, 1);
-  if (!first && !second) return findings.Add(number, Severity::Error, "bowtie-quad", "quad's edges cross");
+  if (!first && !second) return findings.Add(number, Check::BowtieQuad, "quad's edges cross");
   if (first != second)
-    return findings.Add(number, Severity::Error, "concave-quad",
+    return findings.Add(number, Check::ConcaveQuad,
                         "quad is concave at its point " + Number(ReflexCorner(p)));
   const double bend = Bend(p);
   if (bend > kPlanarAngle)
-    findings.Add(number, Severity::Error, "nonplanar-quad",
-                 "quad is bent by " + OneDecimal(bend) + " degrees (at most " + OneDecimal(kPlanarAngle) + ")");
+    findings.Add(number, Check::NonplanarQuad,
+                 "quad is bent by " + OneDecimal(bend) + " degrees (at most " +
+                     OneDecimal(kPlanarAngle) + ")");
 }
 
 void Line(const DrawingLine& line, int number, Findings& findings) {
   const char* what = line.type == 2 ? "line's" : "conditional line's";
   if (Coincide(line, 0, 1))
-    return findings.Add(number, Severity::Error, "degenerate-line", std::string(what) + " ends coincide");
+    return findings.Add(number, Check::DegenerateLine, std::string(what) + " ends coincide");
   if (line.type == 5 && Coincide(line, 2, 3))
-    findings.Add(number, Severity::Error, "degenerate-line", "conditional line's control points coincide");
+    findings.Add(number, Check::DegenerateLine, "conditional line's control points coincide");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "ldraw/check_codes.h"
 #include "ldraw/limits.h"
 #include "ldraw/quoted_text.h"
 #include "ldraw/text_fields.h"
@@ -130,7 +131,7 @@ void HeaderChecks::Order(std::string_view keyword, std::string_view rest, int nu
   if (rank == 0) return;
   if (rank < rank_ && !orderReported_) {
     orderReported_ = true;
-    findings_.Add(number, Severity::Warning, "header-order",
+    findings_.Add(number, Check::HeaderOrder,
                   std::string(keyword) + " comes after a line the header puts after it");
   }
   rank_ = std::max(rank_, rank);
@@ -152,8 +153,9 @@ void HeaderChecks::History(std::string_view text, int number) {
     good = close != std::string_view::npos && close > 1 && !RestOfLine(who, close + 1).empty();
   }
   if (!good)
-    findings_.Add(number, Severity::Error, "header-history",
-                  "!HISTORY " + QuoteForMessage(text) + " is not YYYY-MM-DD [UserName] or {RealName} and a text");
+    findings_.Add(number, Check::HeaderHistory,
+                  "!HISTORY " + QuoteForMessage(text) +
+                      " is not YYYY-MM-DD [UserName] or {RealName} and a text");
 }
 
 void HeaderChecks::Title(std::string_view line, int number) {
@@ -169,15 +171,16 @@ void HeaderChecks::Title(std::string_view line, int number) {
     size_t characters = 0;
     for (size_t i = 0; i < title.size(); ++characters) i += std::max<size_t>(1, Utf8SequenceLength(title, i));
     if (characters > kTitleCharacters)
-      findings_.Add(number, Severity::Error, "header-title",
+      findings_.Add(number, Check::HeaderTitle,
                     "the title is " + std::to_string(characters) + " characters, more than " +
                         std::to_string(kTitleCharacters));
     return;
   }
   const std::string_view text = RestOfLine(line, 0);
-  findings_.Add(number, Severity::Error, "header-title",
-                text.empty() ? "first line is blank, not 0 and the file's title"
-                             : "first line is not 0 and the file's title: " + QuoteForMessage(text));
+  findings_.Add(number, Check::HeaderTitle,
+                text.empty()
+                    ? "first line is blank, not 0 and the file's title"
+                    : "first line is not 0 and the file's title: " + QuoteForMessage(text));
 }
 
 void HeaderChecks::Meta(std::string_view keyword, std::string_view rest, int number) {
@@ -196,7 +199,7 @@ void HeaderChecks::Meta(std::string_view keyword, std::string_view rest, int num
   } else if (keyword == "!HISTORY") {
     History(rest, number);
   } else if ((keyword == "!CATEGORY" || keyword == "!KEYWORDS") && rest.empty()) {
-    findings_.Add(number, Severity::Error, keyword == "!CATEGORY" ? "header-category" : "header-keywords",
+    findings_.Add(number, keyword == "!CATEGORY" ? Check::HeaderCategory : Check::HeaderKeywords,
                   std::string(keyword) + " names nothing");
   }
 }
@@ -206,13 +209,13 @@ void HeaderChecks::Name(std::string_view name, int number) {
   const std::string expected = file_.folderPrefix + file_.fileName;
   if (NameKey(name) == NameKey(expected)) return;
   const std::string shown = name.empty() ? "(empty)" : QuoteForMessage(name);
-  findings_.Add(number, Severity::Error, "header-name",
+  findings_.Add(number, Check::HeaderName,
                 "Name: " + shown + " should be " + QuoteForMessage(expected));
 }
 
 void HeaderChecks::Author(std::string_view author, int number) {
   if (author.empty()) {
-    findings_.Add(number, Severity::Error, "header-author", "Author: names no one");
+    findings_.Add(number, Check::HeaderAuthor, "Author: names no one");
     return;
   }
   // RealName [UserName]: the user name in brackets at the end, which a
@@ -224,7 +227,7 @@ void HeaderChecks::Author(std::string_view author, int number) {
                      author.substr(open + 1, author.size() - open - 2).find_first_of("[]") == std::string_view::npos &&
                      author.substr(0, open).find_first_of("[]") == std::string_view::npos;
   if (brackets && !named)
-    findings_.Add(number, Severity::Warning, "header-author-form",
+    findings_.Add(number, Check::HeaderAuthorForm,
                   "Author: " + QuoteForMessage(author) + " is not RealName [UserName]");
 }
 
@@ -236,20 +239,22 @@ void HeaderChecks::Type(std::string_view text, int number) {
   type_ = type;
   alias_ = std::find(words.begin(), words.end(), "Alias") != words.end();
   if (type.empty()) {
-    findings_.Add(number, Severity::Error, "header-type",
-                  "!LDRAW_ORG " + QuoteForMessage(text) + " is not TYPE [QUALIFIER] [UPDATE YYYY-RR | ORIGINAL]");
+    findings_.Add(number, Check::HeaderType,
+                  "!LDRAW_ORG " + QuoteForMessage(text) +
+                      " is not TYPE [QUALIFIER] [UPDATE YYYY-RR | ORIGINAL]");
     return;
   }
   // A ~Moved to stub stays in its old folder typed as the new one.
   const FolderType* folder = FolderTypeOf(file_.folder);
   if (!folder || moved_ || type == folder->types[0] || type == folder->types[1]) return;
-  findings_.Add(number, Severity::Warning, "header-type-folder",
-                "type " + std::string(type) + " in " + folder->shown + " should be " + Expected(*folder));
+  findings_.Add(number, Check::HeaderTypeFolder,
+                "type " + std::string(type) + " in " + folder->shown + " should be " +
+                    Expected(*folder));
 }
 
 void HeaderChecks::License(std::string_view text, int number) {
   if (OneOf(JoinedWords(text), kLicenses)) return;
-  findings_.Add(number, Severity::Error, "header-license",
+  findings_.Add(number, Check::HeaderLicense,
                 "!LICENSE " + QuoteForMessage(text) + " is not one of the library's licences");
 }
 
@@ -264,12 +269,13 @@ void HeaderChecks::FileName() {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
   });
   if (name.size() > kFileNameCharacters)
-    findings_.Add(0, Severity::Error, "file-name",
-                  QuoteForMessage(name) + " is " + std::to_string(name.size()) + " characters, more than " +
-                      std::to_string(kFileNameCharacters));
+    findings_.Add(0, Check::FileName,
+                  QuoteForMessage(name) + " is " + std::to_string(name.size()) +
+                      " characters, more than " + std::to_string(kFileNameCharacters));
   else if (!characters)
-    findings_.Add(0, Severity::Error, "file-name",
-                  QuoteForMessage(name) + " has characters other than a-z, 0-9, _ and - before its .dat");
+    findings_.Add(0, Check::FileName,
+                  QuoteForMessage(name) +
+                      " has characters other than a-z, 0-9, _ and - before its .dat");
 }
 
 // The title's prefixes where the header rules give them a meaning: = an
@@ -279,24 +285,23 @@ void HeaderChecks::TitlePrefix() {
   if (title_.empty() || moved_) return;
   const char first = title_[0];
   if (alias_ && first != '=')
-    findings_.Add(0, Severity::Warning, "header-title-prefix", "an Alias's title starts with =");
+    findings_.Add(0, Check::HeaderTitlePrefix, "an Alias's title starts with =");
   else if (!alias_ && first == '=')
-    findings_.Add(0, Severity::Warning, "header-title-prefix", "a title that starts with = is an Alias's");
+    findings_.Add(0, Check::HeaderTitlePrefix, "a title that starts with = is an Alias's");
   if (type_ == "Subpart" && first != '~')
-    findings_.Add(0, Severity::Warning, "header-title-prefix", "a Subpart's title starts with ~");
+    findings_.Add(0, Check::HeaderTitlePrefix, "a Subpart's title starts with ~");
   if (first == '_')
-    findings_.Add(0, Severity::Warning, "header-title-prefix",
-                  "the _ of physical colour parts is no longer used");
+    findings_.Add(0, Check::HeaderTitlePrefix, "the _ of physical colour parts is no longer used");
 }
 
 void HeaderChecks::Finish() {
   FileName();
   TitlePrefix();
-  if (!titleSeen_) findings_.Add(0, Severity::Error, "header-title", "no title line: the file is empty");
-  if (!nameSeen_) findings_.Add(0, Severity::Error, "header-name", "no 0 Name: line");
-  if (!authorSeen_) findings_.Add(0, Severity::Error, "header-author", "no 0 Author: line");
-  if (!typeSeen_) findings_.Add(0, Severity::Error, "header-type", "no 0 !LDRAW_ORG line");
-  if (!licenseSeen_) findings_.Add(0, Severity::Error, "header-license", "no 0 !LICENSE line");
+  if (!titleSeen_) findings_.Add(0, Check::HeaderTitle, "no title line: the file is empty");
+  if (!nameSeen_) findings_.Add(0, Check::HeaderName, "no 0 Name: line");
+  if (!authorSeen_) findings_.Add(0, Check::HeaderAuthor, "no 0 Author: line");
+  if (!typeSeen_) findings_.Add(0, Check::HeaderType, "no 0 !LDRAW_ORG line");
+  if (!licenseSeen_) findings_.Add(0, Check::HeaderLicense, "no 0 !LICENSE line");
 }
 
 }  // namespace quillon::ldraw

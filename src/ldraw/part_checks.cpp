@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "ldraw/check_codes.h"
 #include "ldraw/file_checks.h"
 #include "ldraw/model_graph.h"
 #include "ldraw/mpd.h"
@@ -64,11 +65,12 @@ void PartChecks::Colours(const Node& node, bool part, Report& out) const {
     // Direct colours (0x2RRGGBB, and the dithered 0x3 and 0x4 forms) have
     // no place in a library part.
     if (coloured && part && c.colour >= 0x2000000)
-      out.Add({node.shown, c.line, Severity::Error, "colour-not-allowed",
-               "direct colour " + HexColour(c.colour) + " is not allowed in a library part"});
+      out.Add(MakeDiagnostic(node.shown, c.line, Check::ColourNotAllowed,
+                             "direct colour " + HexColour(c.colour) +
+                                 " is not allowed in a library part"));
     if (!coloured || c.colour == kMainColour || c.colour == kEdgeColour || colours_.Find(c.colour)) continue;
-    out.Add({node.shown, c.line, Severity::Error, "unknown-colour",
-                   "colour " + std::to_string(c.colour) + " is not in the colour table"});
+    out.Add(MakeDiagnostic(node.shown, c.line, Check::UnknownColour,
+                           "colour " + std::to_string(c.colour) + " is not in the colour table"));
   }
 }
 
@@ -77,8 +79,9 @@ void PartChecks::MovedFiles(ModelGraph& graph, const Node& node, Report& out) co
     if (c.kind != CommandKind::Reference || node.targets[c.name] < 0) continue;
     const std::string& moved = graph.At(node.targets[c.name]).unit->parsed.movedTo;
     if (!moved.empty())
-      out.Add({node.shown, c.line, Severity::Warning, "reference-moved",
-               QuoteForMessage(node.unit->parsed.names[c.name]) + " has moved to " + QuoteForMessage(moved)});
+      out.Add(MakeDiagnostic(node.shown, c.line, Check::ReferenceMoved,
+                             QuoteForMessage(node.unit->parsed.names[c.name]) + " has moved to " +
+                                 QuoteForMessage(moved)));
   }
 }
 

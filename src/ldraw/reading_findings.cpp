@@ -1,26 +1,26 @@
 #include "ldraw/reading_findings.h"
 
+#include "ldraw/check_codes.h"
 #include "ldraw/limits.h"
 #include "ldraw/quoted_text.h"
 
 namespace quillon::ldraw {
 namespace {
 
-void Add(Report& out, const Node& node, int line, Severity severity, const char* code, std::string message) {
-  out.Add({node.shown, line, severity, code, std::move(message)});
+void Add(Report& out, const Node& node, int line, Check check, std::string message) {
+  out.Add(MakeDiagnostic(node.shown, line, check, std::move(message)));
 }
 
 void Unresolved(Report& out, const Node& node, int line, const std::string& name, const ReadResult& why) {
   const std::string quoted = QuoteForMessage(name);
   switch (why.failure) {
     case ReadFailure::NotAFile:
-      return Add(out, node, line, Severity::Error, "not-a-file", quoted + " " + why.error);
+      return Add(out, node, line, Check::NotAFile, quoted + " " + why.error);
     case ReadFailure::LinkLoop:
-      return Add(out, node, line, Severity::Error, "reference-loop", quoted + ": " + why.error);
+      return Add(out, node, line, Check::ReferenceLoop, quoted + ": " + why.error);
     case ReadFailure::TooLarge:
-      return Add(out, node, line, Severity::Error, "too-large", quoted + ": " + why.error);
-    default:
-      return Add(out, node, line, Severity::Error, "unresolved-reference", quoted + ": " + why.error);
+      return Add(out, node, line, Check::TooLarge, quoted + ": " + why.error);
+    default: return Add(out, node, line, Check::UnresolvedReference, quoted + ": " + why.error);
   }
 }
 
@@ -32,16 +32,19 @@ void References(ModelGraph& graph, const Node& node, Report& out) {
     if (target == kUnresolved) {
       Unresolved(out, node, c.line, name, node.unresolved[c.name]);
     } else if (target == kLoop) {
-      Add(out, node, c.line, Severity::Error, "reference-loop",
+      Add(out, node, c.line, Check::ReferenceLoop,
           QuoteForMessage(name) + " is a file this reference is already inside of");
     } else if (target == kTooDeep) {
-      Add(out, node, c.line, Severity::Error, "too-deep",
-          QuoteForMessage(name) + ": references nest more than " + std::to_string(kMaxDepth) + " deep");
+      Add(out, node, c.line, Check::TooDeep,
+          QuoteForMessage(name) + ": references nest more than " + std::to_string(kMaxDepth) +
+              " deep");
     } else if (const Node& child = graph.At(target); !child.problemCode.empty() && !child.checked) {
       const bool loop = child.problemCode == "reference-loop";
-      Add(out, node, c.line, Severity::Error, loop ? "reference-loop" : "too-deep",
-          QuoteForMessage(name) + (loop ? " leads into a reference loop at " : " nests more than " +
-                                   std::to_string(kMaxDepth) + " deep at ") + QuoteForMessage(child.problemText));
+      Add(out, node, c.line, loop ? Check::ReferenceLoop : Check::TooDeep,
+          QuoteForMessage(name) +
+              (loop ? " leads into a reference loop at "
+                    : " nests more than " + std::to_string(kMaxDepth) + " deep at ") +
+              QuoteForMessage(child.problemText));
     }
   }
 }
@@ -49,7 +52,7 @@ void References(ModelGraph& graph, const Node& node, Report& out) {
 void OwnLines(const Node& node, Report& report) {
   const ParsedFile& parsed = node.unit->parsed;
   for (const NotUnderstood& n : parsed.notUnderstood)
-    Add(report, node, n.line, Severity::Error, "not-understood", n.reason + ": " + n.text);
+    Add(report, node, n.line, Check::NotUnderstood, n.reason + ": " + n.text);
   // What the parser did not keep is still counted.
   if (report.selection.Wants("not-understood")) report.Omit(parsed.moreNotUnderstood, parsed.moreNotUnderstood);
 }
@@ -57,7 +60,7 @@ void OwnLines(const Node& node, Report& report) {
 void DataBlocks(const Node& model, Report& out) {
   for (const Unit& unit : model.source->units)
     if (unit.data)
-      Add(out, model, unit.headerLine, Severity::Warning, "data-not-drawn",
+      Add(out, model, unit.headerLine, Check::DataNotDrawn,
           "0 !DATA " + QuoteForMessage(unit.name) + ": a block of data, not drawn");
 }
 
@@ -74,9 +77,10 @@ void AddReadingFindings(ModelGraph& graph, uint64_t maxFaces, int root, Report& 
   const Node& model = graph.At(root);
   DataBlocks(model, out);
   if (model.total.Faces() > maxFaces || model.total.saturated)
-    Add(out, model, 0, Severity::Error, "too-large",
-        "draws " + std::string(model.total.saturated ? "more than " : "") + std::to_string(model.total.Faces()) +
-            " faces, more than the limit of " + std::to_string(maxFaces) + ": not drawn");
+    Add(out, model, 0, Check::TooLarge,
+        "draws " + std::string(model.total.saturated ? "more than " : "") +
+            std::to_string(model.total.Faces()) + " faces, more than the limit of " +
+            std::to_string(maxFaces) + ": not drawn");
 }
 
 }  // namespace quillon::ldraw

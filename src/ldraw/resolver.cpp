@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "generation/origin_markers.h"
 #include "toolkit/file_access.h"
 #include "toolkit/path_text.h"
 
@@ -117,14 +116,15 @@ std::optional<FoundFile> Resolver::Find(std::string_view name, const std::string
   for (const std::string& library : libraries_)
     for (const char* sub : kLibraryFolders)
       if (auto path = FindBelow(library, sub, name)) return onDisk(*path);
+  if (!generated_) return std::nullopt;
   const std::string canonical = CanonicalName(name);
   // No name Quillon writes is longer than a file name may be.
-  if (generated_ && name.size() <= 255) {
+  if (name.size() <= 255) {
     if (auto text = generated_->Generate(canonical))
       return FoundFile{"<generated>\\" + canonical, "", std::move(*text), true};
   }
-  if (canonical == kZeroBaseName) return FoundFile{"<built-in>\\zerobase.dat", "", kZeroBaseText, true};
-  if (canonical == kPointName) return FoundFile{"<built-in>\\point.dat", "", kPointText, true};
+  if (auto text = generated_->BuiltIn(canonical))
+    return FoundFile{"<built-in>\\" + canonical, "", std::move(*text), true};
   return std::nullopt;
 }
 

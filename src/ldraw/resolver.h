@@ -1,7 +1,8 @@
 // Finding the file a reference names, in the order LDraw programs use: the
 // folder of the file that references it, then the library (p/, parts/,
-// models/), then the primitives Quillon can write itself, then our own
-// origin markers. Names match without regard to case, with \ or /.
+// models/), then the primitives Quillon can write itself, then the files
+// built into it (the origin markers). Names match without regard to case,
+// with \ or /.
 #pragma once
 
 #include <map>
@@ -16,15 +17,18 @@ namespace quillon::ldraw {
 
 // The hook for primitives Quillon writes: the whole file text for a
 // reference name such as 48\1-4cyli.dat, or nothing when Quillon does not
-// write a file of that name.
+// write a file of that name. `BuiltIn` answers the files Quillon holds that
+// are no primitive of the library (its origin markers): found last, never
+// reported as generated nor compared with a file of their name.
 class GeneratedPrimitives {
  public:
   virtual ~GeneratedPrimitives() = default;
   virtual std::optional<std::string> Generate(std::string_view name) = 0;
+  virtual std::optional<std::string> BuiltIn(std::string_view) { return std::nullopt; }
 };
 
 struct FoundFile {
-  std::string key;   // identifies the file: its path, or "<generated>/name"
+  std::string key;   // identifies the file: its path, "<generated>\\name" or "<built-in>\\name"
   std::string path;  // empty for files made in memory
   std::string text;  // only for files made in memory
   bool generated = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ldraw/check_codes.h"
 #include "ldraw/quoted_text.h"
 
 namespace quillon::ldraw {
@@ -72,9 +73,9 @@ void CheckSingularMatrices(ModelGraph& graph, const Node& node, Report& out) {
     // What a reference leads nowhere squashes is unknown; it is reported as such.
     const int32_t target = node.targets[c.name];
     if (target < 0 || FlatWhereCollapsed(m, scale, graph.At(target).box)) continue;
-    out.Add({node.shown, c.line, Severity::Error, "singular-matrix",
-                   "the matrix of " + QuoteForMessage(node.unit->parsed.names[c.name]) +
-                       " has determinant 0 and squashes it flat"});
+    out.Add(MakeDiagnostic(node.shown, c.line, Check::SingularMatrix,
+                           "the matrix of " + QuoteForMessage(node.unit->parsed.names[c.name]) +
+                               " has determinant 0 and squashes it flat"));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ldraw/check_codes.h"
 #include "ldraw/geometry.h"
 
 namespace quillon::ldraw {
@@ -236,11 +237,12 @@ void CheckWinding(ModelGraph& graph, int index, Report& out) {
     insideOut = insideOut || volume < 0;
   }
   for (const auto& [line, unused] : reversed)
-    out.Add({node.shown, line, Severity::Error, "bfc-winding",
-             "a face winds against the faces it shares its edges with: it is reversed"});
+    out.Add(
+        MakeDiagnostic(node.shown, line, Check::BfcWinding,
+                       "a face winds against the faces it shares its edges with: it is reversed"));
   if (insideOut)
-    out.Add({node.shown, 0, Severity::Error, "bfc-winding",
-             "a closed surface is inside out: its faces point inwards"});
+    out.Add(MakeDiagnostic(node.shown, 0, Check::BfcWinding,
+                           "a closed surface is inside out: its faces point inwards"));
 }
 
 }  // namespace quillon::ldraw

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "generation/origin_markers.h"
+#include "primitives/origin_markers.h"
 #include "toolkit/atomic_file.h"
 
 namespace quillon {

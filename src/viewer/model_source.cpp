@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ldraw/engine_primitives.h"
+#include "primitives/engine_primitives.h"
 #include "toolkit/path_text.h"
 #include "viewer/preview_file.h"
 #include "viewer/viewer_settings.h"
@@ -67,11 +67,11 @@ std::unique_ptr<ModelSource> MakeModelSource(const std::optional<std::string>& l
   const std::string author = AuthorSetting();
   const bool older = OlderNamesSetting();
   std::vector<std::unique_ptr<ldraw::GeneratedPrimitives>> compared;
-  compared.push_back(std::make_unique<ldraw::EnginePrimitives>(author, false, older));
-  compared.push_back(std::make_unique<ldraw::EnginePrimitives>(author, true, older));
+  compared.push_back(std::make_unique<primitives::EnginePrimitives>(author, false, older));
+  compared.push_back(std::make_unique<primitives::EnginePrimitives>(author, true, older));
   auto source = std::make_unique<ModelSource>(
       library ? std::vector<std::string>{*library} : LibraryFolders(),
-      std::make_unique<ldraw::EnginePrimitives>(author, LibraryConventionsSetting(), older), std::move(compared));
+      std::make_unique<primitives::EnginePrimitives>(author, LibraryConventionsSetting(), older), std::move(compared));
   source->SetMaxFaces(maxFaces);
   return source;
 }

@@ -402,6 +402,18 @@ TEST(CheckCommand, OlderNamesAreMadeWithTheSettingOn) {
                         (folder / "library") + "\nchecked 1 file: 0 errors, 1 warning\n");
 }
 
+// The origin markers the preview files reference are found built in, with
+// no library, and shared by the threads as Quillon's primitives are.
+TEST(CheckCommand, OriginMarkersAreFoundBuiltIn) {
+  TempFolder folder;
+  const std::string model = folder / "m.ldr";
+  Write(model, "0 BFC NOCERTIFY\n" + kPlacement + "zerobase.dat\n" + kPlacement + "POINT.DAT\n");
+  const auto r = Check({model, "--library", folder / "none", "--counts", "-j", "2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, model + ": files 3, references 2, lines 3, triangles 8, quads 0, conditional lines 0\n"
+                           "library: none\nchecked 1 file: 0 errors, 0 warnings\n");
+}
+
 TEST(CheckCommand, PrimitivesAreComparedWithQuillonsOwn) {
   TempFolder folder;
   int made = 0;

@@ -7,7 +7,7 @@
 #include "gui/about_box.h"
 #include "gui/help_window.h"
 #include "gui/options_dialog.h"
-#include "shell/rtf_text.h"
+#include "gui/rtf_text.h"
 #include "window_fixture.h"
 
 namespace quillon::gui::testing {

@@ -14,13 +14,22 @@ namespace {
 
 using quillon::testing::TempFolder;
 
-// Answers one name with a one-triangle file, as the panel would.
+// Answers one name with a one-triangle file, as the panel would, and holds
+// two built-in files (as Quillon holds its origin markers): three lines and
+// eight triangles.
 class FakeGenerated : public GeneratedPrimitives {
  public:
   std::optional<std::string> Generate(std::string_view name) override {
     asked.emplace_back(name);
     if (name != "48\\1-4cyli.dat") return std::nullopt;
     return std::string("0 BFC CERTIFY CCW\r\n3 16 0 0 0 1 0 0 0 0 1\r\n");
+  }
+  std::optional<std::string> BuiltIn(std::string_view name) override {
+    if (name == "zerobase.dat") return std::string("2 4 -1 0 0 1 0 0\r\n2 2 0 -1 0 0 1 0\r\n2 1 0 0 -1 0 0 1\r\n");
+    if (name != "point.dat") return std::nullopt;
+    std::string text = "0 BFC CERTIFY CCW\r\n";
+    for (int z = 1; z <= 8; ++z) text += "3 16 0 0 0 1 0 0 0 0 " + std::to_string(z) + "\r\n";
+    return text;
   }
   std::vector<std::string> asked;
 };

@@ -7,8 +7,8 @@
 
 #include "form_fixture.h"
 #include "held_idle_tasks.h"
-#include "generation/origin_markers.h"
 #include "preview/temp_files.h"
+#include "primitives/origin_markers.h"
 #include "shell/startup.h"
 #include "temp_folder.h"
 

@@ -1,9 +1,10 @@
-#include "ldraw/engine_primitives.h"
+#include "primitives/engine_primitives.h"
 
 #include "generation/engine.h"
 #include "generation/primitive_naming.h"
+#include "primitives/origin_markers.h"
 
-namespace quillon::ldraw {
+namespace quillon::primitives {
 namespace {
 
 // Collects the file; asks nothing.
@@ -45,4 +46,10 @@ std::optional<std::string> EnginePrimitives::Generate(std::string_view name) {
   return text;
 }
 
-}  // namespace quillon::ldraw
+std::optional<std::string> EnginePrimitives::BuiltIn(std::string_view name) {
+  if (name == kZeroBaseName) return kZeroBaseText;
+  if (name == kPointName) return kPointText;
+  return std::nullopt;
+}
+
+}  // namespace quillon::primitives

@@ -1,7 +1,8 @@
 // Our own origin markers, which the preview files reference: an axis cross
 // of unit length (x, y and z each from -1 to 1) and a small point (a tiny
-// octahedron, so that it shows from every side). Viewers find them built in
-// here or as files beside the preview.
+// octahedron, so that it shows from every side). The preview writes them
+// beside its files; the LDraw reader finds them built in, through
+// EnginePrimitives::BuiltIn, where no file answers their names.
 #pragma once
 
 namespace quillon {

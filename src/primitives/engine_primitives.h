@@ -2,6 +2,7 @@
 // references that no file answers: the start-up inputs, changed only where
 // the name says otherwise (type, divisions, segments, size or torus ratio
 // and kind). Every type of the type table whose file names follow its stem.
+// The origin markers the preview files reference are built in beside them.
 #pragma once
 
 #include <map>
@@ -10,9 +11,9 @@
 
 #include "ldraw/resolver.h"
 
-namespace quillon::ldraw {
+namespace quillon::primitives {
 
-class EnginePrimitives : public GeneratedPrimitives {
+class EnginePrimitives : public ldraw::GeneratedPrimitives {
  public:
   // `author`: the author line's text; `conventions`: Current Library
   // Conventions; `olderNames`: Older library names (a name of none of
@@ -22,6 +23,8 @@ class EnginePrimitives : public GeneratedPrimitives {
       : author_(std::move(author)), conventions_(conventions), olderNames_(olderNames) {}
 
   std::optional<std::string> Generate(std::string_view name) override;
+  // zerobase.dat and point.dat (origin_markers.h).
+  std::optional<std::string> BuiltIn(std::string_view name) override;
 
  private:
   std::string author_;
@@ -30,4 +33,4 @@ class EnginePrimitives : public GeneratedPrimitives {
   std::map<std::string, std::optional<std::string>, std::less<>> made_;
 };
 
-}  // namespace quillon::ldraw
+}  // namespace quillon::primitives

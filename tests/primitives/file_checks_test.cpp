@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "generation/primitive_types.h"
-#include "ldraw/engine_primitives.h"
 #include "ldraw/file_checks.h"
+#include "primitives/engine_primitives.h"
 
 namespace quillon::ldraw {
 namespace {
 
+using primitives::EnginePrimitives;
 using Folder = CheckedFile::Folder;
 
 struct Expected {

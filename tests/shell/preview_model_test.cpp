@@ -6,9 +6,9 @@
 
 #include "form_fixture.h"
 #include "temp_folder.h"
-#include "ldraw/engine_primitives.h"
 #include "ldraw/model.h"
 #include "preview/temp_files.h"
+#include "primitives/engine_primitives.h"
 #include "shell/option_marks.h"
 
 namespace quillon::testing {
@@ -41,7 +41,7 @@ TEST_P(PreviewModel, ResolvesWholeBesideThePreview) {
   }
   if (!form.OptionsMenuDisplayOrigin.Checked) OptionsMenuDisplayOrigin_Click(form);
   ASSERT_TRUE(OkButton_Click(form));
-  ldraw::EnginePrimitives generated;
+  primitives::EnginePrimitives generated;
   ldraw::Resolver resolver({}, &generated);
   std::string error;
   const std::optional<ldraw::Model> model =

@@ -1,4 +1,4 @@
-#include "shell/rtf_text.h"
+#include "gui/rtf_text.h"
 
 #include <gtest/gtest.h>
 

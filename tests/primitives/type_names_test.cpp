@@ -12,10 +12,12 @@
 #include "gen_runner.h"
 #include "temp_folder.h"
 #include "generation/primitive_types.h"
-#include "ldraw/engine_primitives.h"
+#include "primitives/engine_primitives.h"
 
 namespace quillon::ldraw {
 namespace {
+
+using primitives::EnginePrimitives;
 
 using quillon::testing::FileText;
 using quillon::testing::RunGen;

@@ -6,10 +6,13 @@
 #include "generation/primitive_naming.h"
 #include "gen_runner.h"
 #include "temp_folder.h"
-#include "ldraw/engine_primitives.h"
+#include "primitives/engine_primitives.h"
+#include "primitives/origin_markers.h"
 
 namespace quillon::ldraw {
 namespace {
+
+using primitives::EnginePrimitives;
 
 struct NameCase {
   const char* name;
@@ -153,6 +156,18 @@ TEST(EnginePrimitives, MakesTheFileQuillonGenWrites) {
     ASSERT_TRUE(text) << c.name;
     EXPECT_EQ(*text, quillon::testing::FileText(folder / "p.dat")) << c.name;
   }
+}
+
+// The origin markers are held built in, found after every other file; as
+// they are no primitive of the library, no file of their name is compared
+// with them.
+TEST(EnginePrimitives, HoldsTheOriginMarkersBuiltIn) {
+  EnginePrimitives engine;
+  EXPECT_EQ(engine.BuiltIn("zerobase.dat"), std::string(kZeroBaseText));
+  EXPECT_EQ(engine.BuiltIn("point.dat"), std::string(kPointText));
+  EXPECT_EQ(engine.BuiltIn("4-4edge.dat"), std::nullopt);
+  EXPECT_EQ(engine.Generate("zerobase.dat"), std::nullopt);
+  EXPECT_EQ(engine.Generate("point.dat"), std::nullopt);
 }
 
 TEST(EnginePrimitives, RefusesNamesItWouldNotWrite) {
