@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ldraw/model.h"
+#include "toolkit/path_text.h"
 
 namespace quillon::checker {
 namespace {
@@ -205,7 +206,7 @@ std::optional<Baseline> Baseline::Read(const std::string& path, std::string& err
       }
       file = *exact;
     }
-    ++b.known_[{file, d["code"], d["message"]}];
+    ++b.known_[{ComparedName(file), d["code"], d["message"]}];
   }
   return b;
 }
@@ -213,7 +214,7 @@ std::optional<Baseline> Baseline::Read(const std::string& path, std::string& err
 void Baseline::Remove(std::vector<FileResult>& results, RunFindings& run) const {
   std::map<Key, size_t> left = known_;
   const auto seen = [&](const ldraw::Diagnostic& d) {
-    const auto it = left.find({d.file, d.code, d.message});
+    const auto it = left.find({ComparedName(d.file), d.code, d.message});
     if (it == left.end() || it->second == 0) return false;
     --it->second;
     return true;
