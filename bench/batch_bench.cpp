@@ -12,7 +12,7 @@
 
 #include "bench_checks.h"
 #include "cli/gen_batch.h"
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 
 namespace {
 

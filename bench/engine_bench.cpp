@@ -11,8 +11,8 @@
 
 #include "bench_checks.h"
 #include "generation/engine.h"
-#include "generation/number_text.h"
-#include "generation/primitive_types.h"
+#include "generation/numbers/number_text.h"
+#include "generation/types/primitive_types.h"
 
 namespace {
 

@@ -20,7 +20,9 @@ foreach(file IN LISTS FILES)
   file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
-    if(NOT header MATCHES "^([^/]+)/")
+    # The folder is all of the path before the file name: a layer of
+    # src/generation/numbers/ is not one of src/generation/.
+    if(NOT header MATCHES "^(.+)/[^/]+$")
       continue()
     endif()
     set(folder "${CMAKE_MATCH_1}")

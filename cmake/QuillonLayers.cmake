@@ -7,7 +7,9 @@
 #   quillon_layer(<target> FLOOR <n> DIRS <folder>... [USES <layer>...] [LIBS <other library>...])
 #
 # FLOOR is the layer's floor in the house, counted from 1: above the floor
-# of every layer it uses, which the build checks when it configures.
+# of every layer it uses, which the build checks when it configures. A layer
+# that is one of several floors within a floor of the house is numbered by
+# tenths: 2.1 stands above 2 and below 2.2.
 #
 # A layer that neither names a Qt library among its LIBS nor uses a layer
 # that does may include no Qt header either; the same check proves it.
@@ -53,8 +55,8 @@ endfunction()
 
 function(quillon_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "FLOOR" "DIRS;USES;LIBS")
-  if(NOT arg_FLOOR MATCHES "^[1-9][0-9]*$")
-    message(FATAL_ERROR "The ${target} layer needs its FLOOR, a number from 1")
+  if(NOT arg_FLOOR MATCHES "^[1-9][0-9]*(\\.[1-9])?$")
+    message(FATAL_ERROR "The ${target} layer needs its FLOOR, a number from 1 (tenths within a floor)")
   endif()
   foreach(used IN LISTS arg_USES)
     get_target_property(used_floor ${used} QUILLON_FLOOR)
@@ -109,11 +111,12 @@ function(quillon_layer target)
 endfunction()
 
 # A test program over one or more layers (cmake/tests.cmake): the sources of
-# tests/<folder>/ for each of DIRS, and SOURCES (paths under tests/), linking
-# the LAYERS alone, the shared helpers of tests/support/ and GoogleTest. Its
-# sources are checked as its layers' are: they may include from what those
-# layers may, and find the helpers of tests/support/ and of the test folders
-# of what they may include (tests/<folder>/ mirrors src/<folder>/) by bare
+# tests/<folder>/ for each of DIRS but those of EXCLUDE, and SOURCES (paths
+# under tests/), linking the LAYERS alone, the shared helpers of
+# tests/support/ and GoogleTest. Its sources are checked as its layers' are:
+# they may include from what those layers may, and find the helpers of
+# tests/support/ and of the test folders of what they may include
+# (tests/<folder>/ mirrors src/<folder>/) by bare
 # name. A folder with a *_test_main.cpp brings its own main(); the others
 # have GoogleTest's and a private home (tests/support/private_home.h).
 # Each of PROGRAMS is built first and its path given as QUILLON_<NAME>_PATH
@@ -135,12 +138,12 @@ function(quillon_layer_tests target)
     list(APPEND sources ${dir_sources})
     list(APPEND headers ${dir_headers})
   endforeach()
-  # Checked: every system's side too, and what this build leaves out.
-  set(checked ${sources} ${headers})
-  quillon_platform_sources(sources)
   if(arg_EXCLUDE)
     list(REMOVE_ITEM sources ${arg_EXCLUDE})
   endif()
+  # Checked: every system's side too.
+  set(checked ${sources} ${headers})
+  quillon_platform_sources(sources)
 
   set(allowed "")
   set(qt OFF)

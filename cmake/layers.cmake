@@ -12,7 +12,19 @@ quillon_layer(quillon_toolkit FLOOR 1 DIRS toolkit)
 
 # Floor 2: the generation engine, the LDraw model (which knows nothing of
 # the engine), the settings file, and the control models of a window.
-quillon_layer(quillon_generation FLOOR 2 DIRS generation USES quillon_toolkit)
+# The engine stands in floors of its own within floor 2, bottom up: exact
+# decimals and number text; the type table's data rows and the description;
+# naming; a run in progress and its output path; the bodies of the first
+# types and those of the newer families, side by side; the engine with the
+# table of bodies.
+quillon_layer(quillon_generation_numbers FLOOR 2.1 DIRS generation/numbers USES quillon_toolkit)
+quillon_layer(quillon_generation_types FLOOR 2.2 DIRS generation/types USES quillon_generation_numbers)
+quillon_layer(quillon_generation_names FLOOR 2.3 DIRS generation/names USES quillon_generation_types)
+quillon_layer(quillon_generation_run FLOOR 2.4 DIRS generation/run USES quillon_generation_names)
+quillon_layer(quillon_generation_bodies FLOOR 2.5 DIRS generation/bodies USES quillon_generation_run)
+quillon_layer(quillon_generation_families FLOOR 2.5 DIRS generation/families USES quillon_generation_run)
+quillon_layer(quillon_generation FLOOR 2.6 DIRS generation
+  USES quillon_generation_bodies quillon_generation_families)
 quillon_layer(quillon_ldraw FLOOR 2 DIRS ldraw USES quillon_toolkit)
 quillon_layer(quillon_settings FLOOR 2 DIRS settings USES quillon_toolkit)
 quillon_layer(quillon_controls FLOOR 2 DIRS controls USES quillon_toolkit)
@@ -30,9 +42,20 @@ quillon_layer(quillon_window FLOOR 4 DIRS window USES quillon_panel)
 quillon_layer(quillon_cli FLOOR 4 DIRS cli USES quillon_panel quillon_settings LIBS CLI11::CLI11)
 quillon_layer(quillon_checker FLOOR 4 DIRS checker USES quillon_primitives quillon_settings
   LIBS CLI11::CLI11 Threads::Threads)
+# What the two viewers share, below either window system: the command
+# line, the camera, the model source, the preview files, --check and the
+# pictures' files.
+quillon_layer(quillon_viewing FLOOR 4 DIRS viewing USES quillon_render quillon_primitives quillon_settings
+  LIBS CLI11::CLI11)
+
+# Floor 5: quillon-view's windows: Qt 6, and native Win32 with WGL beside it.
 if(QUILLON_GUI)
-  quillon_layer(quillon_viewer FLOOR 4 DIRS viewer USES quillon_render quillon_primitives quillon_settings
-    LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets CLI11::CLI11)
+  quillon_layer(quillon_viewer FLOOR 5 DIRS viewer USES quillon_viewing
+    LIBS Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets)
+endif()
+if(WIN32)
+  quillon_layer(quillon_win32_viewer FLOOR 5 DIRS win32_viewer USES quillon_viewing
+    LIBS opengl32 gdi32 user32 comctl32 comdlg32 shell32)
 endif()
 
 # Floor 5: the handlers over the window record: saving, and the preview

@@ -111,6 +111,13 @@ quillon_layer_tests(quillon_render_tests LAYERS quillon_render DIRS render EXCLU
 quillon_add_tests(quillon_render_tests TEST_PREFIX "render.")
 
 
+# The native Windows viewer, without a display.
+if(WIN32)
+  quillon_layer_tests(quillon_win32_viewer_tests LAYERS quillon_win32_viewer DIRS win32_viewer
+    EXCLUDE win32_viewer/picture_difference.cpp)
+  quillon_add_tests(quillon_win32_viewer_tests TEST_PREFIX "win32_viewer.")
+endif()
+
 # The include check refuses Qt headers in a layer that does not link Qt
 # (what keeps the renderer free of it), and only those.
 set(fixtures ${CMAKE_CURRENT_SOURCE_DIR}/tests/layers)
@@ -125,6 +132,18 @@ add_test(NAME layers.QtHeadersAreAllowedWhereQtIsLinked
 add_test(NAME layers.StandardHeadersAreNotTakenForQt
   COMMAND ${CMAKE_COMMAND} -DLAYER=fixture -DFILES=${fixtures}/includes_no_qt.h -DALLOWED=ldraw -DQT=OFF
           -P ${QUILLON_CHECK_INCLUDES})
+# A floor of a folder's subfolder is a layer of its own: an include of the
+# folder above it, or of a sibling floor, is from above.
+add_test(NAME layers.AFloorMayNotIncludeTheFolderAboveIt
+  COMMAND ${CMAKE_COMMAND} -DLAYER=fixture -DFILES=${fixtures}/includes_floor_above.h
+          -DALLOWED=generation/numbers|toolkit -P ${QUILLON_CHECK_INCLUDES})
+set_tests_properties(layers.AFloorMayNotIncludeTheFolderAboveIt PROPERTIES
+  PASS_REGULAR_EXPRESSION
+  "includes from above itself[^#]*#include \"generation/engine.h\"[^#]*#include \"generation/types/primitive_types.h\""
+  FAIL_REGULAR_EXPRESSION "number_text")
+add_test(NAME layers.AFloorIncludesTheFloorsBelowIt
+  COMMAND ${CMAKE_COMMAND} -DLAYER=fixture -DFILES=${fixtures}/includes_floor_above.h
+          -DALLOWED=generation|generation/types|generation/numbers -P ${QUILLON_CHECK_INCLUDES})
 
 # The viewer's picture under the sanitizers: the X keyboard library trips the
 # strict string checks and the GL driver leaks at exit, neither of them ours
@@ -134,6 +153,11 @@ set(viewer_sanitizer_options
 if(NOT QUILLON_GUI)
   return()
 endif()
+
+# How far two pictures differ: the Windows viewer's pictures against the
+# Qt viewer's (scripts/compare-view).
+add_executable(quillon_picture_difference tests/win32_viewer/picture_difference.cpp)
+target_link_libraries(quillon_picture_difference PRIVATE Qt6::Gui)
 
 # The window's tests run offscreen, each in its own process.
 quillon_layer_tests(quillon_gui_tests LAYERS quillon_gui DIRS gui PROGRAMS quillon-gen LIBS Qt6::Test)
@@ -171,7 +195,10 @@ get_property(built GLOBAL PROPERTY QUILLON_TEST_DIRS)
 file(GLOB test_sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/tests CONFIGURE_DEPENDS tests/*/*.cpp)
 foreach(source IN LISTS test_sources)
   string(REGEX REPLACE "/.*" "" folder ${source})
-  if(NOT folder IN_LIST built AND NOT folder STREQUAL "support")
+  # Those of a layer this system does not build (win32_viewer) are declared
+  # where it is built.
+  if(NOT folder IN_LIST built AND NOT folder STREQUAL "support" AND
+     (TARGET quillon_${folder} OR NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/src/${folder}))
     message(FATAL_ERROR "tests/${source} is in no test program: declare tests/${folder}/ in cmake/tests.cmake")
   endif()
 endforeach()

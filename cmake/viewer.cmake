@@ -15,10 +15,20 @@ if(QUILLON_BENCH)
   add_dependencies(quillon_ldraw_bench quillon-gen)
 endif()
 
+if(WIN32)
+  # quillon-view.exe: the viewer as a native Win32 program, WGL for OpenGL,
+  # a sibling of the Qt viewer of src/viewer/ (their layers: cmake/layers.cmake).
+  target_compile_definitions(quillon_win32_viewer PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+  enable_language(RC)
+  add_executable(quillon-view WIN32 src/win32_viewer/main.cpp src/win32_viewer/quillon-view.rc)
+  target_link_libraries(quillon-view PRIVATE quillon_win32_viewer)
+endif()
+
 if(NOT QUILLON_GUI)
   return()
 endif()
 
+find_package(Qt6 REQUIRED COMPONENTS Widgets OpenGL OpenGLWidgets Test)
 set_target_properties(quillon_viewer PROPERTIES AUTOMOC ON)
 add_executable(quillon-view src/viewer/main.cpp)
 target_link_libraries(quillon-view PRIVATE quillon_viewer)

@@ -14,7 +14,7 @@
 
 #include "../bench_checks.h"
 #include "checker/check_run.h"
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "ldraw/model.h"
 #include "ldraw/part_checks.h"
 

@@ -28,7 +28,7 @@
 #include "panel/divisions_panel.h"
 #include "preview/temp_files.h"
 #include "shell/window_events.h"
-#include "viewer/model_source.h"
+#include "viewing/model_source.h"
 #include "viewer/offscreen_view.h"
 #include "viewer/viewer_window.h"
 #include "window/form1.h"

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <iostream>
 
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "settings/author_text.h"
 #include "toolkit/standard_output.h"
 #include "toolkit/version.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "generation/primitive_description.h"
+#include "generation/types/primitive_description.h"
 #include "panel/typed_inputs.h"
 #include "toolkit/platform_services.h"
 

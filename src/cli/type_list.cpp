@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 
 namespace quillon::cli {
 namespace {

@@ -1,12 +1,13 @@
 #include "generation/engine.h"
 
-#include "generation/file_names.h"
-#include "generation/number_text.h"
-#include "generation/older_names.h"
-#include "generation/output_lines.h"
-#include "generation/primitive_naming.h"
-#include "generation/run_context.h"
-#include "generation/run_entries.h"
+#include "generation/body_table.h"
+#include "generation/names/file_names.h"
+#include "generation/names/older_names.h"
+#include "generation/names/primitive_naming.h"
+#include "generation/numbers/number_text.h"
+#include "generation/run/output_lines.h"
+#include "generation/run/run_context.h"
+#include "generation/types/run_entries.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon {
@@ -28,6 +29,9 @@ const PrimitiveType& TypeOf(const RunContext& run) {
   if (!type) throw RunTimeError("Invalid procedure call or argument");
   return *type;
 }
+
+// Every row of the type table has its body (body_table.cpp).
+const TypeBody& BodyOf(const PrimitiveType& type) { return *FindTypeBody(type.index); }
 
 // With automatic reduction on, a custom fraction that equals a quarter, a
 // half, three quarters or the whole circle becomes that fixed entry.
@@ -81,7 +85,8 @@ PrimitiveName WriteHeader(RunContext& run, const PrimitiveType& type) {
   RichTextBoxAdd(run, "");
   if (const char* bfc = BfcLine(in.winding)) RichTextBoxAdd(run, bfc);
   RichTextBoxAdd(run, "");
-  if (type.body.header && in.olderName.kind != OlderNameKind::MovedStub) type.body.header(run);
+  const TypeBody& body = BodyOf(type);
+  if (body.header && in.olderName.kind != OlderNameKind::MovedStub) body.header(run);
   return own;
 }
 
@@ -108,8 +113,8 @@ void RunAll(RunContext& run) {
   run.out.ProgressShown();
   if (run.in.olderName.kind == OlderNameKind::MovedStub)
     RichTextBoxAdd(run, MovedStubLine(own));
-  else if (type.body.write)
-    type.body.write(run);
+  else
+    WriteTypeBody(run, BodyOf(type));
   // The library's files have no trailer.
   if (run.in.marks.libraryConventions) return EndWithoutLastLineEnd(run);
   RichTextBoxAdd(run, "");
@@ -118,24 +123,6 @@ void RunAll(RunContext& run) {
 }
 
 }  // namespace
-
-bool RunReport::ReduceFileName(const std::string&) { return false; }
-
-void SelectSegmentsEntry(PrimitiveDescription& input, int index, const std::string& decimalSymbol) {
-  input.segmentsEntry = index;
-  if (index == kCustomSegmentsEntry) return;
-  input.segmentFraction = (index + 1) / 4.0;
-  const double count = RoundWhole(input.segmentFraction * input.divisions);
-  input.segmentsText = IntText(count < 1 ? 1 : static_cast<long long>(count));
-  input.fractionText = NumberText(input.segmentFraction, decimalSymbol);
-}
-
-void SelectDivisionsEntry(PrimitiveDescription& input, int index) {
-  input.divisionsEntry = index;
-  if (index == kCustomDivisionsEntry) return;
-  input.divisions = index == 1 ? 48 : 16;
-  input.divisionsText = IntText(input.divisions);
-}
 
 RunResult RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
                         RunReport& report) {
@@ -162,11 +149,6 @@ void RunGeneration(const PrimitiveDescription& description, const RunSettings& s
   RunContext run{description, *used, state, report, result};
   const bool completed = Capture(run, kRunFailedMessage, [&] { RunAll(run); });
   result.outcome = completed ? RunOutcome::Completed : RunOutcome::Failed;
-}
-
-int ProgressEnd(int width, double i, double n) {
-  if (n <= 0) return width;
-  return static_cast<int>(RoundWhole(width * i / n));
 }
 
 }  // namespace quillon

@@ -3,50 +3,34 @@
 #include <string>
 
 #include "ldraw/check_codes.h"
-#include "ldraw/text_fields.h"
 
 namespace quillon::ldraw {
 namespace {
-
-bool IsWinding(std::string_view w) { return w == "CW" || w == "CCW"; }
-
-// The statements the reader understands, as it reads them: CERTIFY [CW|CCW],
-// NOCERTIFY, CW, CCW, INVERTNEXT, NOCLIP, CLIP [CW|CCW], CW|CCW CLIP.
-bool IsStatement(const std::vector<std::string_view>& w) {
-  const size_t n = w.size();
-  if (n == 1) return w[0] == "CERTIFY" || w[0] == "NOCERTIFY" || IsWinding(w[0]) || w[0] == "INVERTNEXT" ||
-                     w[0] == "NOCLIP" || w[0] == "CLIP";
-  if (n == 2) return ((w[0] == "CERTIFY" || w[0] == "CLIP") && IsWinding(w[1])) || (IsWinding(w[0]) && w[1] == "CLIP");
-  return false;
-}
 
 std::string OnLine(int line) { return "line " + std::to_string(line); }
 
 }  // namespace
 
-void BfcChecks::Line(std::string_view line, int number, bool drawing) {
-  size_t pos = 0;
-  const std::string_view type = NextField(line, pos);
-  if (type.empty()) return;  // blank lines stand between nothing
-  if (invertNextLine_ != 0 && type != "1")
+void BfcChecks::Line(const LdrawLine& line, int number) {
+  if (line.kind == LineKind::Blank) return;  // blank lines stand between nothing
+  // The type as written: "01" or "+1" is no type 1 line here.
+  if (invertNextLine_ != 0 && TypeField(line) != "1")
     findings_.Add(invertNextLine_, Check::InvertnextTarget,
                   "INVERTNEXT is not followed by a type 1 line");
   invertNextLine_ = 0;
-  drawingSeen_ = drawingSeen_ || drawing;
-  if (type != "0" || NextField(line, pos) != "BFC") return;
-  std::vector<std::string_view> words;
-  for (std::string_view w = NextField(line, pos); !w.empty(); w = NextField(line, pos)) words.push_back(w);
-  if (IsStatement(words)) Statement(words, number);
+  drawingSeen_ = drawingSeen_ || line.kind == LineKind::Drawing;
+  if (line.kind == LineKind::Bfc) Statement(line, number);
 }
 
-void BfcChecks::Statement(const std::vector<std::string_view>& w, int number) {
-  if (w[0] == "CERTIFY") return Certify(w.size() == 2 ? w[1] : "CCW", number);
-  if (w[0] == "NOCERTIFY") return NoCertify(number);
-  if (w[0] == "INVERTNEXT") invertNextLine_ = number;
+void BfcChecks::Statement(const LdrawLine& line, int number) {
+  if (line.bfc == BfcWord::Certify)
+    return Certify(line.winding == BfcWord::None ? BfcWord::Ccw : line.winding, number);
+  if (line.bfc == BfcWord::NoCertify) return NoCertify(number);
+  if (line.bfc == BfcWord::InvertNext) invertNextLine_ = number;
   statements_.push_back(number);
 }
 
-void BfcChecks::Certify(std::string_view winding, int number) {
+void BfcChecks::Certify(BfcWord winding, int number) {
   if (drawingSeen_)
     findings_.Add(number, Check::BfcLateCertify, "CERTIFY after the first drawing line");
   if (noCertifyLine_ != 0)
@@ -55,11 +39,11 @@ void BfcChecks::Certify(std::string_view winding, int number) {
                       OnLine(findings_.FileLine(noCertifyLine_)));
   if (certifyLine_ == 0) {
     certifyLine_ = number;
-    clockwise_ = winding == "CW";
-  } else if (clockwise_ != (winding == "CW")) {
+    clockwise_ = winding == BfcWord::Cw;
+  } else if (clockwise_ != (winding == BfcWord::Cw)) {
     findings_.Add(number, Check::BfcConflict,
-                  "CERTIFY " + std::string(winding) + " after CERTIFY " +
-                      (clockwise_ ? "CW" : "CCW") + " on " +
+                  "CERTIFY " + std::string(BfcWordText(winding)) + " after CERTIFY " +
+                      BfcWordText(clockwise_ ? BfcWord::Cw : BfcWord::Ccw) + " on " +
                       OnLine(findings_.FileLine(certifyLine_)));
   }
 }

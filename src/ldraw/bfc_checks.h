@@ -3,7 +3,6 @@
 // NOCERTIFY; an INVERTNEXT applies to the type 1 line right after it.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "ldraw/checked_lines.h"
@@ -14,14 +13,13 @@ class BfcChecks {
  public:
   BfcChecks(const CheckedFile& file, Findings& findings) : file_(file), findings_(findings) {}
 
-  // Every line of the text, in order; `drawing` when it is a line the
-  // reader understands as one of type 1 to 5.
-  void Line(std::string_view line, int number, bool drawing);
+  // Every line of the text, in order, `number` within it.
+  void Line(const LdrawLine& line, int number);
   void Finish();
 
  private:
-  void Statement(const std::vector<std::string_view>& words, int number);
-  void Certify(std::string_view winding, int number);
+  void Statement(const LdrawLine& line, int number);
+  void Certify(BfcWord winding, int number);
   void NoCertify(int number);
 
   const CheckedFile& file_;

@@ -9,31 +9,21 @@
 namespace quillon::ldraw {
 
 
-int NumbersOfType(int type) {
-  static constexpr int kNumbers[] = {0, 12, 6, 9, 12, 12};
-  return type >= 1 && type <= 5 ? kNumbers[type] : 0;
+DrawingLine DrawingLineOf(const LdrawLine& line, const double* numbers) {
+  DrawingLine d;
+  d.type = line.type;
+  d.colour = line.colour;
+  for (int i = 0; i < NumbersOfType(d.type); ++i) d.v[i] = numbers[i] + 0.0;  // -0 as 0
+  if (d.type == 1) d.name = line.rest;
+  d.text = line.text;
+  return d;
 }
 
-std::optional<DrawingLine> ReadDrawingLine(std::string_view line) {
-  size_t pos = 0;
-  const std::optional<int> type = WholeField(NextField(line, pos));
-  if (!type || *type < 1 || *type > 5) return std::nullopt;
-  DrawingLine d;
-  d.type = *type;
-  const std::optional<int64_t> colour = ColourField(NextField(line, pos));
-  if (!colour) return std::nullopt;
-  d.colour = *colour;
-  for (int i = 0; i < NumbersOfType(d.type); ++i) {
-    const std::string_view field = NextField(line, pos);
-    const std::optional<double> v = DecimalField(field);
-    if (!v || !std::isfinite(*v) || std::abs(*v) > kLargestCoordinate) return std::nullopt;
-    d.v[i] = *v + 0.0;  // -0 as 0
-    d.fields[i] = field;
-  }
-  const std::string_view rest = RestOfLine(line, pos);
-  if (d.type == 1 ? rest.empty() : !rest.empty()) return std::nullopt;
-  d.name = rest;
-  return d;
+std::optional<DrawingLine> ReadDrawingLine(std::string_view text) {
+  std::vector<double> numbers;
+  const LdrawLine line = ReadLdrawLine(text, 0, numbers);
+  if (line.kind != LineKind::Drawing) return std::nullopt;
+  return DrawingLineOf(line, numbers.data());
 }
 
 namespace {
@@ -88,7 +78,8 @@ bool CloserThan(const DrawingLine& line, int i, int j, int decimalsOfDistance) {
   }
   if (squares > bound * bound * 1.0201) return false;
   if (squares < bound * bound * 0.9801) return true;
-  return CloserThan(line.fields.data() + 3 * i, line.fields.data() + 3 * j, decimalsOfDistance);
+  const std::vector<std::string_view> fields = SplitFields(line.text);  // type, colour, the numbers
+  return CloserThan(fields.data() + 2 + 3 * i, fields.data() + 2 + 3 * j, decimalsOfDistance);
 }
 
 bool CloserThan(const std::string_view* a, const std::string_view* b, int decimalsOfDistance) {

@@ -11,19 +11,21 @@
 
 #include "ldraw/check_codes.h"
 #include "ldraw/file_checks.h"
+#include "ldraw/line_reader.h"
 
 namespace quillon::ldraw {
 
-// Numbers past this size are refused by the reader, as are nan and inf.
-inline constexpr double kLargestCoordinate = 1e9;
-
+// A drawing line as the checks take it: its numbers with -0 as 0.
 struct DrawingLine {
   int type = 0;  // 1 to 5
   int64_t colour = 0;
   std::array<double, 12> v{};  // the numbers after the colour: 12, 6, 9, 12 or 12 of them
   std::string_view name;       // type 1: the referenced file as written
-  std::array<std::string_view, 12> fields{};  // the numbers as written
+  std::string_view text;       // the line, for the digits its numbers are written with
 };
+
+// A line the reader understands as one of type 1 to 5, with its numbers.
+DrawingLine DrawingLineOf(const LdrawLine& line, const double* numbers);
 
 // Whether two points, given as the fields a line writes them with, lie
 // closer than `distance` (a power of ten from 1 down to 1e-18), compared on
@@ -33,11 +35,8 @@ bool CloserThan(const std::string_view* a, const std::string_view* b, int decima
 // The same for corners `i` and `j` of a line (0-based), the doubles first.
 bool CloserThan(const DrawingLine& line, int i, int j, int decimalsOfDistance);
 
-// How many numbers a line of `type` (1 to 5) holds after its colour.
-int NumbersOfType(int type);
-
 // A type 1 to 5 line with the fields its type needs; none for any other
-// line and for one the reader would refuse.
+// line and for one the reader refuses.
 std::optional<DrawingLine> ReadDrawingLine(std::string_view line);
 
 class Findings {

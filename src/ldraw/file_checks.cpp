@@ -1,11 +1,8 @@
 #include "ldraw/file_checks.h"
 
-#include "ldraw/bfc_checks.h"
 #include "ldraw/check_codes.h"
-#include "ldraw/duplicate_lines.h"
+#include "ldraw/file_text_checks.h"
 #include "ldraw/geometry_checks.h"
-#include "ldraw/header_checks.h"
-#include "ldraw/text_fields.h"
 
 namespace quillon::ldraw {
 
@@ -30,28 +27,38 @@ void LineEnds(const CheckedFile& file, Findings& findings) {
 
 }  // namespace
 
-Diagnostics CheckFileText(const CheckedFile& file, Omitted* omitted) {
-  Findings findings(file);
-  HeaderChecks header(file, findings);
-  BfcChecks bfc(file, findings);
-  DuplicateLines duplicates;
-  ForEachLine(file.text, [&](std::string_view line, int number) {
-    if (file.headerChecks) header.Line(line, number);
-    const std::optional<DrawingLine> drawing = ReadDrawingLine(line);
-    bfc.Line(line, number, drawing.has_value());
-    if (!drawing) return;
-    CheckGeometry(*drawing, number, findings);
-    duplicates.Add(*drawing, line, number);
-  });
-  if (file.headerChecks) header.Finish();
-  if (file.headerChecks) LineEnds(file, findings);
-  bfc.Finish();
-  duplicates.Finish(findings);
+FileTextChecks::FileTextChecks(const CheckedFile& file)
+    : file_(file), findings_(file_), header_(file_, findings_), bfc_(file_, findings_) {}
+
+void FileTextChecks::Line(const LdrawLine& line, const double* numbers) {
+  const int number = line.number - file_.firstLine + 1;  // within the checked text
+  if (file_.headerChecks) header_.Line(line, number);
+  bfc_.Line(line, number);
+  if (line.kind != LineKind::Drawing) return;
+  const DrawingLine drawing = DrawingLineOf(line, numbers);
+  CheckGeometry(drawing, number, findings_);
+  duplicates_.Add(drawing, line.text, number);
+}
+
+Diagnostics FileTextChecks::Finish(std::string_view text, Omitted* omitted) {
+  file_.text = text;
+  if (file_.headerChecks) header_.Finish();
+  if (file_.headerChecks) LineEnds(file_, findings_);
+  bfc_.Finish();
+  duplicates_.Finish(findings_);
   if (omitted) {
-    omitted->count += findings.Omitted().count;
-    omitted->errors += findings.Omitted().errors;
+    omitted->count += findings_.Omitted().count;
+    omitted->errors += findings_.Omitted().errors;
   }
-  return findings.Take();
+  return findings_.Take();
+}
+
+Diagnostics CheckFileText(const CheckedFile& file, Omitted* omitted) {
+  FileTextChecks checks(file);
+  ForEachLdrawLine(file.text, file.firstLine, [&](const LdrawLine& line, const double* numbers) {
+    checks.Line(line, numbers);
+  });
+  return checks.Finish(file.text, omitted);
 }
 
 }  // namespace quillon::ldraw

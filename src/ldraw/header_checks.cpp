@@ -98,36 +98,33 @@ std::string Expected(const FolderType& f) {
 
 }  // namespace
 
-void HeaderChecks::Line(std::string_view line, int number) {
-  size_t pos = 0;
-  const std::string_view type = NextField(line, pos);
-  const std::string_view keyword = NextField(line, pos);
+void HeaderChecks::Line(const LdrawLine& line, int number) {
   // An embedded file's text may start with the 0 FILE line that opens it.
-  if (number == 1 && type == "0" && keyword == "FILE") return;
+  if (number == 1 && line.type == 0 && line.keyword == "FILE") return;
   if (!titleSeen_) {
     titleSeen_ = true;
     Title(line, number);
   }
-  if (type == "0") {
-    const std::string_view rest = RestOfLine(line, pos);
-    if (!drawn_) Order(keyword, rest, number);
-    Meta(keyword, rest, number);
-  } else if (!type.empty()) {
+  if (line.type == 0) {
+    const bool certify =
+        line.keyword == "BFC" && (line.bfc == BfcWord::Certify || line.bfc == BfcWord::NoCertify);
+    if (!drawn_) Order(line.keyword, certify, number);
+    Meta(line.keyword, line.rest, number);
+  } else if (line.kind != LineKind::Blank) {
     drawn_ = true;
   }
 }
 
-// The header's lines in the order the header rules give them.
-void HeaderChecks::Order(std::string_view keyword, std::string_view rest, int number) {
+// The header's lines in the order the header rules give them; `certify`:
+// a BFC CERTIFY or NOCERTIFY line.
+void HeaderChecks::Order(std::string_view keyword, bool certify, int number) {
   static constexpr std::pair<std::string_view, int> kRanks[] = {
       {"Name:", 1},      {"Author:", 2},   {"!LDRAW_ORG", 3}, {"!LICENSE", 4}, {"!HELP", 5},
       {"!CATEGORY", 7},  {"!KEYWORDS", 8}, {"!CMDLINE", 9},   {"!HISTORY", 10}};
   int rank = 0;
   for (const auto& [word, r] : kRanks)
     if (keyword == word) rank = r;
-  size_t pos = 0;
-  const std::string_view bfc = keyword == "BFC" ? NextField(rest, pos) : std::string_view();
-  if (bfc == "CERTIFY" || bfc == "NOCERTIFY") rank = 6;
+  if (certify) rank = 6;
   if (rank == 0) return;
   if (rank < rank_ && !orderReported_) {
     orderReported_ = true;
@@ -158,12 +155,10 @@ void HeaderChecks::History(std::string_view text, int number) {
                       " is not YYYY-MM-DD [UserName] or {RealName} and a text");
 }
 
-void HeaderChecks::Title(std::string_view line, int number) {
-  size_t pos = 0;
-  const bool comment = NextField(line, pos) == "0";
-  const std::string_view title = RestOfLine(line, pos);
-  size_t wordPos = 0;
-  const std::string_view first = NextField(title, wordPos);
+void HeaderChecks::Title(const LdrawLine& line, int number) {
+  const bool comment = line.type == 0;
+  const std::string_view title = Body(line);
+  const std::string_view first = line.keyword;
   const bool meta = first == "Name:" || first == "Author:" || first == "BFC" || first.substr(0, 1) == "!";
   if (comment && !title.empty() && !meta) {
     moved_ = title.substr(0, 9) == "~Moved to";
@@ -176,11 +171,10 @@ void HeaderChecks::Title(std::string_view line, int number) {
                         std::to_string(kTitleCharacters));
     return;
   }
-  const std::string_view text = RestOfLine(line, 0);
+  const std::string_view text = Trimmed(line.text);
   findings_.Add(number, Check::HeaderTitle,
-                text.empty()
-                    ? "first line is blank, not 0 and the file's title"
-                    : "first line is not 0 and the file's title: " + QuoteForMessage(text));
+                text.empty() ? "first line is blank, not 0 and the file's title"
+                             : "first line is not 0 and the file's title: " + QuoteForMessage(text));
 }
 
 void HeaderChecks::Meta(std::string_view keyword, std::string_view rest, int number) {

@@ -18,13 +18,13 @@ class HeaderChecks {
  public:
   HeaderChecks(const CheckedFile& file, Findings& findings) : file_(file), findings_(findings) {}
 
-  // Every line of the text, in order.
-  void Line(std::string_view line, int number);
+  // Every line of the text, in order, `number` within it.
+  void Line(const LdrawLine& line, int number);
   // After the last line: what was never found.
   void Finish();
 
  private:
-  void Title(std::string_view line, int number);
+  void Title(const LdrawLine& line, int number);
   void Meta(std::string_view keyword, std::string_view rest, int number);
   void Name(std::string_view name, int number);
   void Author(std::string_view author, int number);
@@ -33,7 +33,7 @@ class HeaderChecks {
 
   const CheckedFile& file_;
   Findings& findings_;
-  void Order(std::string_view keyword, std::string_view rest, int number);
+  void Order(std::string_view keyword, bool certify, int number);
   void History(std::string_view text, int number);
   void FileName();
   void TitlePrefix();

@@ -65,13 +65,12 @@ std::optional<std::vector<std::string>> Fix(std::string_view line, const std::st
   if (code != "bowtie-quad" && code != "nonplanar-quad") return std::nullopt;
   const std::optional<DrawingLine> d = ReadDrawingLine(line);
   if (!d || d->type != 4) return std::nullopt;
-  size_t pos = 0;
-  NextField(line, pos);
-  const std::string_view colour = NextField(line, pos);
+  const std::vector<std::string_view> f = SplitFields(line);  // 4, the colour, the corners as written
+  const std::string_view colour = f[1];
   std::vector<Corner> c(4);
   std::array<P, 4> p{};
   for (int i = 0; i < 4; ++i) {
-    c[i] = {d->fields[3 * i], d->fields[3 * i + 1], d->fields[3 * i + 2]};
+    c[i] = {f[2 + 3 * i], f[3 + 3 * i], f[4 + 3 * i]};
     p[i] = {d->v[3 * i], d->v[3 * i + 1], d->v[3 * i + 2]};
   }
   if (code == "nonplanar-quad")  // along the diagonal from corner 1, the winding kept

@@ -1,6 +1,7 @@
 #include "ldraw/model.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "ldraw/model_graph.h"
 #include "ldraw/model_mesh.h"
@@ -18,7 +19,10 @@ Model Read(std::string_view text, const std::string& path, Resolver& resolver, c
   ParseCache& cache = shared ? *shared : own;
   Model model;
   ModelGraph graph(resolver, cache);
-  const int root = graph.AddRoot(ParseSource(text, path, {}), path);
+  // The model's lines are read once, for its graph and the checks of its text.
+  const std::unique_ptr<LineSink> lines =
+      options.checks ? options.checks->StartLines(text, path, options.selection) : nullptr;
+  const int root = graph.AddRoot(ParseSource(text, path, {}, lines.get()), path);
   // The model first (its counts), then the files embedded beside it.
   for (int i = 0; i < static_cast<int>(graph.Nodes().size()); ++i)
     if (graph.At(i).checked) graph.Walk(i);
@@ -30,7 +34,7 @@ Model Read(std::string_view text, const std::string& path, Resolver& resolver, c
   report.counts.files = graph.Nodes().size();
   report.generated = graph.Generated();
   AddReadingFindings(graph, options.maxFaces, root, report);
-  if (options.checks) options.checks->Check(graph, root, text, path, report);
+  if (options.checks) options.checks->Check(graph, root, text, lines.get(), path, report);
   SortAndLimit(report);
   report.drawn = report.counts.Faces() <= options.maxFaces && !report.counts.saturated;
   if (options.mesh && report.drawn) {

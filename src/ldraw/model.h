@@ -2,6 +2,7 @@
 // findings, and, within the drawing budget, one flat mesh to draw.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ldraw/diagnostic_marks.h"
 #include "ldraw/file_reader.h"
 #include "ldraw/limits.h"
+#include "ldraw/line_reader.h"
 #include "ldraw/mesh.h"
 #include "ldraw/parse_cache.h"
 #include "ldraw/report.h"
@@ -36,9 +38,16 @@ class ModelGraph;
 class ModelChecks {
  public:
   virtual ~ModelChecks() = default;
-  // `text`: the whole model file as read.
-  virtual void Check(ModelGraph& graph, int root, std::string_view text, const std::string& path,
-                     Report& out) = 0;
+  // What is given the model file's lines while they are read, for checks
+  // of its own text (null: none). `selection`: the codes reported.
+  virtual std::unique_ptr<LineSink> StartLines(std::string_view text, const std::string& path,
+                                               const CodeSelection& selection) {
+    (void)text, (void)path, (void)selection;
+    return nullptr;
+  }
+  // `text`: the whole model file as read; `lines`: what StartLines gave.
+  virtual void Check(ModelGraph& graph, int root, std::string_view text, LineSink* lines,
+                     const std::string& path, Report& out) = 0;
 };
 
 struct ModelOptions {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ldraw/geometry.h"
+#include "ldraw/line_reader.h"
 
 namespace quillon::ldraw {
 
@@ -58,6 +59,24 @@ struct ParsedFile {
   size_t moreNotUnderstood = 0;
   // Where the file says it moved: its title is "~Moved to NAME" (empty: not moved).
   std::string movedTo;
+};
+
+// Commands made from lines as they are read, in order.
+class FileParser {
+ public:
+  // `numbers`: the line's numbers.
+  void Line(const LdrawLine& line, const double* numbers);
+  ParsedFile Take() { return std::move(file_); }
+
+ private:
+  void Refuse(const LdrawLine& line);
+  void Drawing(const LdrawLine& line, const double* numbers);
+  void Bfc(const LdrawLine& line);
+  void Add(CommandKind kind, int number, bool clockwise = false);
+
+  ParsedFile file_;
+  bool drawn_ = false;  // a line of type 1 to 5 was seen
+  bool titleSeen_ = false;
 };
 
 // `firstLine`: the number of the text's first line (an embedded file's

@@ -1,58 +1,22 @@
 #include "ldraw/part_checks.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <memory>
 
 #include "ldraw/check_codes.h"
-#include "ldraw/file_checks.h"
 #include "ldraw/model_graph.h"
-#include "ldraw/mpd.h"
-#include "ldraw/primitive_compare.h"
+#include "ldraw/part_text_checks.h"
 #include "ldraw/quoted_text.h"
 #include "ldraw/singular_matrix.h"
 #include "ldraw/winding_check.h"
-#include "toolkit/path_text.h"
 
 namespace quillon::ldraw {
-namespace fs = std::filesystem;
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return s;
-}
-
-bool EndsWith(const std::string& s, const char* end) {
-  const std::string e(end);
-  return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
-}
-
-// Where a file lies in a library: p/, p/48, p/8, parts/ or parts/s, by the
-// names of its folders.
-CheckedFile Placed(const std::string& path) {
-  CheckedFile f;
-  const fs::path p = PathOf(path);
-  f.fileName = NameOf(p.filename());
-  const std::string parent = Lower(NameOf(p.parent_path().filename()));
-  const std::string grand = Lower(NameOf(p.parent_path().parent_path().filename()));
-  using Folder = CheckedFile::Folder;
-  if (parent == "p") f.folder = Folder::Primitives;
-  if (parent == "parts") f.folder = Folder::Parts;
-  if (parent == "48" && grand == "p") f.folder = Folder::Primitives48, f.folderPrefix = "48\\";
-  if (parent == "8" && grand == "p") f.folder = Folder::Primitives8, f.folderPrefix = "8\\";
-  if (parent == "s" && grand == "parts") f.folder = Folder::Subparts, f.folderPrefix = "s\\";
-  f.headerChecks = EndsWith(Lower(f.fileName), ".dat");
-  return f;
-}
 
 std::string HexColour(int64_t colour) {
   char text[24];
   std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(colour));
   return text;
-}
-
-void Add(Diagnostics found, Report& out) {
-  for (Diagnostic& d : found) out.Add(std::move(d));
 }
 
 }  // namespace
@@ -85,54 +49,28 @@ void PartChecks::MovedFiles(ModelGraph& graph, const Node& node, Report& out) co
   }
 }
 
-void PartChecks::Primitive(std::string_view text, int firstLine, const std::string& path,
-                           const std::string& name, Report& out) const {
-  std::optional<PrimitiveDifference> closest;
-  std::string closestName;
-  for (GeneratedPrimitives* primitives : primitives_) {
-    const std::optional<std::string> made = primitives->Generate(CanonicalName(name));
-    if (!made) continue;
-    const PrimitiveDifference d = ComparePrimitive(text, firstLine, *made, primitives);
-    if (!closest || d.Total() < closest->Total()) closest = d;
-    if (closest->Total() == 0) return;
-  }
-  if (closest) AddPrimitiveFindings(*closest, path, name, out);
+std::unique_ptr<LineSink> PartChecks::StartLines(std::string_view text, const std::string& path,
+                                                 const CodeSelection& selection) {
+  return std::make_unique<TextChecks>(*this, text, path, selection);
 }
 
-void PartChecks::Check(ModelGraph& graph, int root, std::string_view text, const std::string& path,
-                       Report& out) {
-  text = text.substr(0, judgedLength_);
-  const Node& model = graph.At(root);
-  CheckedFile file = Placed(judgedAs_.empty() ? path : judgedAs_);
-  file.shownName = path;
-  file.selection = &out.selection;
-  Omitted omitted;
-  if (!model.source->mpd) {
-    file.text = text;
-    Add(CheckFileText(file, &omitted), out);
-    Primitive(text, 1, path, file.folderPrefix + file.fileName, out);
-  } else {
-    // Each embedded file on its own, numbered as in the whole file; its
-    // header is checked when it is named as a part file is.
-    for (const EmbeddedFile& e : SplitMpd(text)) {
-      if (e.data) continue;
-      CheckedFile inner = file;
-      inner.text = e.text;
-      inner.firstLine = e.headerLine + 1;
-      // An embedded file is named as it would be referenced: s\x.dat.
-      const size_t slash = e.name.find_last_of("\\/");
-      inner.fileName = slash == std::string::npos ? e.name : e.name.substr(slash + 1);
-      inner.folderPrefix = slash == std::string::npos ? "" : CanonicalName(e.name.substr(0, slash + 1));
-      inner.headerChecks = EndsWith(Lower(inner.fileName), ".dat");
-      Add(CheckFileText(inner, &omitted), out);
-    }
+void PartChecks::Check(ModelGraph& graph, int /*root*/, std::string_view text, LineSink* lines,
+                       const std::string& path, Report& out) {
+  // The lines were given as the model read them; else they are read here.
+  std::unique_ptr<TextChecks> own;
+  auto* textChecks = dynamic_cast<TextChecks*>(lines);
+  if (!textChecks) {
+    own = std::make_unique<TextChecks>(*this, text, path, out.selection);
+    ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) { own->Line(line, numbers); });
+    textChecks = own.get();
   }
-  out.Omit(omitted.count, omitted.errors);
+  textChecks->Finish(out);
+  const std::string& fileName = textChecks->FileName();
   for (size_t i = 0; i < graph.Nodes().size(); ++i) {
     const Node& node = graph.At(static_cast<int>(i));
     if (!node.checked) continue;
-    const std::string& own = node.unit->name.empty() ? file.fileName : node.unit->name;
-    Colours(node, EndsWith(Lower(own), ".dat"), out);
+    const std::string& name = node.unit->name.empty() ? fileName : node.unit->name;
+    Colours(node, IsPartFileName(name), out);
     MovedFiles(graph, node, out);
     CheckSingularMatrices(graph, node, out);
     CheckWinding(graph, static_cast<int>(i), out);

@@ -4,6 +4,7 @@
 // geometry departs from what Quillon writes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ class PartChecks : public ModelChecks {
   PartChecks(const ColourTable& colours, std::vector<GeneratedPrimitives*> primitives)
       : colours_(colours), primitives_(std::move(primitives)) {}
 
-  void Check(ModelGraph& graph, int root, std::string_view text, const std::string& path,
+  std::unique_ptr<LineSink> StartLines(std::string_view text, const std::string& path,
+                                       const CodeSelection& selection) override;
+  void Check(ModelGraph& graph, int root, std::string_view text, LineSink* lines, const std::string& path,
              Report& out) override;
   // The files checked from now on are judged as if they lay at `path` (its
   // name and library folder: the header's Name, the primitive compared),
@@ -35,8 +38,7 @@ class PartChecks : public ModelChecks {
   // `part`: a .dat file, held to the library's colour rules.
   void Colours(const Node& node, bool part, Report& out) const;
   void MovedFiles(ModelGraph& graph, const Node& node, Report& out) const;
-  void Primitive(std::string_view text, int firstLine, const std::string& path, const std::string& name,
-                 Report& out) const;
+  class TextChecks;
 
   const ColourTable& colours_;
   std::vector<GeneratedPrimitives*> primitives_;

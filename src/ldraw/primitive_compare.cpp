@@ -9,9 +9,10 @@
 #include <map>
 #include <vector>
 
+#include "ldraw/check_codes.h"
+#include "ldraw/line_reader.h"
 #include "ldraw/quoted_text.h"
 #include "ldraw/resolver.h"
-#include "ldraw/text_fields.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -56,23 +57,17 @@ void Normalise(Shape& s) {
   }
 }
 
-std::optional<Shape> ShapeOf(std::string_view line, int number) {
-  static constexpr int kNumbers[] = {0, 12, 6, 9, 12, 12};
-  size_t pos = 0;
-  const std::optional<int> type = WholeField(NextField(line, pos));
-  if (!type || *type < 1 || *type > 5) return std::nullopt;
+// A line the reader understands as one of type 1 to 5; those it refuses
+// draw nothing, and so have no part in the comparison either.
+Shape ShapeOf(const LdrawLine& line, const double* v) {
   Shape s;
-  s.type = *type;
-  s.line = number;
-  s.text = std::string(RestOfLine(line, 0));
-  NextField(line, pos);  // the colour is not geometry
-  for (int i = 0; i < kNumbers[*type]; ++i) {
-    const std::optional<double> v = PreciseNumberField(NextField(line, pos));
-    // Beyond what the reader takes, and far from int64's reach in 1e-4 units.
-    if (!v || !std::isfinite(*v) || std::abs(*v) > 1e9) return std::nullopt;
-    s.numbers.push_back(std::llround(*v * 10000));
-  }
-  if (s.type == 1) s.name = CanonicalName(RestOfLine(line, pos));
+  s.type = line.type;
+  s.line = line.number;
+  s.text = std::string(Trimmed(line.text));
+  // The colour is not geometry; numbers within the reader's bounds are far
+  // from int64's reach in 1e-4 units.
+  for (int i = 0; i < NumbersOfType(line.type); ++i) s.numbers.push_back(std::llround(v[i] * 10000));
+  if (s.type == 1) s.name = CanonicalName(line.rest);
   Normalise(s);
   return s;
 }
@@ -117,20 +112,28 @@ void Place(const Shape& ref, const std::vector<Shape>& inner, std::vector<Shape>
   }
 }
 
-std::vector<Shape> Shapes(std::string_view text, int firstLine, GeneratedPrimitives* expand, int depth = 0) {
+// A text's lines as shapes, as read (references not expanded).
+std::vector<Shape> ShapesOf(std::string_view text) {
   std::vector<Shape> shapes;
-  ForEachLine(text, [&](std::string_view line, int number) {
-    std::optional<Shape> s = ShapeOf(line, number);
-    if (!s) return;
-    // A reference to a primitive Quillon writes is compared as what it draws.
-    if (s->type == 1 && expand && depth < kExpandDepth && shapes.size() < kExpandShapes) {
-      if (const std::optional<std::string> inner = expand->Generate(s->name)) {
-        Place(*s, Shapes(*inner, 1, expand, depth + 1), shapes);
-        return;
+  ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) {
+    if (line.kind == LineKind::Drawing) shapes.push_back(ShapeOf(line, numbers));
+  });
+  return shapes;
+}
+
+// The shapes with each reference to a primitive Quillon writes replaced by
+// what it draws, placed.
+std::vector<Shape> Expanded(const std::vector<Shape>& read, GeneratedPrimitives* expand, int depth = 0) {
+  std::vector<Shape> shapes;
+  for (const Shape& s : read) {
+    if (s.type == 1 && expand && depth < kExpandDepth && shapes.size() < kExpandShapes) {
+      if (const std::optional<std::string> inner = expand->Generate(s.name)) {
+        Place(s, Expanded(ShapesOf(*inner), expand, depth + 1), shapes);
+        continue;
       }
     }
-    shapes.push_back(std::move(*s));
-  }, firstLine);
+    shapes.push_back(s);
+  }
   return shapes;
 }
 
@@ -225,10 +228,21 @@ double LargestDistance(const std::vector<Shape>& mine, const std::vector<bool>& 
 
 }  // namespace
 
-PrimitiveDifference ComparePrimitive(std::string_view file, int firstLine, std::string_view made,
+struct ComparedLines::Shapes {
+  std::vector<Shape> read;
+};
+
+ComparedLines::ComparedLines() : shapes_(std::make_unique<Shapes>()) {}
+ComparedLines::~ComparedLines() = default;
+
+void ComparedLines::Line(const LdrawLine& line, const double* numbers) {
+  if (line.kind == LineKind::Drawing) shapes_->read.push_back(ShapeOf(line, numbers));
+}
+
+PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view made,
                                      GeneratedPrimitives* expand) {
-  std::vector<Shape> mine = LinesOnce(Shapes(file, firstLine, expand));
-  std::vector<Shape> theirs = LinesOnce(Shapes(made, 1, expand));
+  std::vector<Shape> mine = LinesOnce(Expanded(file.shapes_->read, expand));
+  std::vector<Shape> theirs = LinesOnce(Expanded(ShapesOf(made), expand));
   const int64_t tolerance = Tolerance(theirs);
   // Exact matches first, by sorting both; what is left is paired within the
   // tolerance (few lines, when the file is close).
@@ -306,13 +320,15 @@ void AddPrimitiveFindings(const PrimitiveDifference& d, const std::string& shown
       std::snprintf(distance, sizeof distance, "%.4f", d.largest);
       how += std::string(", at most ") + distance + " LDU from the nearest";
     }
-    out.Add({shown, d.firstExtraLine, Severity::Warning, "primitive-differs",
-             "this line" + more + " has no counterpart in the " + quoted + " Quillon writes" + how + ")"});
+    out.Add(MakeDiagnostic(shown, d.firstExtraLine, Check::PrimitiveDiffers,
+                           "this line" + more + " has no counterpart in the " + quoted +
+                               " Quillon writes" + how + ")"));
   }
   if (d.missing > 0)
-    out.Add({shown, 0, Severity::Warning, "primitive-differs",
-                   std::to_string(d.missing) + " lines of the " + quoted +
-                       " Quillon writes are missing, the first: " + QuoteForMessage(d.firstMissing)});
+    out.Add(MakeDiagnostic(shown, 0, Check::PrimitiveDiffers,
+                           std::to_string(d.missing) + " lines of the " + quoted +
+                               " Quillon writes are missing, the first: " +
+                               QuoteForMessage(d.firstMissing)));
 }
 
 }  // namespace quillon::ldraw

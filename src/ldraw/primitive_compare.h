@@ -7,9 +7,11 @@
 // values) differ by that much.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "ldraw/line_reader.h"
 #include "ldraw/report.h"
 #include "ldraw/resolver.h"
 
@@ -27,11 +29,24 @@ struct PrimitiveDifference {
   size_t Total() const { return extra + missing; }
 };
 
-// `file`: the file's lines, the first numbered `firstLine`; `made`: the
-// whole file Quillon writes under that name.
+// A file's geometry as the comparison takes it, gathered from its lines as
+// they are read (those not understood draw nothing and are left out).
+class ComparedLines {
+ public:
+  ComparedLines();
+  ~ComparedLines();
+  void Line(const LdrawLine& line, const double* numbers);
+
+ private:
+  friend PrimitiveDifference ComparePrimitive(const ComparedLines&, std::string_view, GeneratedPrimitives*);
+  struct Shapes;
+  std::unique_ptr<Shapes> shapes_;
+};
+
+// `file`: the file's lines; `made`: the whole file Quillon writes under that name.
 // `expand`: references to the primitives it writes are compared as what
 // they draw, placed (null: references by name and numbers).
-PrimitiveDifference ComparePrimitive(std::string_view file, int firstLine, std::string_view made,
+PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view made,
                                      GeneratedPrimitives* expand = nullptr);
 
 // The findings for a difference (none when there is none): `name` is the

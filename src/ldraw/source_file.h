@@ -29,6 +29,8 @@ struct SourceFile {
   std::unordered_map<std::string, size_t> unitByName;
 };
 
-std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path, FileStamp stamp);
+// `also`: given each line as it is read, for checks of the file's own lines.
+std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path, FileStamp stamp,
+                                              LineSink* also = nullptr);
 
 }  // namespace quillon::ldraw

@@ -21,6 +21,42 @@ std::optional<T> Parse(std::string_view field, int base = 10) {
   return v;
 }
 
+// The plain decimals files hold ("-0.9239", "1", ".5") as a whole number of
+// at most 15 digits over an exact power of ten: one division, rounded as
+// from_chars rounds, at a multiple of its speed. Anything else (an exponent,
+// more digits, nan, inf) goes through from_chars.
+bool DecimalInto(std::string_view field, double& out) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = field.data();
+  const char* end = p + field.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  uint64_t whole = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; p != end; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      whole = whole * 10 + static_cast<uint64_t>(*p - '0');
+      ++digits;
+      decimals += point;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (p != end || digits > 15) {
+    const std::optional<double> v = Parse<double>(field);
+    if (v) out = *v;
+    return v.has_value();
+  }
+  if (digits == 0) return false;
+  const double v = static_cast<double>(whole) / kPowers[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+
 }  // namespace
 
 std::string_view NextField(std::string_view line, size_t& pos) {
@@ -53,44 +89,21 @@ std::optional<int64_t> ColourField(std::string_view field) {
   return Parse<int64_t>(field);
 }
 
-// The plain decimals files hold ("-0.9239", "1", ".5") as a whole number of
-// at most 15 digits over an exact power of ten: one division, rounded as
-// from_chars rounds, at a multiple of its speed. Anything else (an exponent,
-// more digits, nan, inf) goes through from_chars.
 std::optional<double> DecimalField(std::string_view field) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* p = field.data();
-  const char* end = p + field.size();
-  const bool negative = p != end && *p == '-';
-  if (p != end && (*p == '-' || *p == '+')) ++p;
-  uint64_t whole = 0;
-  int digits = 0, decimals = 0;
-  bool point = false;
-  for (; p != end; ++p) {
-    if (*p >= '0' && *p <= '9') {
-      whole = whole * 10 + static_cast<uint64_t>(*p - '0');
-      ++digits;
-      decimals += point;
-    } else if (*p == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (p != end || digits > 15) return Parse<double>(field);
-  if (digits == 0) return std::nullopt;
-  const double v = static_cast<double>(whole) / kPowers[decimals];
-  return negative ? -v : v;
+  double v = 0;
+  if (!DecimalInto(field, v)) return std::nullopt;
+  return v;
+}
+
+bool CoordinateField(std::string_view field, double& v) {
+  // nan fails both comparisons.
+  return DecimalInto(field, v) && v >= -kMaxCoordinate && v <= kMaxCoordinate;
 }
 
 std::optional<float> NumberField(std::string_view field) {
-  const std::optional<double> v = DecimalField(field);
-  // nan fails both comparisons.
-  if (!v || !(*v >= -kMaxCoordinate && *v <= kMaxCoordinate)) return std::nullopt;
+  const std::optional<double> v = CoordinateField(field);
+  if (!v) return std::nullopt;
   return static_cast<float>(*v);
 }
-
-std::optional<double> PreciseNumberField(std::string_view field) { return Parse<double>(field); }
 
 }  // namespace quillon::ldraw

@@ -43,8 +43,15 @@ std::optional<int64_t> ColourField(std::string_view field);
 // A decimal number as files write it, read exactly as from_chars reads it
 // (nan, inf and exponents too).
 std::optional<double> DecimalField(std::string_view field);
-// A coordinate or matrix entry: finite and within +-kMaxCoordinate.
+// A coordinate or matrix entry: finite and within +-kMaxCoordinate. Set
+// into `v` (the reader's loop, where an optional would cost a stall a number).
+bool CoordinateField(std::string_view field, double& v);
+inline std::optional<double> CoordinateField(std::string_view field) {
+  double v = 0;
+  if (!CoordinateField(field, v)) return std::nullopt;
+  return v;
+}
+// The same as the model keeps it.
 std::optional<float> NumberField(std::string_view field);
-std::optional<double> PreciseNumberField(std::string_view field);
 
 }  // namespace quillon::ldraw

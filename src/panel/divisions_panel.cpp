@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "generation/engine.h"
-#include "generation/file_names.h"
-#include "generation/number_text.h"
-#include "generation/primitive_types.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
+#include "generation/types/primitive_types.h"
 #include "panel/panel_limits.h"
 #include "panel/refusal.h"
 #include "panel/panel_errors.h"
@@ -27,19 +27,18 @@ class UpdateScope {
   Panel& form_;
 };
 
-int DivisionsCount(const Panel& form) { return BarCount(form.Divisions_VScroll); }
 int SegmentCount(const Panel& form) { return BarCount(form.Segments_VScroll); }
 
-void SetDivisionsToolTip(Panel& form) {
-  const int d = form.State.Divisions;
-  form.ComboDivisions.ToolTipText = "360/" + IntText(d) + " = " +
-                                    NumText(form, RoundHalfEven(360.0 / d, 2)) + " degrees";
+// The text box and the list's tip show the count the state holds.
+void ShowDivisions(Panel& form) {
+  form.Divisions_TextBox.SetText(IntText(form.State.Divisions));
+  form.ComboDivisions.ToolTipText = DivisionsToolTip(form);
 }
 
 // A standard fraction's segment count for the current divisions. A jump
 // straight to very few divisions passes through counts such as 0.25 x 2.
 int StandardSegmentCount(const Panel& form) {
-  return quillon::StandardSegmentCount(form.State.SegmentFraction, DivisionsCount(form));
+  return quillon::StandardSegmentCount(form.State.SegmentFraction, form.State.Divisions);
 }
 
 void SetSegmentCount(Panel& form, int count) {
@@ -55,20 +54,24 @@ void UpdateStems(Panel& form) {
 int BarCount(const ScrollBar& bar) { return bar.Max() - bar.Value() + 1; }
 int BarPosition(const ScrollBar& bar, int count) { return bar.Max() + 1 - count; }
 
+std::string DivisionsToolTip(const Panel& form) {
+  const int d = form.State.Divisions;
+  return "360/" + IntText(d) + " = " + NumText(form, RoundHalfEven(360.0 / d, 2)) + " degrees";
+}
+
 void ComboDivisions_Click(Panel& form) {
   UpdateScope update(form);
   Capture(form, "Error in OptionButton_Divisions_Click Function", [&] {
     GeneratorState& s = form.State;
     if (form.ComboDivisions.ListIndex() == kCustomDivisionsEntry) {
-      s.Divisions = static_cast<int16_t>(DivisionsCount(form));
+      s.Divisions = static_cast<Count16>(BarCount(form.Divisions_VScroll));
     } else {
       s.Divisions = form.ComboDivisions.ListIndex() == 1 ? 48 : 16;
       form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, s.Divisions));
       if (s.Divisions < SegmentCount(form)) SetSegmentCount(form, s.Divisions);
     }
-    form.Divisions_TextBox.SetText(IntText(s.Divisions));
+    ShowDivisions(form);
     ResetSegments(form);
-    SetDivisionsToolTip(form);
     ComboSegments_Click(form);
   });
 }
@@ -96,7 +99,7 @@ void ResetSegments(Panel& form) {
     if (form.ComboSegments.ListIndex() != kCustomSegmentsEntry) return;
     GeneratorState& s = form.State;
     s.SegmentFraction =
-        RoundHalfEven(static_cast<double>(SegmentCount(form)) / DivisionsCount(form), 4);
+        RoundHalfEven(static_cast<double>(SegmentCount(form)) / s.Divisions, 4);
     std::string text = NumText(form, s.SegmentFraction);
     const std::string_view symbol = EffectiveDecimalSymbol(form.DecimalSymbol.Text());
     if (text.find(symbol) == std::string::npos) text += std::string(symbol) + "0";
@@ -109,14 +112,13 @@ void ResetSegments(Panel& form) {
 void Divisions_VScroll_Change(Panel& form) {
   Capture(form, "Error in DivisionsVerticalScroll_Change Function", [&] {
     GeneratorState& s = form.State;
+    ScrollBar& bar = form.Divisions_VScroll;
     if (!s.InUpdate && form.ComboDivisions.ListIndex() != kCustomDivisionsEntry)
       form.ComboDivisions.Select(kCustomDivisionsEntry);
-    if (DivisionsCount(form) <= 4)
-      form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, 4));
-    const int count = DivisionsCount(form);
-    s.Divisions = static_cast<int16_t>(count);
-    form.Divisions_TextBox.SetText(IntText(count));
-    SetDivisionsToolTip(form);
+    if (BarCount(bar) <= 4) bar.SetValue(BarPosition(bar, 4));
+    const int count = BarCount(bar);
+    s.Divisions = static_cast<Count16>(count);
+    ShowDivisions(form);
     ResetSegments(form);
     if (SegmentCount(form) > count) SetSegmentCount(form, count);
     s.SegmentsIndex = static_cast<int16_t>(form.ComboSegments.ListIndex());
@@ -130,7 +132,7 @@ void Segments_VScroll_Change(Panel& form) {
     if (!form.State.InUpdate && form.ComboSegments.ListIndex() != kCustomSegmentsEntry)
       form.ComboSegments.Select(kCustomSegmentsEntry);
     const int count = SegmentCount(form);
-    if (count > DivisionsCount(form)) {
+    if (count > form.State.Divisions) {
       if (form.ComboDivisions.ListIndex() != kCustomDivisionsEntry)
         form.ComboDivisions.Select(kCustomDivisionsEntry);
       form.Divisions_VScroll.SetValue(BarPosition(form.Divisions_VScroll, count));

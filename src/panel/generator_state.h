@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "generation/run_state.h"
+#include "generation/run/run_state.h"
 
 namespace quillon {
 
 struct GeneratorState : RunState {
-  // Kept by the divisions and segments handlers.
+  // Kept by the divisions and segments handlers. The divisions count is
+  // held here alone: its bar, text box and tip show it.
   Count16 Divisions = 16;
   double SegmentFraction = 0.25;
   // The decimal symbol setting the fraction's text was last written in.

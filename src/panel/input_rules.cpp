@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "generation/file_names.h"
-#include "generation/number_text.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
 #include "panel/panel_limits.h"
 #include "panel/refusal_messages.h"
 #include "toolkit/error_capture.h"
@@ -14,10 +14,9 @@ namespace {
 const PrimitiveType& TypeOf(const PanelValues& values) { return *FindPrimitiveType(values.type); }
 
 void FollowDivisions(PanelValues& v) {
-  const int divisions = CountOfText(v.divisionsText);
   const int segments = v.segmentsEntry == kCustomSegmentsEntry
-                           ? std::min(CountOfText(v.segmentsText), divisions)
-                           : StandardSegmentCount(EntryFraction(v.segmentsEntry), divisions);
+                           ? std::min(CountOfText(v.segmentsText), v.divisions)
+                           : StandardSegmentCount(EntryFraction(v.segmentsEntry), v.divisions);
   v.segmentsText = IntText(segments);
 }
 
@@ -47,11 +46,11 @@ void ChooseDivisions(PanelValues& v, ListChoice choice) {
   int count = choice.entry == 1 ? 48 : 16;
   if (choice.entry == kCustomDivisionsEntry) {
     // The bar stands there already: nothing moves.
-    if (choice.count == CountOfText(v.divisionsText)) return;
+    if (choice.count == v.divisions) return;
     count = std::max(choice.count, 4);
   }
   v.divisionsEntry = choice.entry;
-  v.divisionsText = IntText(count);
+  v.divisions = count;
   FollowDivisions(v);
 }
 
@@ -62,9 +61,9 @@ void ChooseSegments(PanelValues& v, ListChoice choice) {
     return;
   }
   v.segmentsText = IntText(choice.count);
-  if (choice.count > CountOfText(v.divisionsText)) {
+  if (choice.count > v.divisions) {
     v.divisionsEntry = kCustomDivisionsEntry;
-    v.divisionsText = v.segmentsText;
+    v.divisions = choice.count;
   }
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "generation/engine.h"
-#include "generation/file_names.h"
-#include "generation/number_text.h"
-#include "generation/primitive_types.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
+#include "generation/types/primitive_types.h"
 #include "panel/divisions_panel.h"
 #include "panel/type_panel.h"
 
@@ -62,7 +62,7 @@ Panel::Panel(PlatformServices& services)
       DecimalSymbol(".") {
   mnuErrorCapture.Checked = true;
   ComboWinding.ToolTipText = "BFC Winding";
-  ComboDivisions.ToolTipText = "360/16 = 22.5 degrees";
+  ComboDivisions.ToolTipText = DivisionsToolTip(*this);
   Divisions_TextBox.ToolTipText = Segments_TextBox.ToolTipText = "Use scrolls to change values";
   TorusMajorRadius_TextBox.ToolTipText = "Major Radius";
   TorusTubeRadius_TextBox.ToolTipText = "Tube Radius";

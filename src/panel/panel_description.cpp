@@ -8,7 +8,7 @@ PanelValues ValuesOf(const Panel& panel) {
   PanelValues v;
   v.type = static_cast<Count16>(panel.ComboType.ListIndex());
   v.divisionsEntry = panel.ComboDivisions.ListIndex();
-  v.divisionsText = panel.Divisions_TextBox.Text();
+  v.divisions = panel.State.Divisions;
   v.segmentsEntry = panel.ComboSegments.ListIndex();
   v.segmentsText = panel.Segments_TextBox.Text();
   v.sizeText = panel.Size_TextBox.Text();

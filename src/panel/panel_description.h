@@ -1,5 +1,6 @@
-// The primitive a panel describes, read from what its controls show, and
-// how a run of it is carried out.
+// The primitive a panel describes, read from what its controls show (the
+// divisions count from the state, which they show), and how a run of it is
+// carried out.
 #pragma once
 
 #include "generation/engine.h"

@@ -2,8 +2,8 @@
 // handlers or as pure functions over typed inputs.
 #pragma once
 
-#include "generation/number_text.h"
-#include "generation/primitive_types.h"
+#include "generation/numbers/number_text.h"
+#include "generation/types/primitive_types.h"
 
 namespace quillon {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "generation/number_text.h"
+#include "generation/numbers/number_text.h"
 #include "panel/panel.h"
 
 namespace quillon {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "generation/file_names.h"
-#include "generation/number_text.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
 
 namespace quillon {
 
@@ -27,13 +27,13 @@ PrimitiveDescription DescriptionOf(const PanelValues& v) {
   PrimitiveDescription in;
   in.type = v.type;
   in.divisionsEntry = v.divisionsEntry;
-  in.divisions = static_cast<Count16>(CountOfText(v.divisionsText));
-  in.divisionsText = v.divisionsText;
+  in.divisions = static_cast<Count16>(v.divisions);
+  in.divisionsText = IntText(v.divisions);
   in.segmentsEntry = v.segmentsEntry;
   in.segmentsText = v.segmentsText;
   if (v.segmentsEntry == kCustomSegmentsEntry) {
     const double segments = CountOfText(v.segmentsText);
-    in.segmentFraction = RoundHalfEven(segments / CountOfText(v.divisionsText), 4);
+    in.segmentFraction = RoundHalfEven(segments / v.divisions, 4);
     in.fractionText = CustomFractionText(in.segmentFraction, v.fractionSymbol);
     in.customFractionText = in.fractionText;
   } else {

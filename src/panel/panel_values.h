@@ -14,7 +14,7 @@ namespace quillon {
 struct PanelValues {
   Count16 type = kCircle;            // position in the type list
   int divisionsEntry = 0;            // kDivisionsEntries
-  std::string divisionsText = "16";  // the divisions count
+  int divisions = 16;                // the divisions count
   int segmentsEntry = 0;             // kSegmentsEntries
   std::string segmentsText = "4";    // the segment count
   std::string sizeText = "1";

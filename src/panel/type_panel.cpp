@@ -1,9 +1,9 @@
 #include "panel/type_panel.h"
 
-#include "generation/family_rules.h"
-#include "generation/file_names.h"
-#include "generation/number_text.h"
-#include "generation/primitive_types.h"
+#include "generation/types/family_rules.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
+#include "generation/types/primitive_types.h"
 #include "panel/panel_errors.h"
 #include "panel/panel_limits.h"
 #include "panel/panel_numbers.h"

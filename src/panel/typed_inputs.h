@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "generation/primitive_description.h"
+#include "generation/types/primitive_description.h"
 
 namespace quillon {
 

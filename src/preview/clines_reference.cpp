@@ -1,6 +1,6 @@
 #include "preview/clines_reference.h"
 
-#include "generation/reference_lines.h"
+#include "generation/bodies/reference_lines.h"
 
 namespace quillon {
 

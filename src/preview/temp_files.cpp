@@ -9,9 +9,9 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "generation/number_text.h"
-#include "generation/output_lines.h"
-#include "generation/primitive_types.h"
+#include "generation/numbers/number_text.h"
+#include "generation/run/output_lines.h"
+#include "generation/types/primitive_types.h"
 #include "preview/origin_marker_files.h"
 #include "preview/preview_writer.h"
 #include "panel/panel_errors.h"

@@ -1,7 +1,7 @@
 #include "primitives/engine_primitives.h"
 
 #include "generation/engine.h"
-#include "generation/primitive_naming.h"
+#include "generation/names/primitive_naming.h"
 #include "primitives/origin_markers.h"
 
 namespace quillon::primitives {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "generation/number_text.h"
+#include "generation/numbers/number_text.h"
 #include "shell/form_resize.h"
 #include "controls/text_search.h"
 

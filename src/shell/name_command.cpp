@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "generation/primitive_naming.h"
-#include "generation/primitive_types.h"
+#include "generation/names/primitive_naming.h"
+#include "generation/types/primitive_types.h"
 #include "panel/divisions_panel.h"
 #include "shell/run_command.h"
 

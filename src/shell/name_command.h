@@ -2,7 +2,7 @@
 // name stands for, then OK.
 #pragma once
 
-#include "generation/primitive_description.h"
+#include "generation/types/primitive_description.h"
 #include "window/form1.h"
 
 namespace quillon {

@@ -1,6 +1,6 @@
 #include "shell/option_marks.h"
 
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "preview/clines_reference.h"
 #include "preview/temp_files.h"
 #include "shell/form_resize.h"

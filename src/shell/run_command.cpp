@@ -1,6 +1,6 @@
 #include "shell/run_command.h"
 
-#include "generation/file_names.h"
+#include "generation/names/file_names.h"
 #include "saving/caption.h"
 #include "panel/panel_description.h"
 #include "preview/clines_reference.h"

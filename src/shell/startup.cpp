@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "generation/number_text.h"
+#include "generation/numbers/number_text.h"
 #include "saving/save_flow.h"
 #include "preview/launching.h"
 #include "preview/preview_writer.h"

@@ -7,8 +7,8 @@
 
 #include "viewer/offscreen_view.h"
 #include "viewer/termination_close.h"
-#include "viewer/view_request.h"
 #include "viewer/viewer_window.h"
+#include "viewing/view_commands.h"
 
 namespace {
 
@@ -19,36 +19,10 @@ bool HasDisplay() {
   return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-// The counts and the findings, as quillon-check --counts prints them.
-int Check(const ViewRequest& request) {
-  std::string error;
-  std::optional<ldraw::Model> model =
-      MakeModelSource(request.library, request.maxFaces)->Read(request.file, error, false);
-  if (!model) {
-    std::cerr << "quillon-view: " << request.file << ": " << error << '\n';
-    return kExitNoFile;
-  }
-  const ldraw::Report& report = model->report;
-  std::cout << ldraw::CountsLine(request.file, report.counts) << '\n';
-  for (const std::string& name : report.generated) std::cout << "generated: " << name << '\n';
-  std::cout << ldraw::DiagnosticsText(report, request.file)
-            << ldraw::SummaryLine(1, report.Errors(), report.Warnings()) << '\n';
-  return report.Clean() ? kExitClean : kExitFindings;
-}
-
 int Snapshot(int argc, char** argv, const ViewRequest& request) {
-  std::string error;
-  std::optional<ldraw::Model> model =
-      MakeModelSource(request.library, request.maxFaces)->Read(request.file, error);
-  if (!model) {
-    std::cerr << "quillon-view: " << request.file << ": " << error << '\n';
-    return kExitNoFile;
-  }
-  if (!model->report.drawn) {
-    std::cerr << "quillon-view: " << request.file << ": " << model->report.counts.Faces()
-              << " faces, more than the limit of " << request.maxFaces << " (--max-faces): nothing drawn\n";
-    return kExitFindings;
-  }
+  int exitCode = kExitClean;
+  std::optional<ldraw::Model> model = ModelToDraw(request, std::cerr, exitCode);
+  if (!model) return exitCode;
   // Without a display Qt's default platform would abort; the offscreen one
   // lets us say so.
   if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -105,7 +79,7 @@ int main(int argc, char** argv) {
   ViewRequest request;
   if (const std::optional<int> code = ParseViewRequest(argc, argv, request)) return *code;
   try {
-    if (request.check) return Check(request);
+    if (request.check) return CheckCommand(request, std::cout, std::cerr);
     if (request.output) return Snapshot(argc, argv, request);
     return Window(argc, argv, request);
   } catch (const std::bad_alloc&) {

@@ -5,7 +5,7 @@
 #include <QMatrix4x4>
 
 #include "render/renderer.h"
-#include "viewer/render_options.h"
+#include "viewing/render_options.h"
 
 namespace quillon::viewer {
 

@@ -7,44 +7,10 @@
 #include <algorithm>
 
 #include "viewer/offscreen_view.h"
+#include "viewing/mark_view.h"
+#include "viewing/view_menu.h"
 
 namespace quillon::viewer {
-namespace {
-
-ldraw::Bounds MarkBounds(const ldraw::Mark& mark) {
-  ldraw::Mesh points;
-  for (const ldraw::Vec3& p : mark) points.lines.push_back({{p, p}, 0});
-  return ldraw::MeshBounds(points);
-}
-
-// The corners of a face's outline or a line's two ends, in their line's
-// order; none for the box of a reference.
-std::vector<ldraw::Vec3> Corners(const ldraw::Mark& mark) {
-  if (mark.size() == 2) return mark;
-  if (mark.size() != 6 && mark.size() != 8) return {};
-  std::vector<ldraw::Vec3> corners;
-  for (size_t i = 0; i < mark.size(); i += 2) corners.push_back(mark[i]);
-  return corners;
-}
-
-// The mark's box grown on each side by a quarter of its size, so that what
-// is around it shows too, and at least a hundredth of the model's size.
-ldraw::Bounds AroundMark(const ldraw::Mark& mark, const ldraw::Bounds& model) {
-  ldraw::Bounds b = MarkBounds(mark);
-  const ldraw::Vec3 size = b.max - b.min;
-  const ldraw::Vec3 whole = model.empty ? ldraw::Vec3{} : model.max - model.min;
-  const float least = std::sqrt(ldraw::Dot(whole, whole)) / 100;
-  const float grow = std::max(std::sqrt(ldraw::Dot(size, size)) / 4, least);
-  b.min = b.min - ldraw::Vec3{grow, grow, grow};
-  b.max = b.max + ldraw::Vec3{grow, grow, grow};
-  return b;
-}
-
-// Turns and moves of one key press.
-constexpr float kKeyTurn = 37.5f;   // pixels of a mouse drag: 15 degrees
-constexpr float kKeyPan = 0.05f;    // of the view's height
-
-}  // namespace
 
 ViewWidget::ViewWidget(QWidget* parent, int samples) : QOpenGLWidget(parent) {
   setFormat(ViewerSurfaceFormat(samples));
@@ -90,7 +56,7 @@ std::vector<QPointF> ViewWidget::NumberedCorners() const {
   std::vector<QPointF> points;
   if (!numbered_) return points;
   const QMatrix4x4 clip = camera_.Projection(width(), height()) * camera_.View();
-  for (const ldraw::Vec3& c : Corners(mark_)) {
+  for (const ldraw::Vec3& c : MarkCorners(mark_)) {
     const QVector4D p = clip * QVector4D(c.x, c.y, c.z, 1.0f);
     if (p.w() <= 0) continue;
     points.emplace_back((p.x() / p.w() + 1) / 2 * width(), (1 - p.y() / p.w()) / 2 * height());

@@ -10,39 +10,12 @@
 #include <new>
 
 #include "toolkit/atomic_file.h"
-#include "viewer/viewer_settings.h"
+#include "viewing/view_menu.h"
+#include "viewing/viewer_settings.h"
+#include "viewing/viewer_status.h"
 #include "viewer/window_place.h"
 
 namespace quillon::viewer {
-namespace {
-
-struct PresetAction {
-  const char* text;
-  ViewPreset preset;
-  const char* shortcut;
-};
-
-constexpr PresetAction kPresets[] = {
-    {"&Iso", ViewPreset::Iso, "0"},       {"&Top", ViewPreset::Top, "8"},
-    {"&Bottom", ViewPreset::Bottom, "2"}, {"&Front", ViewPreset::Front, "5"},
-    {"Bac&k", ViewPreset::Back, "Ctrl+5"}, {"&Left", ViewPreset::Left, "4"},
-    {"&Right", ViewPreset::Right, "6"}};
-
-constexpr float kLineWidths[] = {1.0f, 1.5f, 2.0f, 3.0f};
-
-// "; first error: FILE:LINE: message", or nothing without errors.
-std::string FirstError(const ldraw::Report& report) {
-  for (const ldraw::Diagnostic& d : report.diagnostics) {
-    if (d.severity != ldraw::Severity::Error) continue;
-    std::string where = QFileInfo(QString::fromStdString(d.file)).fileName().toStdString();
-    if (d.line > 0) where += ':' + std::to_string(d.line);
-    return "; first error: " + where + ": " + d.message;
-  }
-  return {};
-}
-
-}  // namespace
-
 ViewerWindow::ViewerWindow(std::string path, std::unique_ptr<ModelSource> source,
                            const RenderOptions& options, ViewPreset view, int samples)
     : path_(std::move(path)), source_(std::move(source)), view_(new ViewWidget(this, samples)),
@@ -65,24 +38,10 @@ ViewerWindow::ViewerWindow(std::string path, std::unique_ptr<ModelSource> source
 }
 
 void ViewerWindow::PlaceWindow() {
-  const QSize size(1100, 700);
-  auto rect = [](const ViewerPlace& p, QSize fallback) {
-    return QRect(p.left, p.top, p.width > 0 ? p.width : fallback.width(), p.height > 0 ? p.height : fallback.height());
-  };
-  QRect place;
-  if (const std::optional<ViewerPlace> own = OwnViewerPlace()) {
-    place = WithinArea(rect(*own, size), AvailableAreaAt(rect(*own, size).center()));
-  } else if (const std::optional<ViewerPlace> frame = QuillonWindowFrame()) {
-    const QRect quillon = rect(*frame, size);
-    place = BesideFrame(quillon, size, AvailableAreaAt(quillon.center()));
-  } else if (const std::optional<ViewerPlace> beside = StoredViewerPlace()) {
-    place = WithinArea(rect(*beside, size), AvailableAreaAt(QPoint(beside->left, beside->top)));
-  } else {
-    resize(WithinArea(QRect(QPoint(0, 0), size), AvailableAreaAt({0, 0})).size());
-    return;
-  }
-  resize(place.size());
-  move(place.topLeft());
+  const OpeningPlace opening =
+      ViewerOpeningPlace([](int x, int y) { return AreaOf(AvailableAreaAt(QPoint(x, y))); });
+  resize(opening.place.width, opening.place.height);
+  if (opening.moved) move(opening.place.left, opening.place.top);
 }
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
@@ -135,7 +94,7 @@ void ViewerWindow::Reload() {
     model = source_->Read(path_, error);
   } catch (const std::bad_alloc&) {
     // The picture drawn before stays: it is still right for what it shows.
-    status_->setText(QString::fromStdString(path_ + ": not enough memory to read or draw it; the picture is the last one drawn"));
+    status_->setText(QString::fromStdString(OutOfMemoryStatus(path_)));
     watcher_.Watch({path_}, started);
     return;
   }
@@ -146,7 +105,7 @@ void ViewerWindow::Reload() {
     watcher_.Watch({path_}, started);
     return;
   }
-  status_->setText(QString::fromStdString(ldraw::ReportSummary(model->report) + FirstError(model->report)));
+  status_->setText(QString::fromStdString(StatusLine(model->report)));
   watcher_.Watch(model->filesRead, started);
   view_->SetModelScale(source_->ModelScale());
   view_->SetScene(std::move(model->scene), shown_ ? ViewWidget::Framing::Follow : ViewWidget::Framing::Fit);
@@ -207,10 +166,7 @@ void ViewerWindow::BuildMenus() {
 
   QMenu* clines = viewMenu->addMenu("&Conditional Lines");
   auto* group = new QActionGroup(this);
-  const std::pair<const char*, ConditionalLines> kModes[] = {
-      {"&Off", ConditionalLines::Off}, {"As &Viewers Draw Them", ConditionalLines::Visible},
-      {"&All (for Checking)", ConditionalLines::All}};
-  for (const auto& [text, mode] : kModes) {
+  for (const auto& [text, mode] : kConditionalLineModes) {
     QAction* a = clines->addAction(text);
     a->setCheckable(true);
     a->setChecked(o.conditionalLines == mode);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "viewer/file_watcher.h"
-#include "viewer/model_source.h"
+#include "viewing/model_source.h"
 #include "viewer/problems_panel.h"
 #include "viewer/view_widget.h"
 

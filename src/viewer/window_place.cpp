@@ -2,29 +2,17 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
 namespace quillon::viewer {
 
-QRect WithinArea(QRect inner, const QRect& available) {
-  const int width = std::min(inner.width(), std::max(available.width() - kFrameAllowanceX, 1));
-  const int height = std::min(inner.height(), std::max(available.height() - kFrameAllowanceY, 1));
-  inner.setSize({width, height});
-  const int left = std::clamp(inner.left(), available.left(), available.right() + 1 - kFrameAllowanceX - width);
-  const int top = std::clamp(inner.top(), available.top(), available.bottom() + 1 - kFrameAllowanceY - height);
-  inner.moveTo(left, top);
-  return inner;
-}
+Area AreaOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+
+QRect RectOf(const Area& a) { return {a.left, a.top, a.width, a.height}; }
+
+QRect WithinArea(QRect inner, const QRect& available) { return RectOf(FitWithin(AreaOf(inner), AreaOf(available))); }
 
 QRect BesideFrame(const QRect& frame, QSize size, const QRect& available) {
-  const QRect fitted = WithinArea(QRect(QPoint(0, 0), size), available);
-  const int width = fitted.width() + kFrameAllowanceX;
-  int left = frame.right() + 1 + kGapBeside;
-  if (left + width > available.right() + 1) {
-    const int onLeft = frame.left() - kGapBeside - width;
-    left = onLeft >= available.left() ? onLeft : available.right() + 1 - width;
-  }
-  return WithinArea(QRect(QPoint(left, frame.top()), fitted.size()), available);
+  return RectOf(PlaceBeside(AreaOf(frame), size.width(), size.height(), AreaOf(available)));
 }
 
 QRect AvailableAreaAt(QPoint point) {

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "generation/primitive_description.h"
+#include "generation/types/primitive_description.h"
 #include "controls/controls.h"
 #include "toolkit/platform_services.h"
 #include "controls/find_bar.h"

@@ -1,4 +1,4 @@
-#include "generation/file_names.h"
+#include "generation/names/file_names.h"
 #include "window/form1.h"
 
 namespace quillon {

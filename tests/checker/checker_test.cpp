@@ -7,7 +7,7 @@
 
 #include "gen_runner.h"
 #include "temp_folder.h"
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "json_reader.h"
 #include "ldraw/model.h"
 #include "ldraw/part_checks.h"
@@ -484,6 +484,35 @@ TEST(CheckCommand, PrimitivesAreComparedAsTheirSurface) {
     Write(folder / (std::string(c.name) + "/p/" + c.file), c.text);
     const auto r = Check({folder / c.name, "--library", folder / "none", "--select", "primitive-differs"});
     EXPECT_EQ(r.out.find("primitive-differs") != std::string::npos, c.differs) << c.name << "\n" << r.out;
+  }
+}
+
+// A line the reader refuses draws nothing, so a primitive holding one is
+// not the one Quillon writes: the check says so beside not-understood.
+TEST(CheckCommand, APrimitiveLineNotUnderstoodIsMissingFromIt) {
+  TempFolder folder;
+  ASSERT_EQ(RunProgram(testing::GenPath(), {"--type", "circle", "--segments", "4-4", "-d", folder / "made"}).status, 0);
+  const std::string made = testing::FileText(folder / "made/4-4edge.dat");
+  const std::string edge = "2 24 1 0 0 0.9239 0 0.3827";
+  const size_t at = made.find("\n" + edge + "\r\n");
+  ASSERT_NE(at, std::string::npos) << made;
+  const int line = static_cast<int>(std::count(made.begin(), made.begin() + static_cast<long>(at), '\n')) + 2;
+  struct Case {
+    std::string written, reason;
+  };
+  const Case cases[] = {
+      {edge + " junk", "extra text after the numbers"},
+      {"2 red 1 0 0 0.9239 0 0.3827", "bad colour"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = folder / "p/4-4edge.dat";
+    Write(file, std::string(made).replace(at + 1, edge.size(), c.written));
+    const auto r = Check({file, "--library", folder / "none", "--select", "primitive-differs,not-understood"});
+    EXPECT_EQ(r.out, file + ": warning: primitive-differs: 1 lines of the 4-4edge.dat Quillon writes are missing, "
+                            "the first: " + edge + "\n" +
+                     file + ":" + std::to_string(line) + ": error: not-understood: " + c.reason + ": " + c.written +
+                     "\nlibrary: none\nchecked 1 file: 1 error, 1 warning\n")
+        << c.written;
   }
 }
 

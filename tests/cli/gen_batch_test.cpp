@@ -10,7 +10,7 @@
 
 #include "cli/batch_lines.h"
 #include "cli/batch_words.h"
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "gen_runner.h"
 #include "temp_folder.h"
 

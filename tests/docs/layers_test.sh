@@ -37,9 +37,9 @@ listed=$(sed 's/#.*//' "$list" | tr '\n' ' ' | grep -oE 'quillon_layer\([^)]*\)'
 block=$(awk '/^## /{in_section = ($0 == "## Layers")} in_section && /^```/{if (open) exit; open = 1; next}
   in_section && open' "$page")
 malformed=$(grep -E '^ *[0-9]' <<<"$block" |
-  grep -vE '^ *[0-9]+ +quillon_[a-z0-9_]+ +src/[a-z0-9_]+/(, src/[a-z0-9_]+/)* +(-|[a-z0-9_]+(, [a-z0-9_]+)*)( .*)?$')
-drawn=$(sed -nE 's#^ *([0-9]+) +(quillon_[a-z0-9_]+) +(src/[a-z0-9_]+/(, src/[a-z0-9_]+/)*) +(-|[a-z0-9_]+(, [a-z0-9_]+)*)( .*)?$#\1 \2|\3|\5#p' <<<"$block" |
-  awk -F'|' '{ gsub(/[ \/]|src\//, "", $2); gsub(/ /, "", $3); print $1, $2, $3 }' | sort)
+  grep -vE '^ *[0-9]+(\.[0-9])? +quillon_[a-z0-9_]+ +src/[a-z0-9_/]+/(, src/[a-z0-9_/]+/)* +(-|[a-z0-9_]+(, [a-z0-9_]+)*)( .*)?$')
+drawn=$(sed -nE 's#^ *([0-9]+(\.[0-9])?) +(quillon_[a-z0-9_]+) +(src/[a-z0-9_/]+/(, src/[a-z0-9_/]+/)*) +(-|[a-z0-9_]+(, [a-z0-9_]+)*)( .*)?$#\1 \3|\4|\6#p' <<<"$block" |
+  awk -F'|' '{ gsub(/ |src\//, "", $2); gsub(/\/,/, ",", $2); sub(/\/$/, "", $2); gsub(/ /, "", $3); print $1, $2, $3 }' | sort)
 
 status=0
 if [ -n "$malformed" ]; then

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "generation/engine.h"
-#include "generation/run_context.h"
+#include "generation/run/run_context.h"
 
 namespace quillon::testing {
 

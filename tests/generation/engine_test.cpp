@@ -7,8 +7,8 @@
 #include "engine_fixture.h"
 #include "output_text.h"
 #include "gen_runner.h"
-#include "generation/file_names.h"
-#include "generation/number_text.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
 
 namespace quillon::testing {
 namespace {

@@ -2,8 +2,8 @@
 // products rounded half away from zero on their exact value.
 #include <gtest/gtest.h>
 
-#include "generation/exact_decimal.h"
-#include "generation/tangent_corners.h"
+#include "generation/numbers/exact_decimal.h"
+#include "generation/bodies/tangent_corners.h"
 
 namespace quillon {
 namespace {

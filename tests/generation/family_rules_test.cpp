@@ -2,7 +2,7 @@
 // that refuses the others.
 #include <gtest/gtest.h>
 
-#include "generation/family_rules.h"
+#include "generation/types/family_rules.h"
 
 namespace quillon::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "generation/file_names.h"
-#include "generation/number_text.h"
-#include "generation/primitive_naming.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
+#include "generation/names/primitive_naming.h"
 
 namespace quillon::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "generation/number_text.h"
+#include "generation/numbers/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "generation/file_names.h"
-#include "generation/number_text.h"
-#include "generation/primitive_naming.h"
+#include "generation/names/file_names.h"
+#include "generation/numbers/number_text.h"
+#include "generation/names/primitive_naming.h"
+#include "generation/types/primitive_types.h"
 
 namespace quillon::testing {
 namespace {

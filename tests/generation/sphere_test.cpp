@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "generation/number_text.h"
-#include "generation/sphere_composites.h"
-#include "generation/sphere_octant.h"
+#include "generation/numbers/number_text.h"
+#include "generation/families/sphere_composites.h"
+#include "generation/families/sphere_octant.h"
 #include "test_data.h"
 
 namespace quillon {

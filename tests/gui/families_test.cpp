@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QAbstractItemView>
 
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "window_fixture.h"
 
 namespace quillon::gui::testing {

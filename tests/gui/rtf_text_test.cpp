@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 
 #include <algorithm>
 #include <chrono>

@@ -22,7 +22,8 @@ using quillon::testing::TempFolder;
 class ChosenFindings : public ModelChecks {
  public:
   explicit ChosenFindings(Diagnostics findings) : findings_(std::move(findings)) {}
-  void Check(ModelGraph& graph, int root, std::string_view, const std::string&, Report&) override {
+  void Check(ModelGraph& graph, int root, std::string_view, LineSink*, const std::string&,
+             Report&) override {
     marks = DiagnosticMarks(graph, root, findings_, &work);
   }
   std::vector<Mark> marks;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <variant>
 
-#include "generation/number_text.h"
+#include "generation/numbers/number_text.h"
 #include "panel/panel_values.h"
 #include "panel/refusal_messages.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "ldraw/file_checks.h"
 #include "primitives/engine_primitives.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "generation/primitive_naming.h"
+#include "generation/names/primitive_naming.h"
 #include "gen_runner.h"
 #include "temp_folder.h"
 #include "primitives/engine_primitives.h"

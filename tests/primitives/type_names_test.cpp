@@ -11,7 +11,7 @@
 
 #include "gen_runner.h"
 #include "temp_folder.h"
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "primitives/engine_primitives.h"
 
 namespace quillon::ldraw {

@@ -4,7 +4,7 @@
 
 #include "form_fixture.h"
 #include "gen_runner.h"
-#include "generation/reference_lines.h"
+#include "generation/bodies/reference_lines.h"
 #include "preview/clines_reference.h"
 
 namespace quillon::testing {

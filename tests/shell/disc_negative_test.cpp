@@ -5,9 +5,9 @@
 
 #include "form_fixture.h"
 #include "gen_runner.h"
-#include "generation/arc_bodies.h"
-#include "generation/output_lines.h"
-#include "generation/type_bodies.h"
+#include "generation/bodies/arc_bodies.h"
+#include "generation/run/output_lines.h"
+#include "generation/bodies/type_bodies.h"
 
 namespace quillon::testing {
 namespace {

@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "form_fixture.h"
-#include "generation/adapter_rings.h"
-#include "generation/body_record_text.h"
-#include "generation/circle_points.h"
-#include "generation/cylinder_composites.h"
-#include "generation/cylinder_surfaces.h"
-#include "generation/disc_negative_families.h"
-#include "generation/family_types.h"
-#include "generation/sphere_family.h"
+#include "generation/families/adapter_rings.h"
+#include "generation/families/body_record_text.h"
+#include "generation/families/circle_points.h"
+#include "generation/families/cylinder_composites.h"
+#include "generation/families/cylinder_surfaces.h"
+#include "generation/families/disc_negative_families.h"
+#include "generation/types/family_types.h"
+#include "generation/families/sphere_family.h"
 
 namespace quillon::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "form_fixture.h"
 #include "gen_runner.h"
-#include "generation/file_names.h"
+#include "generation/names/file_names.h"
 
 namespace quillon::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "output_text.h"
 #include "panel/divisions_panel.h"
 #include "scripted_services.h"

@@ -9,7 +9,7 @@
 #include "fixture_files.h"
 #include "form_fixture.h"
 #include "gen_runner.h"
-#include "generation/older_names.h"
+#include "generation/names/older_names.h"
 #include "shell/name_command.h"
 #include "temp_folder.h"
 #include "test_data.h"

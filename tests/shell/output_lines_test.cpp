@@ -1,5 +1,5 @@
 // Rounded coordinates, leading-zero removal and the pending output buffer.
-#include "generation/output_lines.h"
+#include "generation/run/output_lines.h"
 
 #include <gtest/gtest.h>
 

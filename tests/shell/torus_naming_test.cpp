@@ -8,7 +8,7 @@
 
 #include "form_fixture.h"
 #include "gen_runner.h"
-#include "generation/primitive_naming.h"
+#include "generation/names/primitive_naming.h"
 
 namespace quillon::testing {
 namespace {

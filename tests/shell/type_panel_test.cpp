@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 
 namespace quillon::testing {
 namespace {

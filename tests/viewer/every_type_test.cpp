@@ -8,7 +8,7 @@
 #include <map>
 
 #include "temp_folder.h"
-#include "generation/primitive_types.h"
+#include "generation/types/primitive_types.h"
 #include "picture_support.h"
 
 namespace quillon::viewer {

@@ -8,7 +8,7 @@
 
 #include "gen_runner.h"
 #include "ldraw/model.h"
-#include "viewer/model_source.h"
+#include "viewing/model_source.h"
 #include "viewer/offscreen_view.h"
 
 namespace quillon::viewer::testing {

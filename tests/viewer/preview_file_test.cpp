@@ -1,6 +1,6 @@
 // Quillon's preview in the viewer: the zoom file is seen through, and the
 // output text is judged as the file its Name line names.
-#include "viewer/preview_file.h"
+#include "viewing/preview_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "temp_folder.h"
 #include "ldraw/report.h"
-#include "viewer/model_source.h"
+#include "viewing/model_source.h"
 
 namespace quillon::viewer {
 namespace {

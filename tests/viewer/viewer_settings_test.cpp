@@ -1,6 +1,6 @@
 // Where the viewer looks for the LDraw library, and what it takes from
 // Quillon's settings file for the primitives it makes.
-#include "viewer/viewer_settings.h"
+#include "viewing/viewer_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,7 @@
+// A header of the generator's numbers floor that includes from the floors
+// above it, though they share the folder src/generation/ at the top.
+#pragma once
+
+#include "generation/numbers/number_text.h"
+#include "generation/engine.h"
+#include "generation/types/primitive_types.h"
