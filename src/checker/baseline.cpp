@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "ldraw/model.h"
-#include "toolkit/path_text.h"
 
 namespace quillon::checker {
 namespace {
@@ -185,6 +184,16 @@ std::optional<std::string> FromHex(const std::string& hex) {
   return bytes;
 }
 
+// A file as the baseline knows it. On Windows `\` and `/` both separate
+// folders: a folder's files are named with `\`, a file given on the
+// command line as typed, and one file is one file however it was reached.
+std::string FileKey(std::string name) {
+#ifdef _WIN32
+  std::replace(name.begin(), name.end(), '\\', '/');
+#endif
+  return name;
+}
+
 }  // namespace
 
 std::optional<Baseline> Baseline::Read(const std::string& path, std::string& error) {
@@ -206,7 +215,7 @@ std::optional<Baseline> Baseline::Read(const std::string& path, std::string& err
       }
       file = *exact;
     }
-    ++b.known_[{ComparedName(file), d["code"], d["message"]}];
+    ++b.known_[{FileKey(file), d["code"], d["message"]}];
   }
   return b;
 }
@@ -214,7 +223,7 @@ std::optional<Baseline> Baseline::Read(const std::string& path, std::string& err
 void Baseline::Remove(std::vector<FileResult>& results, RunFindings& run) const {
   std::map<Key, size_t> left = known_;
   const auto seen = [&](const ldraw::Diagnostic& d) {
-    const auto it = left.find({ComparedName(d.file), d.code, d.message});
+    const auto it = left.find({FileKey(d.file), d.code, d.message});
     if (it == left.end() || it->second == 0) return false;
     --it->second;
     return true;

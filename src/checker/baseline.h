@@ -19,8 +19,7 @@ class Baseline {
   static std::optional<Baseline> Read(const std::string& path, std::string& error);
 
   // Removes from `results` and `run` each finding the baseline holds (the
-  // same file, code and message, as many times as it holds it). A file is
-  // the same under either of a system's folder separators (ComparedName).
+  // same file, code and message, as many times as it holds it).
   void Remove(std::vector<FileResult>& results, RunFindings& run) const;
 
  private:

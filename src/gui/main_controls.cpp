@@ -10,7 +10,7 @@
 
 #include "gui/surface_widgets.h"
 #include "gui/find_bar_widget.h"
-#include "gui/main_layout.h"
+#include "window/main_layout.h"
 #include "gui/output_view.h"
 #include "gui/progress_panel.h"
 

@@ -18,7 +18,7 @@
 #include "gui/find_bar_binding.h"
 #include "gui/frame_binding.h"
 #include "gui/help_window.h"
-#include "gui/main_layout.h"
+#include "window/main_layout.h"
 #include "gui/menu_bar.h"
 #include "gui/options_dialog.h"
 #include "gui/output_view.h"

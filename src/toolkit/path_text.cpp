@@ -4,6 +4,5 @@ namespace quillon {
 
 std::filesystem::path PathOf(std::string_view name) { return std::filesystem::path(name); }
 std::string NameOf(const std::filesystem::path& path) { return path.string(); }
-std::string ComparedName(std::string_view name) { return std::string(name); }
 
 }  // namespace quillon

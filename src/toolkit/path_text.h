@@ -12,9 +12,4 @@ namespace quillon {
 std::filesystem::path PathOf(std::string_view name);
 std::string NameOf(const std::filesystem::path& path);
 
-// A file's name as compared with another name of it: on Windows "\" and "/"
-// both separate folders (a folder's files are found as "dir\a.dat", the
-// same file given as "dir/a.dat"); elsewhere the name as it is.
-std::string ComparedName(std::string_view name);
-
 }  // namespace quillon

@@ -7,7 +7,7 @@
 
 namespace quillon {
 
-// "0.2.0"
+// "0.3.0"
 std::string_view QuillonVersion();
 
 // What --version prints, without the line break: "<program> <version>".

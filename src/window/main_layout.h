@@ -1,8 +1,9 @@
 // Where every control of the main window sits, in twips (left, top, width,
-// height), and the captions of the labels the logic never changes.
+// height), and the captions of the labels the logic never changes; both
+// windows (Qt and Win32) place their controls by it.
 #pragma once
 
-namespace quillon::gui {
+namespace quillon {
 
 struct Place {
   int Left, Top, Width, Height;
@@ -68,4 +69,4 @@ inline constexpr const char* Label3ToolTip =
 
 }  // namespace captions
 
-}  // namespace quillon::gui
+}  // namespace quillon
