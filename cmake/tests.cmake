@@ -192,6 +192,10 @@ quillon_add_tests(quillon_workflow_tests TEST_PREFIX "workflows." DISCOVERY_TIME
 # No folder of tests is left out of every program: a new layer's folder
 # needs its program above.
 get_property(built GLOBAL PROPERTY QUILLON_TEST_DIRS)
+file(GLOB loose RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS tests/*.cpp)
+if(loose)
+  message(FATAL_ERROR "${loose} stands in no layer's folder: move it to tests/<folder>/ of what it tests")
+endif()
 file(GLOB test_sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/tests CONFIGURE_DEPENDS tests/*/*.cpp)
 foreach(source IN LISTS test_sources)
   string(REGEX REPLACE "/.*" "" folder ${source})

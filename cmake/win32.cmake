@@ -10,7 +10,7 @@ add_executable(quillon WIN32 src/win32/main.cpp data/windows/quillon.rc)
 target_link_libraries(quillon PRIVATE quillon_win32)
 target_link_options(quillon PRIVATE -municode)
 set_source_files_properties(data/windows/quillon.rc PROPERTIES
-  OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/windows/quillon.manifest)
+  OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/data/windows/quillon.manifest;${CMAKE_CURRENT_SOURCE_DIR}/data/windows/quillon.ico")
 
 # The help window reads quillon.rtf from the executable's folder.
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/quillon.rtf
@@ -58,3 +58,9 @@ wine reg add 'HKCU\\Software\\Wine\\X11 Driver' /v Managed /d N /f >/dev/null 2>
       ENVIRONMENT "GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=${shard};WINEPREFIX=${window_prefix}")
   endforeach()
 endif()
+
+# The window's figures (docs/windows.md): not part of the build; run under
+# Wine: wine build-windows/quillon_win32_bench.exe quillon.exe|- [divisions]
+add_executable(quillon_win32_bench EXCLUDE_FROM_ALL bench/win32/window_bench.cpp data/windows/quillon.rc)
+target_link_libraries(quillon_win32_bench PRIVATE quillon_win32)
+target_link_options(quillon_win32_bench PRIVATE -municode)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ldraw/model.h"
+#include "toolkit/path_text.h"
 
 namespace quillon::checker {
 namespace {
@@ -184,16 +185,6 @@ std::optional<std::string> FromHex(const std::string& hex) {
   return bytes;
 }
 
-// A file as the baseline knows it. On Windows `\` and `/` both separate
-// folders: a folder's files are named with `\`, a file given on the
-// command line as typed, and one file is one file however it was reached.
-std::string FileKey(std::string name) {
-#ifdef _WIN32
-  std::replace(name.begin(), name.end(), '\\', '/');
-#endif
-  return name;
-}
-
 }  // namespace
 
 std::optional<Baseline> Baseline::Read(const std::string& path, std::string& error) {
@@ -215,7 +206,7 @@ std::optional<Baseline> Baseline::Read(const std::string& path, std::string& err
       }
       file = *exact;
     }
-    ++b.known_[{FileKey(file), d["code"], d["message"]}];
+    ++b.known_[{FileNameKey(file), d["code"], d["message"]}];
   }
   return b;
 }
@@ -223,7 +214,7 @@ std::optional<Baseline> Baseline::Read(const std::string& path, std::string& err
 void Baseline::Remove(std::vector<FileResult>& results, RunFindings& run) const {
   std::map<Key, size_t> left = known_;
   const auto seen = [&](const ldraw::Diagnostic& d) {
-    const auto it = left.find({FileKey(d.file), d.code, d.message});
+    const auto it = left.find({FileNameKey(d.file), d.code, d.message});
     if (it == left.end() || it->second == 0) return false;
     --it->second;
     return true;

@@ -19,11 +19,12 @@ class Baseline {
   static std::optional<Baseline> Read(const std::string& path, std::string& error);
 
   // Removes from `results` and `run` each finding the baseline holds (the
-  // same file, code and message, as many times as it holds it).
+  // same file, however named, code and message, as many times as it holds
+  // it).
   void Remove(std::vector<FileResult>& results, RunFindings& run) const;
 
  private:
-  using Key = std::tuple<std::string, std::string, std::string>;  // file, code, message
+  using Key = std::tuple<std::string, std::string, std::string>;  // file's key, code, message
   std::map<Key, size_t> known_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "toolkit/path_text.h"
+
 namespace quillon::ldraw {
 namespace {
 
@@ -107,19 +109,17 @@ std::vector<Mark> DiagnosticMarks(ModelGraph& graph, int root, const Diagnostics
   std::vector<Mark> marks(diagnostics.size());
   std::unordered_map<std::string, LineFindings> byFile;
   for (size_t i = 0; i < diagnostics.size(); ++i)
-    if (diagnostics[i].line > 0) byFile[diagnostics[i].file][diagnostics[i].line].push_back(i);
+    if (diagnostics[i].line > 0) byFile[FileNameKey(diagnostics[i].file)][diagnostics[i].line].push_back(i);
   if (byFile.empty()) return marks;
   // The placed files that have findings, in the graph's order, so that of
   // a file read as several nodes the first that draws the line marks it.
   const std::unordered_map<int, Placement> first = FirstPlacements(graph, root);
-  std::vector<int> nodes;
+  std::vector<std::pair<int, LineFindings*>> nodes;
   for (const auto& [index, at] : first)
-    if (byFile.count(graph.At(index).shown)) nodes.push_back(index);
+    if (const auto it = byFile.find(FileNameKey(graph.At(index).shown)); it != byFile.end())
+      nodes.emplace_back(index, &it->second);
   std::sort(nodes.begin(), nodes.end());
-  for (const int index : nodes) {
-    const Node& node = graph.At(index);
-    MarkNode(graph, node, first.at(index), byFile[node.shown], marks, done);
-  }
+  for (const auto& [index, lines] : nodes) MarkNode(graph, graph.At(index), first.at(index), *lines, marks, done);
   return marks;
 }
 

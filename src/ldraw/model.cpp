@@ -18,7 +18,7 @@ Model Read(std::string_view text, const std::string& path, Resolver& resolver, c
   ParseCache own;
   ParseCache& cache = shared ? *shared : own;
   Model model;
-  ModelGraph graph(resolver, cache);
+  ModelGraph graph(resolver, cache, options.readAhead);
   // The model's lines are read once, for its graph and the checks of its text.
   const std::unique_ptr<LineSink> lines =
       options.checks ? options.checks->StartLines(text, path, options.selection) : nullptr;

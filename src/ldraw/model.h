@@ -59,6 +59,8 @@ struct ModelOptions {
   bool pieces = false;  // the drawing as a Scene of pieces placed many times
   ModelChecks* checks = nullptr;
   CodeSelection selection;  // the codes reported
+  // The files placed read side by side on the usable processors.
+  bool readAhead = false;
 };
 
 // Reads the file at `path`. A missing or unreadable model file gives

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <unordered_set>
 
 #include "ldraw/limits.h"
+#include "toolkit/parallel_work.h"
 #include "toolkit/path_text.h"
 
 namespace quillon::ldraw {
@@ -12,6 +15,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint64_t kMost = std::numeric_limits<int64_t>::max();
+
+// Fewer files than this are read where the walk meets them: threads started
+// for a file's few primitives would cost more than they save.
+constexpr size_t kReadAheadFrom = 8;
 
 uint64_t Sum(uint64_t a, uint64_t b, bool& saturated) {
   if (a > kMost - std::min(b, kMost)) {
@@ -86,7 +93,27 @@ void Box::Add(const double p[3]) {
   empty = false;
 }
 
-ModelGraph::ModelGraph(Resolver& resolver, ParseCache& cache) : resolver_(resolver), cache_(cache) {}
+ModelGraph::ModelGraph(Resolver& resolver, ParseCache& cache, bool readAhead)
+    : resolver_(resolver), cache_(cache), readAhead_(readAhead) {}
+
+void ModelGraph::ReadAhead(int index) {
+  const Node& node = At(index);
+  std::vector<std::string> paths;
+  std::unordered_set<std::string> seen;
+  for (const std::string& name : node.unit->parsed.names) {
+    if (node.mpd && node.mpd->unitByName.count(CanonicalName(name))) continue;
+    if (found_.count(node.folder + '\n' + CanonicalName(name))) continue;
+    std::optional<std::string> path = resolver_.FindOnDisk(name, node.folder);
+    if (path && !byKey_.count(*path) && seen.insert(*path).second) paths.push_back(std::move(*path));
+  }
+  if (paths.size() < kReadAheadFrom) return;
+  // Only the cache keeps what is read: the walk finds each file there,
+  // failures read again, in its own order.
+  ForEachIndex(paths.size(), [&](size_t i) {
+    ReadResult ignored;
+    cache_.File(paths[i], ignored);
+  });
+}
 
 int ModelGraph::NodeFor(const std::string& key, std::shared_ptr<const SourceFile> source, size_t unit,
                         const std::string& shown, const std::string& folder) {
@@ -172,6 +199,7 @@ int ModelGraph::Resolve(int from, size_t reference) {
 void ModelGraph::Walk(int root) {
   if (At(root).state != Node::State::New) return;
   At(root).state = Node::State::Open;
+  if (readAhead_) ReadAhead(root);
   stack_.assign(1, {root, 0});
   while (!stack_.empty()) {
     auto& [current, next] = stack_.back();
@@ -196,6 +224,7 @@ void ModelGraph::Walk(int root) {
     } else {
       At(from).targets[reference] = target;
       child.state = Node::State::Open;
+      if (readAhead_) ReadAhead(target);
       stack_.push_back({target, 0});
     }
   }

@@ -59,7 +59,10 @@ struct Node {
 
 class ModelGraph {
  public:
-  ModelGraph(Resolver& resolver, ParseCache& cache);
+  // With `readAhead`, the files a file places are read and parsed into the
+  // cache side by side, on the usable processors, before the walk takes
+  // them one by one.
+  ModelGraph(Resolver& resolver, ParseCache& cache, bool readAhead = false);
 
   // Adds the file `path` (or `text` as that file) with its embedded files;
   // returns the index of its model node. Its nodes are `checked`.
@@ -79,9 +82,11 @@ class ModelGraph {
               const std::string& shown, const std::string& folder);
   int EmbeddedNode(const SourceFile& mpd, const std::string& name);
   void Finish(int node);
+  void ReadAhead(int node);
 
   Resolver& resolver_;
   ParseCache& cache_;
+  bool readAhead_;
   std::vector<Node> nodes_;
   std::unordered_map<std::string, int> byKey_;
   // Lookups already made: the folder and the reference's canonical name.

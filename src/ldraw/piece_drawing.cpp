@@ -6,6 +6,7 @@
 
 #include "ldraw/coarse_mesh.h"
 #include "ldraw/scene.h"
+#include "toolkit/parallel_work.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -60,8 +61,12 @@ void PrepareDrawing(Piece& piece) {
 }
 
 void PrepareDrawing(Scene& scene) {
+  // Each piece's drawing is its own, made from its own mesh: made side by
+  // side, they come out as one after another would make them.
+  std::vector<Piece*> placed;
   for (Piece& piece : scene.pieces)
-    if (!piece.placements.empty()) PrepareDrawing(piece);
+    if (!piece.placements.empty()) placed.push_back(&piece);
+  ForEachIndex(placed.size(), [&](size_t i) { PrepareDrawing(*placed[i]); });
 }
 
 }  // namespace quillon::ldraw

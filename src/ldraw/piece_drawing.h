@@ -36,7 +36,7 @@ struct PieceDrawing {
 
 // Fills `piece.drawing` from its mesh, placements and colours.
 void PrepareDrawing(Piece& piece);
-// Every piece of `scene` placed at least once.
+// Every piece of `scene` placed at least once, on the usable processors.
 void PrepareDrawing(Scene& scene);
 
 }  // namespace quillon::ldraw

@@ -104,18 +104,23 @@ const std::string& Resolver::Canonical(const std::string& path) {
   return it->second;
 }
 
-std::optional<FoundFile> Resolver::Find(std::string_view name, const std::string& folder) {
+std::optional<std::string> Resolver::FindOnDisk(std::string_view name, const std::string& folder) {
   if (NameParts(name).Empty()) return std::nullopt;
-  auto onDisk = [this](const std::string& path) {
-    FoundFile f;
-    f.key = f.path = Canonical(path);
-    return f;
-  };
-  if (auto path = FindBelow(folder, nullptr, name)) return onDisk(*path);
+  if (auto path = FindBelow(folder, nullptr, name)) return Canonical(*path);
   // The library's own folders may be spelt in any case too (P, PARTS).
   for (const std::string& library : libraries_)
     for (const char* sub : kLibraryFolders)
-      if (auto path = FindBelow(library, sub, name)) return onDisk(*path);
+      if (auto path = FindBelow(library, sub, name)) return Canonical(*path);
+  return std::nullopt;
+}
+
+std::optional<FoundFile> Resolver::Find(std::string_view name, const std::string& folder) {
+  if (NameParts(name).Empty()) return std::nullopt;
+  if (std::optional<std::string> path = FindOnDisk(name, folder)) {
+    FoundFile f;
+    f.key = f.path = std::move(*path);
+    return f;
+  }
   if (!generated_) return std::nullopt;
   const std::string canonical = CanonicalName(name);
   // No name Quillon writes is longer than a file name may be.

@@ -42,6 +42,9 @@ class Resolver {
 
   // `folder`: the folder of the file that holds the reference.
   std::optional<FoundFile> Find(std::string_view name, const std::string& folder);
+  // The canonical path of the file on disk that Find would give, without
+  // making a file in memory; nothing when none is there.
+  std::optional<std::string> FindOnDisk(std::string_view name, const std::string& folder);
 
   const std::vector<std::string>& Libraries() const { return libraries_; }
 

@@ -1,5 +1,6 @@
 #include "settings/default_settings.h"
 
+#include "settings/helper_programs.h"
 #include "toolkit/command_line.h"
 
 namespace quillon {
@@ -24,13 +25,8 @@ std::vector<std::pair<std::string, std::string>> DefaultMainSettings(PlatformSer
       {"MainWidth", "4700"},
       {"MainHeight", "3500"},
       {"DataDir", services.DefaultDataFolder()},
-      {"CalculatorPath",
-       FirstProgramFound(services,
-                         {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"},
-                         "xcalc")},
-      {"TextEditorPath",
-       FirstProgramFound(services, {"gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma"},
-                         "xdg-open")},
+      {"CalculatorPath", DefaultCalculator(services)},
+      {"TextEditorPath", DefaultTextEditor(services)},
       {"RenderPath", DefaultViewer(services)},
       {"LibraryConventions", "0"},
       {kColourLinesKey, "1"},

@@ -58,6 +58,7 @@ ldraw::Model ModelSource::ReadText(const std::string& path, const std::string& t
   options.pieces = true;
   options.maxFaces = maxFaces_;
   options.checks = checks_.get();
+  options.readAhead = true;
   ldraw::Model model = ldraw::ReadModelText(text, path, resolver, colours_, options, &cache_);
   cache_.DropUnused();
   return model;

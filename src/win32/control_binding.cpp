@@ -107,7 +107,7 @@ void ScrollBinding::Refresh() {
   ShowEnabled(control_, model_.Enabled);
 }
 
-void ScrollBinding::Scroll(int request) {
+void ScrollBinding::Scroll(int request, int position) {
   // The up arrow towards Min, whichever end that is.
   const int step = model_.Min() <= model_.Max() ? 1 : -1;
   int value = model_.Value();
@@ -116,12 +116,7 @@ void ScrollBinding::Scroll(int request) {
     case SB_LINEDOWN: case SB_PAGEDOWN: value += step; break;
     case SB_TOP: value = model_.Min(); break;
     case SB_BOTTOM: value = model_.Max(); break;
-    case SB_THUMBTRACK: case SB_THUMBPOSITION: {
-      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
-      GetScrollInfo(control_, SB_CTL, &info);
-      value = info.nTrackPos;
-      break;
-    }
+    case SB_THUMBTRACK: case SB_THUMBPOSITION: value = position; break;
     default: return;
   }
   value = std::clamp(value, std::min(model_.Min(), model_.Max()), std::max(model_.Min(), model_.Max()));

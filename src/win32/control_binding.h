@@ -28,11 +28,14 @@ class Binding {
   // Takes what only the control knows (the selection) into the model, before
   // a handler runs.
   virtual void Pull() {}
-  // The control's notifications: a WM_COMMAND code, a WM_VSCROLL request,
-  // a WM_NOTIFY header (its result).
+  // The control's notifications: a WM_COMMAND code, a WM_VSCROLL request
+  // (with the thumb's position for the thumb's own), a WM_NOTIFY header
+  // (its result).
   virtual void Command(int /*code*/) {}
-  virtual void Scroll(int /*request*/) {}
+  virtual void Scroll(int /*request*/, int /*position*/) {}
   virtual LRESULT Notify(const NMHDR& /*header*/) { return 0; }
+  // The model's tool tip text, when it has one.
+  virtual const std::string* ToolTip() const { return nullptr; }
 
  protected:
   bool Dispatch(const std::function<void()>& handler) { return dispatcher_.Dispatch(handler); }
@@ -51,6 +54,7 @@ inline bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & W
 
 class LabelBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   LabelBinding(Dispatcher& dispatcher, HWND control, const Label& model)
       : Binding(dispatcher, control), model_(model) {}
   void Refresh() override;
@@ -63,6 +67,7 @@ class LabelBinding : public Binding {
 // buttons comes from the window, which sees them first.)
 class ButtonBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   ButtonBinding(Dispatcher& dispatcher, HWND control, Button& model)
       : Binding(dispatcher, control), model_(model) {}
   void Refresh() override;
@@ -76,6 +81,7 @@ class ButtonBinding : public Binding {
 // A drop-down list: choosing an entry (also the one shown) runs Select.
 class ListBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   ListBinding(Dispatcher& dispatcher, HWND control, DropDownList& model);
   void Refresh() override;
   void Command(int code) override;
@@ -86,6 +92,7 @@ class ListBinding : public Binding {
 
 class EditableListBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   EditableListBinding(Dispatcher& dispatcher, HWND control, EditableCombo& model);
   void Refresh() override;
   void Command(int code) override;
@@ -99,7 +106,7 @@ class ScrollBinding : public Binding {
  public:
   ScrollBinding(Dispatcher& dispatcher, HWND control, ScrollBar& model);
   void Refresh() override;
-  void Scroll(int request) override;
+  void Scroll(int request, int position) override;
 
  private:
   ScrollBar& model_;
@@ -110,6 +117,7 @@ class ScrollBinding : public Binding {
 // when a message box opens or another program is switched to).
 class TextBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   TextBinding(Dispatcher& dispatcher, HWND control, TextBox& model);
   void Refresh() override;
   void Pull() override;
@@ -128,6 +136,7 @@ class TextBinding : public Binding {
 // reaches the model's Click.
 class ShownTextBinding : public Binding {
  public:
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   ShownTextBinding(Dispatcher& dispatcher, HWND control, TextBox& model)
       : Binding(dispatcher, control), model_(model) {}
   void Refresh() override { ShowControlText(control_, model_.Text()); }

@@ -10,7 +10,8 @@
 
 namespace quillon::win32 {
 
-struct ControlSpec {
+// What a new control is: its class, caption, style, place and id.
+struct NewControl {
   const wchar_t* ClassName;  // WC_BUTTONW, WC_COMBOBOXW, MSFTEDIT_CLASS, ...
   std::string_view Text;     // UTF-8
   DWORD Style = 0;           // besides WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS
@@ -21,7 +22,7 @@ struct ControlSpec {
 
 // Creates the control on `parent` at its place scaled by `scale`, in `font`.
 // Throws RunTimeError when the system refuses.
-HWND CreateControl(HWND parent, const ControlSpec& spec, const TwipsScale& scale, HFONT font);
+HWND CreateControl(HWND parent, const NewControl& made, const TwipsScale& scale, HFONT font);
 
 // Moves a control to a place in twips.
 void PlaceControl(HWND control, const Place& at, const TwipsScale& scale);

@@ -12,14 +12,6 @@ namespace {
 
 constexpr const wchar_t* kClass = L"QuillonFindBar";
 
-// The parts of the bar, by their ids among its children.
-enum Part : int {
-  kFindCaption = 1, kFindWhat, kNext, kPrevious,
-  kWithCaption, kReplaceWith, kReplace, kReplaceAll,
-  kMatchCase, kWholeWord, kStatus, kClose,
-  kLineCaption, kLineNumber, kGo,
-};
-
 HWND PartOf(HWND panel, int part) { return GetDlgItem(panel, part); }
 
 // A part's notification goes to the window as the panel's own: the part in
@@ -36,7 +28,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(panel, message, wParam, lParam);
 }
 
-struct PartSpec {
+struct PartMade {
   int part;
   const wchar_t* cls;
   const char* text;
@@ -44,7 +36,7 @@ struct PartSpec {
   DWORD exStyle;
 };
 
-constexpr PartSpec kParts[] = {
+constexpr PartMade kParts[] = {
     {kFindCaption, WC_STATICW, "Fi&nd", SS_LEFT | SS_CENTERIMAGE, 0},
     {kFindWhat, WC_EDITW, "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
     {kReplaceWith, WC_EDITW, "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
@@ -118,13 +110,13 @@ HWND CreateFindBarPanel(HWND parent, int id, const TwipsScale& scale, HFONT font
   HWND panel = CreateControl(parent, {kClass, "", WS_CLIPCHILDREN, Place{0, 0, 100, 100}, id, WS_EX_CONTROLPARENT},
                              scale, font);
   ShowWindow(panel, SW_HIDE);
-  for (const PartSpec& spec : kParts)
-    CreateControl(panel, {spec.cls, spec.text, spec.style, Place{0, 0, 100, 100}, spec.part, spec.exStyle}, scale, font);
+  for (const PartMade& part : kParts)
+    CreateControl(panel, {part.cls, part.text, part.style, Place{0, 0, 100, 100}, part.part, part.exStyle}, scale, font);
   return panel;
 }
 
 FindBarBinding::FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale,
-                               HWND output)
+                               const HWND* output)
     : Binding(dispatcher, panel), form_(form), scale_(scale), output_(output) {}
 
 void FindBarBinding::Run(void (*handler)(Form1&)) {
@@ -183,7 +175,7 @@ void FindBarBinding::Refresh() {
     HWND focus = GetFocus();
     const bool focused = focus && GetParent(focus) == control_;
     if (Shown(control_)) ShowWindow(control_, SW_HIDE);
-    if (shownVisible_ && focused) SetFocus(output_);
+    if (shownVisible_ && focused) SetFocus(*output_);
     shownVisible_ = false;
     return;
   }
@@ -198,11 +190,11 @@ void FindBarBinding::Refresh() {
   SetWindowPos(control_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (!shownVisible_ || focusBar) TakeFocus();
   shownVisible_ = true;
-  if (focusText) SetFocus(output_);
+  if (focusText) SetFocus(*output_);
 }
 
 void FindBarBinding::LayOut() {
-  for (const PartSpec& spec : kParts) ShowWindow(PartOf(control_, spec.part), SW_HIDE);
+  for (const PartMade& part : kParts) ShowWindow(PartOf(control_, part.part), SW_HIDE);
   const FindBar& bar = form_.FindBar1;
   for (const Spot& spot : Spots(bar.Mode, bar.Width)) {
     HWND part = PartOf(control_, spot.part);

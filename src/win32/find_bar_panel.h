@@ -16,12 +16,21 @@ namespace quillon::win32 {
 inline constexpr int kFindAgainId = 900;
 inline constexpr int kFindBackId = 901;
 
+// The parts of the bar, by their ids among its children.
+enum FindBarPart : int {
+  kFindCaption = 1, kFindWhat, kNext, kPrevious,
+  kWithCaption, kReplaceWith, kReplace, kReplaceAll,
+  kMatchCase, kWholeWord, kStatus, kClose,
+  kLineCaption, kLineNumber, kGo,
+};
+
 // Creates the (hidden) bar on `parent`.
 HWND CreateFindBarPanel(HWND parent, int id, const TwipsScale& scale, HFONT font);
 
 class FindBarBinding : public Binding {
  public:
-  FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale, HWND output);
+  // `output` holds the output box, which the bar gives the focus back to.
+  FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale, const HWND* output);
   void Refresh() override;
   void Command(int code) override;
   void SetScale(const TwipsScale& scale) { scale_ = scale; }
@@ -40,7 +49,7 @@ class FindBarBinding : public Binding {
 
   Form1& form_;
   TwipsScale scale_;
-  HWND output_;
+  const HWND* output_;
   bool shownVisible_ = false;
   FindMode shownMode_ = FindMode::Find;
   int shownWidth_ = -1;

@@ -65,8 +65,14 @@ HWND CreateFrameWindow(HWND parent, const Place& at, int id, const TwipsScale& s
   const Place whole{0, 0, at.Width, at.Height};
   HWND box = CreateControl(frame, {L"BUTTON", "", BS_GROUPBOX, whole, 0}, scale, font);
   SetPropW(frame, kGroupBox, box);
-  SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return frame;
+}
+
+FrameBinding::FrameBinding(Dispatcher& dispatcher, HWND control, Frame& model, const TwipsScale& scale)
+    : Binding(dispatcher, control), model_(model), scale_(scale) {
+  // Under the controls made in it since (each control made later lies
+  // lower), so that it draws behind them.
+  SetWindowPos(GroupBox(control), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void FrameBinding::Refresh() {

@@ -22,10 +22,11 @@ HWND CreateFrameWindow(HWND parent, const Place& at, int id, const TwipsScale& s
 
 class FrameBinding : public Binding {
  public:
-  FrameBinding(Dispatcher& dispatcher, HWND control, Frame& model, const TwipsScale& scale)
-      : Binding(dispatcher, control), model_(model), scale_(scale) {}
+  // Once the frame's controls are made.
+  FrameBinding(Dispatcher& dispatcher, HWND control, Frame& model, const TwipsScale& scale);
   void Refresh() override;
   void Command(int code) override;
+  const std::string* ToolTip() const override { return &model_.ToolTipText; }
   void SetScale(const TwipsScale& scale) { scale_ = scale; }
 
  private:

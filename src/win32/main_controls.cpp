@@ -27,7 +27,8 @@ class Maker {
     return control;
   }
   HWND Label(HWND parent, const char* caption, const Place& at) {
-    return Make(parent, WC_STATICW, caption, SS_LEFT, at);
+    // SS_NOTIFY: it takes the mouse, for its tool tip.
+    return Make(parent, WC_STATICW, caption, SS_LEFT | SS_NOTIFY, at);
   }
   HWND List(const Place& at, bool editable = false) {
     const Place open{at.Left, at.Top, at.Width, at.Height + kListRoom};
@@ -93,10 +94,14 @@ void CreateCommands(MainControls& c, Maker& m) {
   c.ExitButton = m.Button(layout::ExitButton);
 }
 
+constexpr DWORD kOutputBoxStyle = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL |
+                                  WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
+// Its place comes from its model.
+constexpr Place kOutputBoxPlace{0, 1890, 4440, 1530};
+
 void CreateOutput(MainControls& c, Maker& m) {
-  const DWORD style = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL |
-                      WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
-  c.RichTextBox = m.Make(m.Window(), MSFTEDIT_CLASS, "", style, Place{0, 1890, 4440, 1530}, WS_EX_CLIENTEDGE);
+  c.RichTextBox = m.Make(m.Window(), MSFTEDIT_CLASS, "", kOutputBoxStyle, kOutputBoxPlace, WS_EX_CLIENTEDGE);
+  c.Places.pop_back();  // it is renewed for each new text, and placed by its model
   c.FindBar = CreateFindBarPanel(m.Window(), m.NextId(), m.Scale(), m.Font());
   c.Picture1 = CreateProgressPanel(m.Window(), m.NextId());
   PlaceControl(c.Picture1, layout::Picture1, m.Scale());
@@ -106,8 +111,9 @@ void CreateOutput(MainControls& c, Maker& m) {
 void CreateNotesFrame(MainControls& c, Maker& m) {
   c.NotesFrame = CreateFrameWindow(m.Window(), layout::NotesFrame, m.NextId(), m.Scale(), m.Font());
   c.Places.emplace_back(c.NotesFrame, layout::NotesFrame);
-  c.NotesRichTextBox = m.Box(c.NotesFrame, layout::NotesRichTextBox,
-                             ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL);
+  // Its lines wrap at its edge.
+  c.NotesRichTextBox = m.Make(c.NotesFrame, WC_EDITW, "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+                              layout::NotesRichTextBox, WS_EX_CLIENTEDGE);
 }
 
 void CreateSettingsFrame(MainControls& c, Maker& m) {
@@ -128,6 +134,13 @@ void CreateSettingsFrame(MainControls& c, Maker& m) {
 }
 
 }  // namespace
+
+HWND CreateOutputBox(HWND window, const TwipsScale& scale, int id) {
+  HWND box = CreateControl(window, {MSFTEDIT_CLASS, "", kOutputBoxStyle, kOutputBoxPlace, id, WS_EX_CLIENTEDGE},
+                           scale, nullptr);
+  ShowWindow(box, SW_HIDE);
+  return box;
+}
 
 MainControls CreateMainControls(HWND window, const TwipsScale& scale, HFONT font) {
   MainControls c;

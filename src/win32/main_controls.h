@@ -43,6 +43,9 @@ struct MainControls {
 // refuses one.
 MainControls CreateMainControls(HWND window, const TwipsScale& scale, HFONT font);
 
+// A new, empty output box on `window` with the id `id` (hidden until shown).
+HWND CreateOutputBox(HWND window, const TwipsScale& scale, int id);
+
 // The id of the OK button, which Enter presses where no control takes it.
 inline constexpr int kOkButtonId = IDOK;
 

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "controls/edit_target.h"
+#include "win32/chosen_line_watch.h"
+#include "win32/tool_tips.h"
 #include "preview/preview_writer.h"
 #include "shell/startup.h"
 #include "toolkit/run_time_error.h"
@@ -14,6 +16,7 @@
 #include "win32/secondary_windows.h"
 #include "win32/wide_text.h"
 #include "win32/win32_services.h"
+#include "win32/window_place.h"
 #include "window/main_layout.h"
 
 namespace quillon::win32 {
@@ -65,6 +68,7 @@ MainWindow::MainWindow(Form1& form, Win32Services& services) : form_(form), serv
   controls_ = CreateMainControls(window_, scale_, font_);
   menus_ = BuildMenuBar(form_, *this);
   SetMenu(window_, menus_.Menu);
+  tips_ = std::make_unique<ToolTips>(window_);
   services_.SetOwner(window_, this);
   form_.PreviewFilesEnabled = true;
   // A keystroke in a big output text does not wait for its preview files.
@@ -77,6 +81,8 @@ MainWindow::MainWindow(Form1& form, Win32Services& services) : form_(form), serv
 }
 
 MainWindow::~MainWindow() {
+  chosenLine_.reset();
+  tips_.reset();
   Unload();
   form_.Picture1.Redraw = nullptr;
   form_.OpenOptionsDialog = form_.OpenHelpWindow = form_.OpenAboutBox = nullptr;
@@ -121,7 +127,8 @@ void MainWindow::BindControls() {
   Add(new ButtonBinding(*this, c.SaveButton, f.SaveButton));
   Add(new ButtonBinding(*this, c.ExitButton, f.ExitButton));
   Add(output_ = new OutputBinding(*this, c.RichTextBox, f.RichTextBox, scale_));
-  Add(findBar_ = new FindBarBinding(*this, c.FindBar, f, scale_, c.RichTextBox));
+  output_->SetRenewal([this] { return RenewOutputBox(); });
+  Add(findBar_ = new FindBarBinding(*this, c.FindBar, f, scale_, &c.RichTextBox));
   Add(new FrameBinding(*this, c.NotesFrame, f.NotesFrame, scale_));
   Add(new ShownTextBinding(*this, c.NotesRichTextBox, f.NotesRichTextBox));
   for (auto& [id, item] : menus_.Items) bindings_.emplace_back(item.release());
@@ -166,12 +173,34 @@ void MainWindow::WireWindowEvents() {
   f.OpenAboutBox = [this] { RunAboutBox(form_, window_); };
 }
 
-void MainWindow::Load() { Dispatch([this] { Form_Load(form_); }); }
+HWND MainWindow::RenewOutputBox() {
+  HWND old = controls_.RichTextBox;
+  HWND fresh = CreateOutputBox(window_, scale_, GetDlgCtrlID(old));
+  // It takes the old one's place in the Tab order.
+  SetWindowPos(fresh, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  byControl_.erase(old);
+  byControl_[fresh] = output_;
+  editTargets_[fresh] = std::move(editTargets_[old]);
+  editTargets_.erase(old);
+  controls_.RichTextBox = fresh;
+  const bool focused = GetFocus() == old;
+  DestroyWindow(old);
+  if (focused) SetFocus(fresh);
+  return fresh;
+}
+
+void MainWindow::Load() {
+  Dispatch([this] { Form_Load(form_); });
+  // The viewer's chosen findings select their lines in the output box.
+  if (form_.PreviewFilesEnabled) chosenLine_ = std::make_unique<ChosenLineWatch>(*this, form_, window_);
+}
 
 void MainWindow::Show(int how) {
   ShowWindow(window_, how);
   UpdateWindow(window_);
 }
+
+std::string MainWindow::ToolTipOf(HWND control) const { return tips_->Shown(control); }
 
 int MainWindow::MenuId(const MenuItem& item) const {
   const auto found = menus_.Ids.find(&item);
@@ -220,7 +249,10 @@ void MainWindow::PullSelections() {
 void MainWindow::Refresh() {
   refreshing_ = true;
   try {
-    for (const auto& binding : bindings_) binding->Refresh();
+    for (const auto& binding : bindings_) {
+      binding->Refresh();
+      if (const std::string* tip = binding->ToolTip()) tips_->Show(binding->Control(), *tip);
+    }
     ShowControlText(window_, form_.Caption);
     SetProgressBars(controls_.Picture1, form_.Picture1);
     if (Shown(controls_.Picture1) != form_.Picture1.Visible)
@@ -229,8 +261,8 @@ void MainWindow::Refresh() {
       SetWindowPos(controls_.Picture1, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       InvalidateRect(controls_.Picture1, nullptr, FALSE);
     }
-    if (!form_.Minimised && !(applied_.Left == form_.Window.Left && applied_.Top == form_.Window.Top &&
-                              applied_.Width == form_.Window.Width && applied_.Height == form_.Window.Height))
+    // A place the logic gave, not one the window took from the user.
+    if (!form_.Minimised && !StandsAt(window_, form_.Window, scale_) && !SamePlace(form_.Window, applied_))
       ApplyPlace();
   } catch (const std::exception& e) {
     // Showing a model cannot fail but for want of memory; the window goes on.

@@ -19,7 +19,9 @@
 
 namespace quillon::win32 {
 
+class ChosenLineWatch;
 class FindBarBinding;
+class ToolTips;
 class OutputBinding;
 class Win32Services;
 
@@ -51,6 +53,8 @@ class MainWindow : public Dispatcher {
   HMENU Menu() const { return menus_.Menu; }
   const TwipsScale& Scale() const { return scale_; }
   bool Unloaded() const { return unloaded_; }
+  // The tool tip a control shows (empty for none).
+  std::string ToolTipOf(HWND control) const;
 
  // The window procedure of the window's class.
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -67,6 +71,7 @@ class MainWindow : public Dispatcher {
   void BindEditTargets();
   void WireWindowEvents();
   void Add(Binding* binding);
+  HWND RenewOutputBox();
   void Refresh();
   void PullSelections();
   void TrackFocus();
@@ -91,6 +96,8 @@ class MainWindow : public Dispatcher {
   OutputBinding* output_ = nullptr;
   FindBarBinding* findBar_ = nullptr;
   std::map<HWND, std::unique_ptr<EditTarget>> editTargets_;
+  std::unique_ptr<ChosenLineWatch> chosenLine_;
+  std::unique_ptr<ToolTips> tips_;
 
   bool refreshing_ = false;
   int running_ = 0;  // handlers running (a modal box may be open in one)

@@ -9,6 +9,7 @@
 #include "shell/form_resize.h"
 #include "shell/startup.h"
 #include "toolkit/termination.h"
+#include "win32/chosen_line_watch.h"
 #include "win32/control_factory.h"
 #include "win32/find_bar_panel.h"
 #include "win32/frame_window.h"
@@ -39,7 +40,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_VSCROLL:
       if (const auto found = byControl_.find(reinterpret_cast<HWND>(lParam)); found != byControl_.end())
-        found->second->Scroll(LOWORD(wParam));
+        found->second->Scroll(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -47,6 +48,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return found->second->Notify(*header);
       return 0;
     }
+    case WM_TIMER:
+      if (wParam == kChosenLineTimer && chosenLine_) chosenLine_->Poll();
+      return 0;
     case kOutputClickMessage:
       output_->Clicked();
       return 0;

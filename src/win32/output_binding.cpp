@@ -29,6 +29,15 @@ OutputBinding::OutputBinding(Dispatcher& dispatcher, HWND control, OutputBox& mo
   SendMessageW(control, EM_SETEVENTMASK, 0, kEvents);
 }
 
+void OutputBinding::TakeNewControl() {
+  const bool shown = Shown(control_);
+  control_ = renew_();
+  SendMessageW(control_, EM_EXLIMITTEXT, 0, static_cast<LPARAM>(0x7FFFFFFE));
+  shownMargin_ = -1;
+  ShowGeometry();
+  if (shown) ShowWindow(control_, SW_SHOWNA);
+}
+
 void OutputBinding::Refresh() {
   ShowGeometry();
   if (!model_.Visible) {
@@ -57,7 +66,9 @@ void OutputBinding::ShowGeometry() {
 }
 
 void OutputBinding::ShowText() {
-  // A new text: the whole of it in at once, without a redraw for each part.
+  // A new text: the whole of it in at once into an empty control, without
+  // a redraw for each part.
+  if (renew_ && GetWindowTextLengthW(control_) > 0) TakeNewControl();
   SendMessageW(control_, EM_SETEVENTMASK, 0, 0);
   SendMessageW(control_, WM_SETREDRAW, FALSE, 0);
   StreamRtfIn(control_, OutputRtf(model_.Text(), model_.Coloured, kOutputFont, kOutputPoints));

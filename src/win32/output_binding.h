@@ -27,8 +27,12 @@ class OutputBinding : public Binding {
   // A left click in the box, after the box has handled it.
   void Clicked();
   void SetScale(const TwipsScale& scale) { scale_ = scale; }
+  // How to get a new, empty control in the place of the one shown: a new
+  // text goes into a new control, as emptying a big one takes long.
+  void SetRenewal(std::function<HWND()> renew) { renew_ = std::move(renew); }
 
  private:
+  void TakeNewControl();
   void ShowGeometry();
   void ShowText();
   void ShowSelection();
@@ -38,6 +42,7 @@ class OutputBinding : public Binding {
 
   OutputBox& model_;
   TwipsScale scale_;
+  std::function<HWND()> renew_;
   // The model revision the control shows; none until it was first shown.
   uint64_t shown_ = std::numeric_limits<uint64_t>::max();
   bool shownColoured_ = false;

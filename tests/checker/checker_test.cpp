@@ -276,6 +276,21 @@ TEST(CheckCommand, BaselineReportsOnlyNewFindings) {
   EXPECT_EQ(bad.err, "quillon-check: " + folder / "bad.json" + ": not a JSON report of quillon-check\n");
 }
 
+// A baseline's names match as the system matches names: on Windows one
+// file named with "\\" or "/" and in any case, elsewhere only the same name.
+TEST(CheckCommand, BaselineNamesMatchAsTheSystemNamesFiles) {
+  TempFolder folder;
+  Write(folder / "a.ldr", "2 24 0 0 0 0 0 0\n");
+  // The name with backslashes for slashes and in capitals, escaped for JSON.
+  std::string respelt;
+  for (const char c : folder / "a.ldr")
+    respelt += c == '/' ? std::string("\\\\") : std::string(1, c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  testing::WriteText(folder / "base.json", "{\"diagnostics\": [{\"file\": \"" + respelt +
+                                               "\", \"code\": \"degenerate-line\", \"message\": \"line's ends coincide\"}]}");
+  const auto later = Check({folder / "a.ldr", "--library", folder.Path(), "--baseline", folder / "base.json"});
+  EXPECT_EQ(later.status, testing::FoundNamesUseSlashes() ? 1 : 0) << later.out;
+}
+
 // The fixes that cannot change the shape, as a diff and written, CR LF kept.
 TEST(CheckCommand, FixesWhatIsMechanical) {
   TempFolder folder;

@@ -37,6 +37,46 @@ Model ReadPieces(const std::string& path) {
   return model ? std::move(*model) : Model{};
 }
 
+// Reading the placed files side by side gives the model that reading them
+// in turn gives: the same files in the same order, the same findings, the
+// same pieces and placements; a file missing or placed twice included.
+TEST(Scene, ReadingAheadGivesTheModelOfReadingInTurn) {
+  TempFolder folder;
+  std::ofstream(folder / "shared.dat") << Strip(3);
+  std::ostringstream model;
+  model << "0 BFC CERTIFY CCW\n";
+  for (int i = 0; i < 24; ++i) {
+    std::ofstream(folder / ("p" + std::to_string(i) + ".dat"))
+        << Strip(64 + i) << "1 16 0 0 0 1 0 0 0 1 0 0 0 1 shared.dat\n";
+    model << "1 " << i % 4 << " " << i << " 0 0 1 0 0 0 1 0 0 0 1 p" << (i * 7) % 24 << ".dat\n";
+  }
+  model << "1 4 0 0 0 1 0 0 0 1 0 0 0 1 missing.dat\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 p3.dat\n";
+  std::ofstream(folder / "m.ldr") << model.str();
+  auto read = [&](bool ahead) {
+    Resolver resolver;
+    ModelOptions options;
+    options.pieces = true;
+    options.readAhead = ahead;
+    std::string error;
+    std::optional<Model> m = ReadModel(folder / "m.ldr", resolver, ColourTable(), error, options);
+    EXPECT_TRUE(m) << error;
+    return m ? std::move(*m) : Model{};
+  };
+  const Model inTurn = read(false), ahead = read(true);
+  EXPECT_EQ(ahead.filesRead, inTurn.filesRead);
+  EXPECT_EQ(ahead.filesRead.size(), 26u);
+  EXPECT_EQ(DiagnosticsText(ahead.report, "m.ldr"), DiagnosticsText(inTurn.report, "m.ldr"));
+  EXPECT_EQ(ahead.report.counts.triangles, inTurn.report.counts.triangles);
+  ASSERT_EQ(ahead.scene.pieces.size(), inTurn.scene.pieces.size());
+  for (size_t i = 0; i < ahead.scene.pieces.size(); ++i) {
+    const Piece &a = ahead.scene.pieces[i], &b = inTurn.scene.pieces[i];
+    ASSERT_EQ(a.mesh.triangles.size(), b.mesh.triangles.size()) << i;
+    ASSERT_EQ(a.placements.size(), b.placements.size()) << i;
+    for (size_t k = 0; k < a.placements.size(); ++k) EXPECT_EQ(a.placements[k].t, b.placements[k].t) << i;
+    EXPECT_EQ(a.drawing.faces.indices, b.drawing.faces.indices) << i;
+  }
+}
+
 // Whatever colour a copy is placed in, it is the same piece: the piece's main
 // and edge colours are the placement's to give; a mirrored copy is a piece
 // of its own.

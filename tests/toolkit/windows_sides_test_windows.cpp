@@ -81,6 +81,19 @@ TEST(WindowsFiles, Utf8NamesReachTheDiskAsTheyAre) {
   EXPECT_EQ(facts.size, 5u);
 }
 
+// Names of one file, however spelt, share a key: slashes either way and
+// any letters' case, not only ASCII's; other files keep their own.
+TEST(WindowsFiles, NamesOfOneFileShareTheirKey) {
+  EXPECT_EQ(FileNameKey("C:/a/b.dat"), FileNameKey("C:\\a\\b.dat"));
+  EXPECT_EQ(FileNameKey("c:/Parts\\S/x.DAT"), FileNameKey("C:\\parts\\s\\X.dat"));
+  EXPECT_EQ(FileNameKey("\xc3\x96.dat"), FileNameKey("\xc3\xb6.dat"));  // "Ö.dat", "ö.dat"
+  EXPECT_NE(FileNameKey("C:/a/b.dat"), FileNameKey("C:/a/c.dat"));
+  EXPECT_NE(FileNameKey("C:/ab.dat"), FileNameKey("C:/a/b.dat"));
+  EXPECT_NE(FileNameKey("C:/a\xff.dat"), FileNameKey("C:/a\xfe.dat"));  // no UTF-8: the bytes count
+  EXPECT_EQ(FileNameKey("C:/a\xff.dat"), FileNameKey("C:\\a\xff.dat"));
+  EXPECT_EQ(FileNameKey(""), "");
+}
+
 TEST(WindowsFiles, TheLockIsHeldByOneAtATimeAndGoesWithItsHolder) {
   TempFolder folder;
   const std::string path = folder / "LDRAW.INI.lock";

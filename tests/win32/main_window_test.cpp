@@ -4,7 +4,14 @@
 #include <richedit.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "eventually.h"
+#include "controls/text_search.h"
+#include "shell/chosen_line.h"
+
+#include "win32/find_bar_panel.h"
 #include "win32/line_colours.h"
 #include "win32/rich_text.h"
 #include "win32/text_positions.h"
@@ -87,6 +94,15 @@ TEST_F(MainWindowTest, OkFillsTheOutputBoxWithWhatQuillonGenWrites) {
   EXPECT_EQ(Output(), GenOutput({}));
   EXPECT_EQ(Shown(), Output());
   EXPECT_TRUE(IsWindowEnabled(c().SaveButton));
+  // Larger than its designed size, for the picture: the box fills it; the
+  // notes a first start shows are put away.
+  if (form.NotesFrame.Visible) ChooseMenu(form.mnuNotes);
+  EXPECT_FALSE(IsWindowVisible(c().NotesFrame));
+  SetWindowPos(Window(), HWND_TOP, 0, 0, 640, 520, SWP_NOMOVE);
+  Pump();
+  const RECT box = PlaceInWindow(c().RichTextBox);
+  EXPECT_GT(form.RichTextBox.Width, window->Scale().ToTwips(600));
+  EXPECT_EQ(box.right - box.left, window->Scale().ToPixels(form.RichTextBox.Width));
   Screenshot("win32-window-output");
 }
 
@@ -174,12 +190,17 @@ TEST_F(MainWindowTest, FindBarFindsAndGoesToALine) {
   ChooseMenu(form.EditMenuFind);
   ASSERT_TRUE(form.FindBar1.Visible);
   EXPECT_TRUE(IsWindowVisible(c().FindBar));
-  HWND findWhat = GetFocus();
-  ASSERT_EQ(GetParent(findWhat), c().FindBar);
+  HWND findWhat = GetDlgItem(c().FindBar, kFindWhat);
+  EXPECT_TRUE(IsWindowVisible(findWhat));
   SetWindowTextW(findWhat, L"end of");
   Pump();
   EXPECT_EQ(form.FindBar1.FindWhat.Text(), "end of");
-  SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);  // Enter in the box
+  // Enter in the box, when the window has the keyboard (other tests' windows
+  // beside it may take it), else the bar's Next.
+  if (GetFocus() == findWhat)
+    SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+  else
+    SendMessageW(c().FindBar, WM_COMMAND, MAKEWPARAM(kNext, BN_CLICKED), 0);
   Pump();
   EXPECT_EQ(static_cast<size_t>(form.RichTextBox.SelStart), Output().find("end of"));
   EXPECT_EQ(form.RichTextBox.SelLength, 6);
@@ -189,11 +210,15 @@ TEST_F(MainWindowTest, FindBarFindsAndGoesToALine) {
   EXPECT_FALSE(IsWindowVisible(c().FindBar));
 }
 
-TEST_F(MainWindowTest, ExitWritesTheSettings) {
+TEST_F(MainWindowTest, ExitWritesTheSettingsAFirstStartNamesWindowsProgramsIn) {
+  EXPECT_EQ(ControlText(c().CalculatorPath), "calc.exe");
+  EXPECT_EQ(ControlText(c().TextEditorPath), "notepad.exe");
   Click(c().ExitButton);
   EXPECT_TRUE(window->Unloaded());
   const std::string ini = FileBytes(settings.Path() + "\\LDRAW.INI");
   EXPECT_NE(ini.find("MainWidth="), std::string::npos) << ini;
+  EXPECT_NE(ini.find("CalculatorPath=calc.exe"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("TextEditorPath=notepad.exe"), std::string::npos) << ini;
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedEditsAsks) {
@@ -205,6 +230,111 @@ TEST_F(MainWindowTest, ClosingWithUnsavedEditsAsks) {
   Pump();
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_FALSE(window->Unloaded());
+}
+
+}  // namespace
+}  // namespace quillon::win32::testing
+
+namespace quillon::win32::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ChosenLineTest = WindowTest;
+
+TEST_F(ChosenLineTest, TheViewersChoiceSelectsItsLine) {
+  Click(c().OkButton);
+  const std::string text = Output();
+  const std::string path = ChosenLineFilePath(form);
+  for (const char* number : {"9", "2"}) {
+    // As the viewer writes it: whole, by a rename.
+    const std::string part = path + ".part";
+    { std::ofstream(fs::u8path(part), std::ios::binary) << number << "\n"; }
+    ASSERT_TRUE(MoveFileExW(Widen(part).c_str(), Widen(path).c_str(), MOVEFILE_REPLACE_EXISTING));
+    const size_t start = LineStart(text, static_cast<size_t>(std::stoi(number)));
+    EXPECT_TRUE(quillon::testing::Eventually([&] {
+      Pump();
+      return static_cast<size_t>(form.RichTextBox.SelStart) == start;
+    })) << number;
+    EXPECT_EQ(form.RichTextBox.SelLength, static_cast<int>(text.find("\r\n", start) - start));
+  }
+}
+
+}  // namespace
+}  // namespace quillon::win32::testing
+
+namespace quillon::win32::testing {
+namespace {
+
+using ToolTipTest = WindowTest;
+
+TEST_F(ToolTipTest, ControlsShowTheirModelsTips) {
+  EXPECT_EQ(window->ToolTipOf(c().RenderButton), "Use Scroll bars to change Zoom level");
+  EXPECT_EQ(window->ToolTipOf(c().ComboDivisions), form.ComboDivisions.ToolTipText);
+  EXPECT_EQ(window->ToolTipOf(c().NotesRichTextBox), "Click to Hide");
+  // A tip the logic changes follows it.
+  Choose(c().ComboDivisions, 1);
+  EXPECT_EQ(window->ToolTipOf(c().ComboDivisions), form.ComboDivisions.ToolTipText);
+  EXPECT_NE(form.ComboDivisions.ToolTipText, "360/16 = 22.5 degrees");
+}
+
+}  // namespace
+}  // namespace quillon::win32::testing
+
+namespace quillon::win32::testing {
+namespace {
+
+using WindowPlaceTest = WindowTest;
+
+TEST_F(WindowPlaceTest, TheWindowsPlaceGoesToTheRecordAndBack) {
+  const TwipsScale& s = window->Scale();
+  SetWindowPos(Window(), nullptr, 30, 40, 500, 400, SWP_NOZORDER);
+  Pump();
+  EXPECT_EQ(form.Window.Left, s.ToTwips(30));
+  EXPECT_EQ(form.Window.Top, s.ToTwips(40));
+  EXPECT_EQ(form.Window.Width, s.ToTwips(500));
+  EXPECT_EQ(form.Window.Height, s.ToTwips(400));
+  RECT outer{}, inner{};
+  GetWindowRect(Window(), &outer);
+  GetClientRect(Window(), &inner);
+  EXPECT_EQ(form.ChromeHeight, s.ToTwips((outer.bottom - outer.top) - inner.bottom));
+  // A place the logic gives is taken by the window, within the screen.
+  form.Window = {s.ToTwips(60), s.ToTwips(70), s.ToTwips(520), s.ToTwips(420)};
+  ChooseMenu(form.mnuColourLines);  // any handler: the window is refreshed
+  GetWindowRect(Window(), &outer);
+  EXPECT_EQ(outer.left, 60);
+  EXPECT_EQ(outer.top, 70);
+  EXPECT_EQ(outer.right - outer.left, 520);
+  // Smaller than the least size the window keeps.
+  SetWindowPos(Window(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOMOVE);
+  Pump();
+  EXPECT_GE(form.Window.Width, 4700 - 15);
+}
+
+}  // namespace
+}  // namespace quillon::win32::testing
+
+namespace quillon::win32::testing {
+namespace {
+
+using DpiTest = WindowTest;
+
+TEST_F(DpiTest, AMonitorOfAnotherDpiPlacesEveryControlAtItsTwipsAgain) {
+  const TwipsScale twice(2 * window->Scale().Dpi());
+  RECT suggested{10, 10, 10 + twice.ToPixels(6000), 10 + twice.ToPixels(5000)};
+  SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(twice.Dpi(), twice.Dpi()), reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  EXPECT_EQ(window->Scale().Dpi(), twice.Dpi());
+  for (const auto& [control, place] : {std::pair{c().OkButton, layout::OkButton}, {c().Label4, layout::Label4}}) {
+    const RECT r = PlaceInWindow(control), wanted = twice.ToPixels(place);
+    EXPECT_TRUE(EqualRect(&r, &wanted)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+  }
+  RECT outer{};
+  GetWindowRect(Window(), &outer);
+  EXPECT_TRUE(EqualRect(&outer, &suggested));
+  // The window's place in twips is what it was: the same inches.
+  EXPECT_EQ(form.Window.Width, 6000);
+  const RECT box = PlaceInWindow(c().RichTextBox);
+  EXPECT_EQ(box.top, twice.ToPixels(form.RichTextBox.Top));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 namespace quillon::win32::testing {
 namespace {
 
-// The window's pixels, top row first, as 32-bit BGRA.
+// The window's pixels as the screen shows them, top row first, as 32-bit
+// BGRA (Wine answers PrintWindow with an empty picture).
 bool TakePixels(HWND window, int& width, int& height, std::vector<BYTE>& pixels) {
   RECT r{};
   GetWindowRect(window, &r);
@@ -23,7 +24,8 @@ bool TakePixels(HWND window, int& width, int& height, std::vector<BYTE>& pixels)
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  const bool printed = PrintWindow(window, dc, 0) != FALSE;
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  const bool printed = BitBlt(dc, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
   GdiFlush();
   pixels.assign(static_cast<const BYTE*>(bits), static_cast<const BYTE*>(bits) + size_t(width) * height * 4);
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0xFF;  // opaque

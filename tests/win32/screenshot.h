@@ -1,5 +1,5 @@
-// A window's picture as the system draws it (PrintWindow), written as a PNG
-// through the Windows Imaging Component.
+// A window's picture as the screen shows it (the window on top), written as
+// a PNG through the Windows Imaging Component.
 #pragma once
 
 #include <windows.h>
