@@ -24,10 +24,10 @@ if(BUILD_TESTING)
   # The window's tests: the window made in-process and driven with the
   # messages its controls send, under Wine on an X server of their own
   # (cmake/xvfb_display.sh, as for the viewer's tests).
-  file(GLOB QUILLON_WIN32_TEST_SOURCES CONFIGURE_DEPENDS tests/win32/*.cpp tests/platform_support*.cpp)
+  file(GLOB QUILLON_WIN32_TEST_SOURCES CONFIGURE_DEPENDS tests/win32/*.cpp)
   quillon_platform_sources(QUILLON_WIN32_TEST_SOURCES)
   add_executable(quillon_win32_tests ${QUILLON_WIN32_TEST_SOURCES} data/windows/quillon.rc)
-  target_link_libraries(quillon_win32_tests PRIVATE quillon_win32 GTest::gtest windowscodecs)
+  target_link_libraries(quillon_win32_tests PRIVATE quillon_win32 quillon_test_support GTest::gtest windowscodecs)
   target_compile_definitions(quillon_win32_tests PRIVATE
     QUILLON_GEN_PATH="$<TARGET_FILE:quillon-gen>"
     QUILLON_WINDOW_PATH="$<TARGET_FILE:quillon>"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../private_home.h"
+#include "private_home.h"
 
 namespace {
 

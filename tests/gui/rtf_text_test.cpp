@@ -12,7 +12,7 @@
 #include <random>
 #include <sstream>
 
-#include "../form_fixture.h"
+#include "form_fixture.h"
 #include "window/main_menu.h"
 
 namespace quillon {
@@ -72,7 +72,7 @@ std::string Repeat(const std::string& piece, size_t times) {
 }
 
 std::filesystem::path HelpSourcePath() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "help" / "quillon.rtf";
+  return std::filesystem::path(QUILLON_SOURCE_DIR) / "help" / "quillon.rtf";
 }
 
 std::string HelpSourceText() {

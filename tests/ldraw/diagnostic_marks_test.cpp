@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "ldraw/diagnostic_marks.h"
 #include "ldraw/limits.h"
 #include "ldraw/model.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "ldraw/model.h"
 
 namespace quillon::ldraw {

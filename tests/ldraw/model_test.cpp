@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "ldraw/model.h"
 
 namespace quillon::ldraw {

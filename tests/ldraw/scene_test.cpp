@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "ldraw/coarse_mesh.h"
 #include "ldraw/model.h"
 #include "ldraw/shaded_faces.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <map>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "generation/types/primitive_types.h"
 #include "picture_support.h"
 

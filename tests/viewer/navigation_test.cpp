@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "picture_support.h"
 #include "settings/viewer_place.h"
 #include "viewer/viewer_window.h"

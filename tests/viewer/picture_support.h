@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../gen_runner.h"
+#include "gen_runner.h"
 #include "ldraw/model.h"
 #include "viewing/model_source.h"
 #include "viewer/offscreen_view.h"

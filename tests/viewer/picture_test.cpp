@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "picture_support.h"
 
 namespace quillon::viewer {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <random>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "viewing/png_file.h"
 
 namespace quillon::viewer {

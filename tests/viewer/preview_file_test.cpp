@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "ldraw/report.h"
 #include "viewing/model_source.h"
 

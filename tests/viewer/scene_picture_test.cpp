@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "picture_support.h"
 
 namespace quillon::viewer {

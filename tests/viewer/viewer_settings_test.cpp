@@ -9,7 +9,7 @@
 #include <optional>
 #include <tuple>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 
 namespace quillon::viewer {
 namespace {

@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../eventually.h"
-#include "../temp_folder.h"
+#include "eventually.h"
+#include "temp_folder.h"
 #include "settings/viewer_place.h"
 
 namespace quillon::viewer {

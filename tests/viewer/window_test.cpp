@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "picture_support.h"
 #include "viewer/viewer_window.h"
 

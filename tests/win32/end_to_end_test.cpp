@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "../eventually.h"
+#include "eventually.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "../eventually.h"
+#include "eventually.h"
 #include "controls/text_search.h"
 #include "shell/chosen_line.h"
 

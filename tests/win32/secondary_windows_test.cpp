@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "../scripted_services.h"
+#include "scripted_services.h"
 #include "shell/form_resize.h"
 #include "win32/about_window.h"
 #include "win32/help_window.h"

@@ -1,6 +1,6 @@
 #include "window_driver.h"
 
-#include "../eventually.h"
+#include "eventually.h"
 #include "win32/wide_text.h"
 
 namespace quillon::win32::testing {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../platform_support.h"
+#include "platform_support.h"
 #include "shell/window_events.h"
 #include "toolkit/termination.h"
 #include "win32/rich_text.h"

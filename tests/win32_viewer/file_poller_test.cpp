@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "../temp_folder.h"
+#include "temp_folder.h"
 #include "win32_viewer/file_poller.h"
 
 namespace quillon::win32_viewer {

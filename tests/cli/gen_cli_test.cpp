@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 
 #include "file_attributes.h"
-#include "form_fixture.h"
+#include "output_text.h"
 #include "gen_runner.h"
 #include "temp_folder.h"
 

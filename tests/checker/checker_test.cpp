@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "../gen_runner.h"
-#include "../temp_folder.h"
+#include "gen_runner.h"
+#include "temp_folder.h"
 #include "generation/types/primitive_types.h"
 #include "json_reader.h"
 #include "ldraw/model.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../gen_runner.h"
-#include "../temp_folder.h"
+#include "gen_runner.h"
+#include "temp_folder.h"
 #include "generation/types/primitive_types.h"
 #include "primitives/engine_primitives.h"
 

@@ -1,7 +1,7 @@
 // The library's geometry under Current Library Conventions: open ends of
 // cones and cylinders, tori, ring order, names at 8 divisions and sizes of
 // 100 and more, and the mixed-mode torus. Whole files are fixtures under
-// tests/data/library; the lines below are the worked values they must hold.
+// tests/shell/data/library; the lines below are the worked values they must hold.
 #include <gtest/gtest.h>
 
 #include <filesystem>

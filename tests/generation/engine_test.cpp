@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "form_fixture.h"
+#include "output_text.h"
 #include "gen_runner.h"
 #include "generation/names/file_names.h"
 #include "generation/numbers/number_text.h"

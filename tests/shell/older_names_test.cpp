@@ -1,6 +1,6 @@
 // The library's older names under Older library names: the obsolete ring
 // aliases and the stubs moved to today's names (whole files under
-// tests/data/older-names), how the name parser reads them, their refusal
+// tests/shell/data/older-names), how the name parser reads them, their refusal
 // while the option is off, and the window's mark and New from Name.
 #include <gtest/gtest.h>
 

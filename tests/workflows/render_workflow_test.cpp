@@ -11,11 +11,11 @@
 #include <functional>
 #include <sys/stat.h>
 
-#include "../eventually.h"
-#include "../gen_runner.h"
-#include "../held_idle_tasks.h"
-#include "../real_services.h"
-#include "../temp_folder.h"
+#include "eventually.h"
+#include "gen_runner.h"
+#include "held_idle_tasks.h"
+#include "real_services.h"
+#include "temp_folder.h"
 #include "preview/launching.h"
 #include "preview/temp_files.h"
 #include "window/form1.h"

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -75,11 +76,22 @@ int RunAndWait(const std::string& program, const std::vector<std::string>& args,
   startup.hStdOutput = Inheritable(outputPath);
   startup.hStdError = Inheritable(errorPath);
   PROCESS_INFORMATION started{};
-  const BOOL ok = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-                                   block.data(), nullptr, &startup, &started);
+  // Wine on a loaded machine now and then fails to start a program with
+  // ERROR_INTERNAL_ERROR, and starts it when asked again.
+  BOOL ok = FALSE;
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
+    ok = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT, block.data(),
+                          nullptr, &startup, &started);
+    error = ok ? 0 : ::GetLastError();
+    if (error != ERROR_INTERNAL_ERROR) break;
+  }
   ::CloseHandle(startup.hStdOutput);
   ::CloseHandle(startup.hStdError);
-  if (!ok) return -1;
+  if (!ok) {
+    std::fprintf(stderr, "cannot start %s: error %lu\n", program.c_str(), static_cast<unsigned long>(error));
+    return -1;
+  }
   ::WaitForSingleObject(started.hProcess, INFINITE);
   DWORD status = 0;
   ::GetExitCodeProcess(started.hProcess, &status);

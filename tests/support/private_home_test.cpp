@@ -1,25 +1,15 @@
-// The test program's own home: set up before the first test, gone after
-// the last.
+// Every test of a program runs in a home of its own
+// (private_home_environment.cpp).
 #include "private_home.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace quillon::testing {
 namespace {
-
-class PrivateHomeEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { home_ = std::make_unique<PrivateHome>(); }
-  void TearDown() override { home_.reset(); }
-
- private:
-  std::unique_ptr<PrivateHome> home_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kHome =
-    ::testing::AddGlobalTestEnvironment(new PrivateHomeEnvironment);
 
 TEST(PrivateHomeTest, EveryTestRunsInATemporaryHome) {
   const std::string temporary = std::filesystem::temp_directory_path().string();

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../gen_runner.h"
-#include "../temp_folder.h"
+#include "gen_runner.h"
+#include "temp_folder.h"
 
 namespace quillon {
 namespace {

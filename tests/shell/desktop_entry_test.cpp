@@ -12,7 +12,7 @@ namespace quillon::testing {
 namespace {
 
 std::map<std::string, std::string> DesktopEntry() {
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data/quillon.desktop";
+  const auto path = std::filesystem::path(QUILLON_SOURCE_DIR) / "data/quillon.desktop";
   std::ifstream in(path);
   std::map<std::string, std::string> keys;
   for (std::string line; std::getline(in, line);) {

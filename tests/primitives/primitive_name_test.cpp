@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "generation/names/primitive_naming.h"
-#include "../gen_runner.h"
-#include "../temp_folder.h"
+#include "gen_runner.h"
+#include "temp_folder.h"
 #include "primitives/engine_primitives.h"
 #include "primitives/origin_markers.h"
 

@@ -4,8 +4,8 @@
 // torus markers, the dish's circle and spheres).
 #include <gtest/gtest.h>
 
-#include "../form_fixture.h"
-#include "../temp_folder.h"
+#include "form_fixture.h"
+#include "temp_folder.h"
 #include "ldraw/model.h"
 #include "preview/temp_files.h"
 #include "primitives/engine_primitives.h"

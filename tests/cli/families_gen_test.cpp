@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "fixture_files.h"
-#include "form_fixture.h"
+#include "output_text.h"
 #include "gen_runner.h"
 #include "temp_folder.h"
 #include "test_data.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generation/types/primitive_types.h"
+#include "output_text.h"
 #include "panel/divisions_panel.h"
 #include "scripted_services.h"
 #include "window/form1.h"
@@ -42,22 +43,5 @@ class FormTest : public ::testing::Test {
   ScriptedServices services;
   Form1 form;
 };
-
-// Joins lines with CR LF, each line ended by one, as the output box holds them.
-inline std::string Lines(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
-
-// The common header of a generated file (author "Quillon") and its trailer.
-inline std::string FileHeader(const char* title, const char* name,
-                              const char* bfc = "0 BFC CERTIFY CCW") {
-  return Lines({title, name, "0 Author: Quillon", "0 Unofficial Primitive", "", bfc, ""});
-}
-inline const std::string kTrailer = Lines({"", "0 end of file ", ""});
 
 }  // namespace quillon::testing

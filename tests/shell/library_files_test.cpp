@@ -1,7 +1,7 @@
 // The library's files byte for byte under Current Library Conventions: each
 // family's body layout, the tori's line order, the geometry rules of sloped
 // cylinders, chords and wide torus ratios (whole files under
-// tests/data/library-files), and files made from a library name, by
+// tests/shell/data/library-files), and files made from a library name, by
 // quillon-gen --from-name and the window's New from Name...
 #include <gtest/gtest.h>
 
