@@ -118,6 +118,41 @@ if(WIN32)
   quillon_add_tests(quillon_win32_viewer_tests TEST_PREFIX "win32_viewer.")
 endif()
 
+if(WIN32)
+  # The window's tests: the window made in-process and driven with the
+  # messages its controls send, under Wine on an X server of their own
+  # (cmake/xvfb_display.sh, as for the viewer's tests).
+  quillon_layer_tests(quillon_win32_tests LAYERS quillon_win32 DIRS win32 PROGRAMS quillon-gen
+    LIBS windowscodecs)
+  target_sources(quillon_win32_tests PRIVATE data/windows/quillon.rc)
+  target_compile_definitions(quillon_win32_tests PRIVATE QUILLON_WINDOW_PATH="$<TARGET_FILE:quillon>"
+    QUILLON_HELP_DIR="${CMAKE_CURRENT_SOURCE_DIR}/help")
+  add_dependencies(quillon_win32_tests quillon)
+  set(display_script ${CMAKE_CURRENT_SOURCE_DIR}/cmake/xvfb_display.sh)
+  set(display_state ${CMAKE_CURRENT_BINARY_DIR}/win32-display)
+  add_test(NAME win32.display.start COMMAND ${display_script} start ${display_state})
+  add_test(NAME win32.display.stop COMMAND ${display_script} stop ${display_state})
+  # A Wine prefix of their own: Wine's desktop belongs to the first program
+  # of a prefix's server, and the other tests' programs start without a
+  # display. Made, and its server ended, before the tests start. Its windows
+  # go without the window manager, which Xvfb lacks: Wine would wait for one
+  # at each window it hides.
+  set(window_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-window)
+  add_test(NAME win32.prefix COMMAND sh -c "wineboot --init >/dev/null 2>&1 && \
+wine reg add 'HKCU\\Software\\Wine\\X11 Driver' /v Managed /d N /f >/dev/null 2>&1; wineserver -w")
+  set_tests_properties(win32.prefix PROPERTIES FIXTURES_SETUP win32_display
+    ENVIRONMENT "WINEPREFIX=${window_prefix}")
+  set_tests_properties(win32.display.start PROPERTIES FIXTURES_SETUP win32_display)
+  set_tests_properties(win32.display.stop PROPERTIES FIXTURES_CLEANUP win32_display)
+  foreach(shard RANGE 1)
+    add_test(NAME win32.quillon_win32_tests.shard${shard}
+      COMMAND ${display_script} run ${display_state} wine $<TARGET_FILE:quillon_win32_tests> --gtest_brief=1)
+    set_tests_properties(win32.quillon_win32_tests.shard${shard} PROPERTIES
+      FIXTURES_REQUIRED win32_display TIMEOUT 600
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=2;GTEST_SHARD_INDEX=${shard};WINEPREFIX=${window_prefix}")
+  endforeach()
+endif()
+
 # The include check refuses Qt headers in a layer that does not link Qt
 # (what keeps the renderer free of it), and only those.
 set(fixtures ${CMAKE_CURRENT_SOURCE_DIR}/tests/layers)
