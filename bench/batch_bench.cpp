@@ -3,12 +3,12 @@
 // one batch line each.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "bench_checks.h"
 #include "cli/gen_batch.h"

@@ -29,4 +29,3 @@ inline int RunBenchmarks(int& argc, char** argv) {
 }
 
 }  // namespace quillon
-

@@ -8,8 +8,8 @@
 
 #include "bench_checks.h"
 #include "shell/run_command.h"
-#include "window/form1.h"
 #include "toolkit/windowless_services.h"
+#include "window/form1.h"
 
 namespace quillon {
 

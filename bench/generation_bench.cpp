@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "shell/run_command.h"
-#include "panel/divisions_panel.h"
-#include "window/form1.h"
 #include "bench_support.h"
+#include "panel/divisions_panel.h"
+#include "shell/run_command.h"
+#include "window/form1.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/run_command.h"
-#include "panel/divisions_panel.h"
-#include "window/form1.h"
 #include "bench_support.h"
 #include "heap_counter.h"
+#include "panel/divisions_panel.h"
+#include "shell/run_command.h"
+#include "window/form1.h"
 
 namespace {
 

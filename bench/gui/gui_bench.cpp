@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "../bench_checks.h"
+#include "controls/text_search.h"
 #include "gui/main_window.h"
 #include "gui/output_view.h"
 #include "gui/qt_services.h"
@@ -27,7 +28,6 @@
 #include "shell/find_commands.h"
 #include "shell/window_events.h"
 #include "window/form1.h"
-#include "controls/text_search.h"
 
 namespace {
 
@@ -135,10 +135,18 @@ void TypeIntoTorusText(benchmark::State& state, int keys) {
 }
 
 void BM_TypedCharacterToPreviewFiles(benchmark::State& state) { TypeIntoTorusText(state, 1); }
-BENCHMARK(BM_TypedCharacterToPreviewFiles)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_TypedCharacterToPreviewFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
-void BM_TwelveQuickKeystrokesToPreviewFiles(benchmark::State& state) { TypeIntoTorusText(state, 12); }
-BENCHMARK(BM_TwelveQuickKeystrokesToPreviewFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+void BM_TwelveQuickKeystrokesToPreviewFiles(benchmark::State& state) {
+  TypeIntoTorusText(state, 12);
+}
+BENCHMARK(BM_TwelveQuickKeystrokesToPreviewFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // A key while the preview files of the key before are under way: the time
 // until the window is idle again (the key's own files then under way).
@@ -162,7 +170,10 @@ void BM_KeystrokeDuringPreviewWrite(benchmark::State& state) {
   RequireWork(state, w.form.RichTextBox.Text().size() == before + 2 * state.iterations(),
               "the keys did not reach the text");
 }
-BENCHMARK(BM_KeystrokeDuringPreviewWrite)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_KeystrokeDuringPreviewWrite)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 // Find from the start to the text's last line, through the window (the
 // match then selected and scrolled to), with and without case.

@@ -34,7 +34,8 @@ std::string BodyLine(int i) {
 
 std::string LargePart(int lines) {
   std::string text =
-      "0 Large part\n0 Name: large.dat\n0 Author: Jane Doe [jdoe]\n0 !LDRAW_ORG Part UPDATE 2024-01\n"
+      "0 Large part\n0 Name: large.dat\n0 Author: Jane Doe [jdoe]\n0 !LDRAW_ORG Part UPDATE "
+      "2024-01\n"
       "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt\n0 BFC CERTIFY CCW\n";
   text.reserve(static_cast<size_t>(lines) * 48);
   for (int i = 0; i < lines; ++i) text += BodyLine(i);

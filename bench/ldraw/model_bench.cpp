@@ -65,7 +65,8 @@ void CountFanOut(benchmark::State& state) {
     Write(folder / ("f" + std::to_string(level) + ".dat"), text);
   }
   size_t triangles = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(triangles = Read(folder / "f8.dat").report.counts.triangles);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(triangles = Read(folder / "f8.dat").report.counts.triangles);
   RequireWork(state, triangles > 0, "the fan-out counted no triangles");
 }
 BENCHMARK(CountFanOut)->Unit(benchmark::kMillisecond);
@@ -73,9 +74,11 @@ BENCHMARK(CountFanOut)->Unit(benchmark::kMillisecond);
 void RefuseDeepChain(benchmark::State& state) {
   BenchFolder folder;
   for (int i = 0; i < 20'000; ++i)
-    Write(folder / ("c" + std::to_string(i) + ".dat"), kPlacement + "c" + std::to_string(i + 1) + ".dat\n");
+    Write(folder / ("c" + std::to_string(i) + ".dat"),
+          kPlacement + "c" + std::to_string(i + 1) + ".dat\n");
   size_t found = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(found = Read(folder / "c0.dat").report.diagnostics.size());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(found = Read(folder / "c0.dat").report.diagnostics.size());
   RequireWork(state, found > 0, "the chain was not refused");
 }
 BENCHMARK(RefuseDeepChain)->Unit(benchmark::kMillisecond);
@@ -111,7 +114,8 @@ void HundredThousandFindingsMarked(benchmark::State& state) {
     ldraw::ModelOptions options;
     options.pieces = true;
     options.checks = &checks;
-    const ldraw::Model model = *ldraw::ReadModel(folder / "many.dat", resolver, colours, error, options);
+    const ldraw::Model model =
+        *ldraw::ReadModel(folder / "many.dat", resolver, colours, error, options);
     marked = 0;
     for (const ldraw::Mark& mark : model.marks) marked += !mark.empty();
     benchmark::DoNotOptimize(marked);
@@ -145,7 +149,8 @@ void CheckFloodOfFaults(benchmark::State& state) {
     kept = r.report ? r.report->diagnostics.size() : 0;
     omitted = r.report ? r.report->omitted : 0;
   }
-  if (kept != 1000 || omitted < 999'000) state.SkipWithError("the findings were not capped as they should be");
+  if (kept != 1000 || omitted < 999'000)
+    state.SkipWithError("the findings were not capped as they should be");
   state.counters["kept"] = static_cast<double>(kept);
   state.counters["omitted"] = static_cast<double>(omitted);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -156,7 +161,8 @@ void CheckLargeMpd(benchmark::State& state) {
   BenchFolder folder;
   std::string text = "0 FILE main.ldr\n";
   for (int i = 0; i < 100'000; ++i) text += kPlacement + "f" + std::to_string(i) + ".ldr\n";
-  for (int i = 0; i < 100'000; ++i) text += "0 FILE f" + std::to_string(i) + ".ldr\n2 24 0 0 0 " + std::to_string(i + 1) + " 0 0\n";
+  for (int i = 0; i < 100'000; ++i)
+    text += "0 FILE f" + std::to_string(i) + ".ldr\n2 24 0 0 0 " + std::to_string(i + 1) + " 0 0\n";
   Write(folder / "big.mpd", text);
   uint64_t files = 0;
   for (auto _ : state) {
@@ -203,9 +209,9 @@ class PartsLibrary {
         for (const char* segments : {"1-4", "2-4", "3-4", "4-4"}) {
           const std::string out = folder_ / (divisions[0] == '4' ? "p/48" : "p");
           const std::string command = std::string("QUILLON_CONFIG_DIR=/dev/null/none LC_ALL=C ") +
-                                      QUILLON_GEN_PATH + " --type " + type.commandName + " --divisions " +
-                                      divisions + " --segments " + segments + " --auto-reduce -d " + out +
-                                      " >/dev/null 2>&1";
+                                      QUILLON_GEN_PATH + " --type " + type.commandName +
+                                      " --divisions " + divisions + " --segments " + segments +
+                                      " --auto-reduce -d " + out + " >/dev/null 2>&1";
           if (std::system(command.c_str()) != 0) continue;
         }
     for (const auto& entry : fs::recursive_directory_iterator(folder_ / "p")) {
@@ -217,9 +223,10 @@ class PartsLibrary {
     std::mt19937 random(7);
     for (int i = 0; i < 20'000; ++i) {
       const std::string name = "b" + std::to_string(i) + ".dat";
-      std::string text = "0 Bench Part " + std::to_string(i) + "\n0 Name: " + name +
-                         "\n0 Author: Ann Author [ann]\n0 !LDRAW_ORG Unofficial_Part\n"
-                         "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt\n\n0 BFC CERTIFY CCW\n\n";
+      std::string text =
+          "0 Bench Part " + std::to_string(i) + "\n0 Name: " + name +
+          "\n0 Author: Ann Author [ann]\n0 !LDRAW_ORG Unofficial_Part\n"
+          "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt\n\n0 BFC CERTIFY CCW\n\n";
       for (int k = 0; k < 5; ++k)
         text += "1 16 " + std::to_string(k * 20) + " 0 0 6 0 0 0 4 0 0 0 6 " +
                 primitives[random() % primitives.size()] + "\n";
@@ -239,13 +246,21 @@ void CheckManyFiles(benchmark::State& state) {
   request.threads = static_cast<unsigned>(state.range(0));
   size_t checked = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(checked = checker::CheckFiles(files, {library.Path()}, request).size());
-  RequireWork(state, library.primitives.size() > 100 && checked == files.size(), "not every file was checked");
+    benchmark::DoNotOptimize(checked =
+                                 checker::CheckFiles(files, {library.Path()}, request).size());
+  RequireWork(state, library.primitives.size() > 100 && checked == files.size(),
+              "not every file was checked");
   state.counters["files"] = static_cast<double>(files.size());
   state.counters["per file"] = benchmark::Counter(static_cast<double>(files.size()),
                                                   benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);
 }
-BENCHMARK(CheckManyFiles)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(CheckManyFiles)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace

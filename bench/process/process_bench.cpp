@@ -73,7 +73,8 @@ Run RunProcess(const std::vector<std::string>& argv, Sink sink, const std::strin
   if (sink == Sink::Pipe) {
     ::close(ends[1]);
     static char buffer[1 << 16];
-    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) run.bytes += static_cast<size_t>(n);
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+      run.bytes += static_cast<size_t>(n);
     ::close(ends[0]);
   }
   int status = 0;
@@ -99,8 +100,8 @@ double Median(std::vector<double> values) {
 bool failed = false;
 
 // Runs `a` and `b` in turn `rounds` times and prints their medians.
-void Compare(const char* what, int rounds, const std::function<Run()>& a, const std::function<Run()>& b,
-             const char* aName, const char* bName) {
+void Compare(const char* what, int rounds, const std::function<Run()>& a,
+             const std::function<Run()>& b, const char* aName, const char* bName) {
   std::vector<double> ta, tb, ma, mb, ratios;
   bool ok = true;
   for (int i = 0; i < rounds; ++i) {
@@ -113,9 +114,9 @@ void Compare(const char* what, int rounds, const std::function<Run()>& a, const 
     ratios.push_back(rb.seconds / ra.seconds);
   }
   if (!ok) failed = true;
-  std::printf("%-44s %s %.4f s %.1f MB | %s %.4f s %.1f MB | %s/%s %.3f (median of the pairs)%s\n", what,
-              aName, Median(ta), Median(ma), bName, Median(tb), Median(mb), bName, aName, Median(ratios),
-              ok ? "" : "  FAILED: a run failed or wrote too little");
+  std::printf("%-44s %s %.4f s %.1f MB | %s %.4f s %.1f MB | %s/%s %.3f (median of the pairs)%s\n",
+              what, aName, Median(ta), Median(ma), bName, Median(tb), Median(mb), bName, aName,
+              Median(ratios), ok ? "" : "  FAILED: a run failed or wrote too little");
 }
 
 // A run that wrote fewer than `least` bytes did not do its work.
@@ -133,8 +134,10 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   const char* other = std::getenv("QUILLON_GEN");
   const std::string gen = other && *other ? other : QUILLON_GEN_PATH, floor = QUILLON_FLOOR_PATH;
-  const std::vector<std::string> torus = {gen,         "--type", "torus", "--divisions", "360", "--segments",
-                                          "4-4",       "--torus-kind", "tube", "--major", "4", "--tube", "1"};
+  const std::vector<std::string> torus = {gen,    "--type",     "torus", "--divisions",
+                                          "360",  "--segments", "4-4",   "--torus-kind",
+                                          "tube", "--major",    "4",     "--tube",
+                                          "1"};
   const size_t torusBytes = 36'000'000;  // the torus is 36.7 MB, the floor's text as long
   const std::string file = (folder / "torus.dat").string();
   auto withFile = [&] {
@@ -144,17 +147,22 @@ int main(int argc, char** argv) {
   };
 
   std::printf("%d rounds, files in %s\n", rounds, folder.c_str());
-  Compare("the torus to /dev/null", rounds, [&] { return RunProcess({floor}, Sink::DevNull, ""); },
-          [&] { return RunProcess(torus, Sink::DevNull, ""); }, "floor", "quillon-gen");
-  Compare("the torus to a pipe", rounds, [&] { return AtLeast(RunProcess({floor}, Sink::Pipe, ""), torusBytes); },
-          [&] { return AtLeast(RunProcess(torus, Sink::Pipe, ""), torusBytes); }, "floor", "quillon-gen");
-  Compare("the torus to a file (quillon-gen -o FILE)", rounds,
-          [&] { return AtLeast(RunProcess({floor}, Sink::File, file), torusBytes); },
-          [&] {
-            fs::remove(file);
-            return AtLeast(RunProcess(withFile(), Sink::File, file, true), torusBytes);
-          },
-          "floor", "quillon-gen");
+  Compare(
+      "the torus to /dev/null", rounds, [&] { return RunProcess({floor}, Sink::DevNull, ""); },
+      [&] { return RunProcess(torus, Sink::DevNull, ""); }, "floor", "quillon-gen");
+  Compare(
+      "the torus to a pipe", rounds,
+      [&] { return AtLeast(RunProcess({floor}, Sink::Pipe, ""), torusBytes); },
+      [&] { return AtLeast(RunProcess(torus, Sink::Pipe, ""), torusBytes); }, "floor",
+      "quillon-gen");
+  Compare(
+      "the torus to a file (quillon-gen -o FILE)", rounds,
+      [&] { return AtLeast(RunProcess({floor}, Sink::File, file), torusBytes); },
+      [&] {
+        fs::remove(file);
+        return AtLeast(RunProcess(withFile(), Sink::File, file, true), torusBytes);
+      },
+      "floor", "quillon-gen");
 
   // The family of files: every fraction of every type at 16 and 48
   // divisions, one line (or one process) each, the files into `folder`.
@@ -171,18 +179,21 @@ int main(int argc, char** argv) {
     for (const std::string& type : types)
       for (int divisions : {16, 48})
         for (int segments = 1; segments <= divisions; ++segments) {
-          const std::string out = (folder / "family" / (type + "-" + std::to_string(divisions) + "-" +
-                                                        std::to_string(segments) + ".dat")).string();
-          lines.push_back({gen, "--type", type, "--divisions", std::to_string(divisions), "--segments",
-                           std::to_string(segments), "-o", out});
-          batch << "--type " << type << " --divisions " << divisions << " --segments " << segments << " -o "
-                << out << "\n";
+          const std::string out =
+              (folder / "family" /
+               (type + "-" + std::to_string(divisions) + "-" + std::to_string(segments) + ".dat"))
+                  .string();
+          lines.push_back({gen, "--type", type, "--divisions", std::to_string(divisions),
+                           "--segments", std::to_string(segments), "-o", out});
+          batch << "--type " << type << " --divisions " << divisions << " --segments " << segments
+                << " -o " << out << "\n";
         }
   }
   fs::create_directories(folder / "family");
   auto files = [&] {
     size_t n = 0;
-    for (const auto& entry : fs::directory_iterator(folder / "family")) n += entry.is_regular_file();
+    for (const auto& entry : fs::directory_iterator(folder / "family"))
+      n += entry.is_regular_file();
     return n;
   };
   auto oneProcessALine = [&] {
@@ -206,8 +217,8 @@ int main(int argc, char** argv) {
     return run;
   };
   std::printf("the batch: %zu lines\n", lines.size());
-  Compare("the family of files, one process a line / a batch", std::max(1, rounds / 7), oneProcessALine,
-          oneBatch, "processes", "batch");
+  Compare("the family of files, one process a line / a batch", std::max(1, rounds / 7),
+          oneProcessALine, oneBatch, "processes", "batch");
   fs::remove_all(folder);
   return failed ? 1 : 0;
 }

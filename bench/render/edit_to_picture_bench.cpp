@@ -28,9 +28,9 @@
 #include "panel/divisions_panel.h"
 #include "preview/temp_files.h"
 #include "shell/window_events.h"
-#include "viewing/model_source.h"
 #include "viewer/offscreen_view.h"
 #include "viewer/viewer_window.h"
+#include "viewing/model_source.h"
 #include "window/form1.h"
 
 namespace {
@@ -43,7 +43,8 @@ template <typename Done>
 bool Await(Done done, int limitMs) {
   QElapsedTimer limit;
   limit.start();
-  while (!done() && limit.elapsed() < limitMs) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  while (!done() && limit.elapsed() < limitMs)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
   return done();
 }
 
@@ -81,8 +82,10 @@ struct Loop {
     QTest::mouseClick(window->Controls().OkButton, Qt::LeftButton);
     FinishPreviewWrites(form);
 
-    viewer = std::make_unique<viewer::ViewerWindow>(ZoomFilePath(form), viewer::MakeModelSource(std::nullopt),
-                                                    viewer::RenderOptions{}, viewer::ViewPreset::Iso);
+    viewer =
+        std::make_unique<viewer::ViewerWindow>(ZoomFilePath(form),
+                                               viewer::MakeModelSource(std::nullopt),
+                                               viewer::RenderOptions{}, viewer::ViewPreset::Iso);
     QObject::connect(viewer.get(), &viewer::ViewerWindow::Reloaded, [this] {
       const long long now = FacesShown(*viewer);
       if (now != faces) readAt = round.nsecsElapsed();
@@ -197,7 +200,8 @@ void EditToPicture(benchmark::State& state, Loop& loop) {
   state.counters["written_median_ms"] = Median(loop.written);
   state.counters["read_median_ms"] = Median(loop.read);
   state.counters["drawn_median_ms"] = Median(loop.drawn);
-  state.counters["drawn_max_ms"] = loop.drawn.empty() ? 0 : *std::max_element(loop.drawn.begin(), loop.drawn.end());
+  state.counters["drawn_max_ms"] =
+      loop.drawn.empty() ? 0 : *std::max_element(loop.drawn.begin(), loop.drawn.end());
   state.counters["readings_to_picture"] = Median(loop.readingsBeforePicture);
   state.counters["readings_after"] = Median(loop.readingsAfter);
   state.counters["faces"] = static_cast<double>(loop.generatedFaces);

@@ -6,6 +6,9 @@
 // Run under Xvfb; `taskset -c 0,1` for two cores.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
@@ -13,9 +16,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "../bench_checks.h"
 #include "../heap_counter.h"
@@ -36,8 +36,8 @@ std::string PathOf(const std::string& name) {
 
 void Gen(const std::string& args, const std::string& name) {
   if (std::ifstream(PathOf(name))) return;
-  const std::string command =
-      std::string(QUILLON_GEN_PATH) + " " + args + " --no-reduce -o " + PathOf(name) + " >/dev/null";
+  const std::string command = std::string(QUILLON_GEN_PATH) + " " + args + " --no-reduce -o " +
+                              PathOf(name) + " >/dev/null";
   if (std::system(command.c_str()) != 0) std::abort();
 }
 
@@ -62,7 +62,8 @@ void WritePlate() {
   Quad(out, {{a, top, b}, {a, bottom, b}, {a, bottom, a}, {a, top, a}});
   Quad(out, {{b, top, a}, {b, bottom, a}, {b, bottom, b}, {b, top, b}});
   for (double y : {top, bottom})
-    for (double x : {a, b}) out << "2 24 " << x << ' ' << y << ' ' << a << ' ' << x << ' ' << y << ' ' << b << '\n';
+    for (double x : {a, b})
+      out << "2 24 " << x << ' ' << y << ' ' << a << ' ' << x << ' ' << y << ' ' << b << '\n';
   for (double i = 0; i < 6; ++i)
     for (double j = 0; j < 6; ++j) {
       const double x = -50 + 20 * i, z = -50 + 20 * j;
@@ -103,13 +104,15 @@ void BM_CopiesPictureProcess(benchmark::State& state) {
     std::remove(picture.c_str());  // a picture left from before proves nothing
     const pid_t child = fork();
     if (child == 0) {
-      execl(QUILLON_VIEW_PATH, "quillon-view", model.c_str(), "-o", picture.c_str(), static_cast<char*>(nullptr));
+      execl(QUILLON_VIEW_PATH, "quillon-view", model.c_str(), "-o", picture.c_str(),
+            static_cast<char*>(nullptr));
       _exit(127);
     }
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const bool drawn = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !QImage(QString::fromStdString(picture)).isNull();
+    const bool drawn = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                       !QImage(QString::fromStdString(picture)).isNull();
     if (!RequireWork(state, drawn, "quillon-view drew no picture")) break;
     peakKb = std::max(peakKb, usage.ru_maxrss);
   }
@@ -117,7 +120,12 @@ void BM_CopiesPictureProcess(benchmark::State& state) {
   state.counters["peak_rss_bytes"] = static_cast<double>(peakKb) * 1024;
 }
 BENCHMARK(BM_CopiesPictureProcess)
-    ->Arg(1)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 ldraw::Model ReadCopies(const std::string& path) {
   ldraw::Resolver resolver({}, nullptr);
@@ -163,9 +171,14 @@ void BM_CopiesFrame(benchmark::State& state) {
     view.Draw(camera, options, 800, 600);
   }
   state.counters["triangles"] = triangles;
-  RequireWork(state, triangles > 0 && DrewSomething(view, camera, options), "the frame drew nothing");
+  RequireWork(state, triangles > 0 && DrewSomething(view, camera, options),
+              "the frame drew nothing");
 }
-BENCHMARK(BM_CopiesFrame)->Args({100, 4})->Args({5000, 4})->Args({5000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopiesFrame)
+    ->Args({100, 4})
+    ->Args({5000, 4})
+    ->Args({5000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,9 @@
 // the placements. Run under Xvfb; $QUILLON_VIEW names another build to measure.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,9 +18,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "../bench_checks.h"
 
@@ -33,7 +33,9 @@ QTemporaryDir& Folder() {
   return dir;
 }
 
-std::string PathOf(const std::string& name) { return Folder().filePath(QString::fromStdString(name)).toStdString(); }
+std::string PathOf(const std::string& name) {
+  return Folder().filePath(QString::fromStdString(name)).toStdString();
+}
 
 // Part i: a shell of `steps` around and 6 up, radius and height its own,
 // with its rims as edges and its seams as conditional lines (about 200 to
@@ -74,9 +76,9 @@ std::string Placements(int count, int first, std::mt19937& random) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
   for (int k = 0; k < count; ++k) {
     const int cell = first + k;
-    text += "1 " + std::to_string(kColours[random() % 10]) + " " + std::to_string((cell % side) * 60) + " 0 " +
-            std::to_string((cell / side) * 60) + " 1 0 0 0 1 0 0 0 1 part" + std::to_string(random() % kParts) +
-            ".dat\n";
+    text += "1 " + std::to_string(kColours[random() % 10]) + " " +
+            std::to_string((cell % side) * 60) + " 0 " + std::to_string((cell / side) * 60) +
+            " 1 0 0 0 1 0 0 0 1 part" + std::to_string(random() % kParts) + ".dat\n";
   }
   return text;
 }
@@ -119,14 +121,15 @@ void PictureProcess(benchmark::State& state, const std::string& model) {
     std::remove(picture.c_str());
     const pid_t child = fork();
     if (child == 0) {
-      execl(viewer, "quillon-view", model.c_str(), "-o", picture.c_str(), static_cast<char*>(nullptr));
+      execl(viewer, "quillon-view", model.c_str(), "-o", picture.c_str(),
+            static_cast<char*>(nullptr));
       _exit(127);
     }
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const bool drawn =
-        WIFEXITED(status) && WEXITSTATUS(status) == 0 && !QImage(QString::fromStdString(picture)).isNull();
+    const bool drawn = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                       !QImage(QString::fromStdString(picture)).isNull();
     if (!RequireWork(state, drawn, "quillon-view drew no picture")) break;
     peakKb = std::max(peakKb, usage.ru_maxrss);
   }
@@ -138,7 +141,12 @@ void BM_ModelPictureProcess(benchmark::State& state) {
   state.counters["placements"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_ModelPictureProcess)
-    ->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_MpdModelPictureProcess(benchmark::State& state) {
   PictureProcess(state, MpdModel());

@@ -37,7 +37,8 @@ std::string Primitive(const std::string& name, const std::string& args) {
 }
 
 std::string Torus() {
-  return Primitive("torus.dat", "--type torus --divisions 360 --segments 4-4 --torus-kind tube --major 4");
+  return Primitive("torus.dat",
+                   "--type torus --divisions 360 --segments 4-4 --torus-kind tube --major 4");
 }
 std::string Ring(const std::string& segments) {
   return Primitive("ring" + segments + ".dat", "--type ring --size 2 --segments " + segments);
@@ -57,8 +58,10 @@ void BM_ReadTorusMesh(benchmark::State& state) {
   for (auto _ : state) {
     ldraw::Resolver resolver;
     std::string error;
-    std::optional<ldraw::Model> model = ldraw::ReadModel(path, resolver, ldraw::ColourTable(), error);
-    if (!RequireWork(state, model && !model->mesh.triangles.empty(), "the torus made no mesh")) break;
+    std::optional<ldraw::Model> model =
+        ldraw::ReadModel(path, resolver, ldraw::ColourTable(), error);
+    if (!RequireWork(state, model && !model->mesh.triangles.empty(), "the torus made no mesh"))
+      break;
     benchmark::DoNotOptimize(model->mesh.triangles.data());
   }
   state.counters["file_bytes"] = bytes;
@@ -108,7 +111,8 @@ std::optional<ldraw::Model> TorusPieces() {
 void BM_ReadTorusPieces(benchmark::State& state) {
   for (auto _ : state) {
     std::optional<ldraw::Model> model = TorusPieces();
-    if (!RequireWork(state, model && !model->scene.pieces.empty(), "the torus made no pieces")) break;
+    if (!RequireWork(state, model && !model->scene.pieces.empty(), "the torus made no pieces"))
+      break;
     benchmark::DoNotOptimize(model->scene.pieces.data());
   }
 }
@@ -168,7 +172,8 @@ void BM_ReloadRing16(benchmark::State& state) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     QElapsedTimer limit;
     limit.start();
-    while (!drawn && limit.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    while (!drawn && limit.elapsed() < 2000)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     state.PauseTiming();
     const bool shown = drawn;
     settle();  // let a second look at a just-changed file pass

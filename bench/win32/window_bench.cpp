@@ -19,8 +19,8 @@
 #include "shell/window_events.h"
 #include "win32/main_window.h"
 #include "win32/rich_text.h"
-#include "win32/win32_services.h"
 #include "win32/wide_text.h"
+#include "win32/win32_services.h"
 #include "window/form1.h"
 
 namespace {
@@ -49,7 +49,8 @@ void Pump() {
 }
 
 void Notify(HWND window, HWND control, int code) {
-  SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+               reinterpret_cast<LPARAM>(control));
 }
 
 void Choose(HWND window, HWND list, int index) {
@@ -73,7 +74,8 @@ bool OkToShownTorus(int divisions, std::vector<double>& times, size_t& bytes) {
   const MainControls& c = window.Controls();
   HWND w = window.Handle();
   Choose(w, c.ComboType, 3);
-  SendMessageW(w, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, BarPosition(form.Divisions_VScroll, divisions)),
+  SendMessageW(w, WM_VSCROLL,
+               MAKEWPARAM(SB_THUMBPOSITION, BarPosition(form.Divisions_VScroll, divisions)),
                reinterpret_cast<LPARAM>(c.Divisions_VScroll));
   Choose(w, c.ComboSegments, 3);
   Choose(w, c.ComboTorusType, 2);
@@ -102,7 +104,8 @@ HWND ShownWindowOf(DWORD process) {
         GetWindowThreadProcessId(window, &owner);
         wchar_t cls[32] = {};
         GetClassNameW(window, cls, 32);
-        if (owner != s->process || !IsWindowVisible(window) || std::wstring(cls) != L"QuillonMainWindow")
+        if (owner != s->process || !IsWindowVisible(window) ||
+            std::wstring(cls) != L"QuillonMainWindow")
           return TRUE;
         s->found = window;
         return FALSE;
@@ -118,10 +121,12 @@ bool StartToShown(const std::wstring& program, double& seconds) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
   const double start = Now();
-  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &started))
     return false;
   HWND shown = nullptr;
-  while (!(shown = ShownWindowOf(started.dwProcessId)) && WaitForSingleObject(started.hProcess, 1) == WAIT_TIMEOUT) {
+  while (!(shown = ShownWindowOf(started.dwProcessId)) &&
+         WaitForSingleObject(started.hProcess, 1) == WAIT_TIMEOUT) {
   }
   seconds = Now() - start;
   if (shown) PostMessageW(shown, WM_CLOSE, 0, 0);
@@ -143,8 +148,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "OK did not show the torus text\n");
     return 1;
   }
-  std::printf("OK to shown, %d-division 4-4 Tube torus (%zu bytes): median of %zu %.3f s\n", divisions, bytes,
-              ok.size(), Median(ok));
+  std::printf("OK to shown, %d-division 4-4 Tube torus (%zu bytes): median of %zu %.3f s\n",
+              divisions, bytes, ok.size(), Median(ok));
   if (argc < 2 || std::wstring(argv[1]) == L"-") return 0;
   std::vector<double> starts;
   for (int run = 0; run < 7; ++run) {
@@ -155,6 +160,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     starts.push_back(seconds);
   }
-  std::printf("start to window shown, whole process: median of %zu %.3f s\n", starts.size(), Median(starts));
+  std::printf("start to window shown, whole process: median of %zu %.3f s\n", starts.size(),
+              Median(starts));
   return 0;
 }

@@ -85,7 +85,8 @@ class JsonScanner {
       }
     }
     const size_t start = pos_;
-    while (pos_ < s_.size() && std::string_view("+-.0123456789eEtrufalsn").find(s_[pos_]) != std::string_view::npos)
+    while (pos_ < s_.size() &&
+           std::string_view("+-.0123456789eEtrufalsn").find(s_[pos_]) != std::string_view::npos)
       ++pos_;
     return pos_ > start;
   }
@@ -129,7 +130,10 @@ class JsonScanner {
     if (pos_ + 4 > s_.size()) return false;
     for (int i = 0; i < 4; ++i) {
       const char h = s_[pos_++];
-      const int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+      const int v = h >= '0' && h <= '9'   ? h - '0'
+                    : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                    : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                           : -1;
       if (v < 0) return false;
       code = code * 16 + static_cast<uint32_t>(v);
     }
@@ -155,7 +159,9 @@ class JsonScanner {
   }
 
   void Blank() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t')) ++pos_;
+    while (pos_ < s_.size() &&
+           (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
+      ++pos_;
   }
   char Peek() const { return pos_ < s_.size() ? s_[pos_] : 0; }
   bool Take(char c) {

@@ -12,8 +12,9 @@ namespace {
 std::string Number(uint64_t n) { return std::to_string(n); }
 
 std::string JsonCounts(const ldraw::Counts& c) {
-  return "{\"files\": " + Number(c.files) + ", \"references\": " + Number(c.references) + ", \"lines\": " +
-         Number(c.lines) + ", \"triangles\": " + Number(c.triangles) + ", \"quads\": " + Number(c.quads) +
+  return "{\"files\": " + Number(c.files) + ", \"references\": " + Number(c.references) +
+         ", \"lines\": " + Number(c.lines) + ", \"triangles\": " + Number(c.triangles) +
+         ", \"quads\": " + Number(c.quads) +
          ", \"conditional_lines\": " + Number(c.conditionalLines) +
          (c.saturated ? ", \"saturated\": true}" : "}");
 }
@@ -66,14 +67,15 @@ std::optional<std::string> UsedLibrary(const std::vector<std::string>& libraries
   return std::nullopt;
 }
 
-void AddLibraryMissing(const std::vector<FileResult>& results, const ldraw::CodeSelection& selection,
-                       RunFindings& run) {
+void AddLibraryMissing(const std::vector<FileResult>& results,
+                       const ldraw::CodeSelection& selection, RunFindings& run) {
   if (run.library || !selection.Wants("library-missing")) return;
   size_t files = 0;
   for (const FileResult& r : results) {
     if (!r.report) continue;
     bool needs = !r.report->generated.empty();
-    for (const ldraw::Diagnostic& d : r.report->diagnostics) needs = needs || d.code == "unresolved-reference";
+    for (const ldraw::Diagnostic& d : r.report->diagnostics)
+      needs = needs || d.code == "unresolved-reference";
     files += needs;
   }
   if (files == 0) return;
@@ -87,7 +89,8 @@ void AddLibraryMissing(const std::vector<FileResult>& results, const ldraw::Code
 
 Totals Tally(const std::vector<FileResult>& results, const RunFindings& run) {
   Totals t;
-  for (const ldraw::Diagnostic& d : run.diagnostics) (d.severity == ldraw::Severity::Error ? t.errors : t.warnings)++;
+  for (const ldraw::Diagnostic& d : run.diagnostics)
+    (d.severity == ldraw::Severity::Error ? t.errors : t.warnings)++;
   for (const FileResult& r : results) {
     if (!r.report) continue;
     ++t.files;
@@ -97,7 +100,8 @@ Totals Tally(const std::vector<FileResult>& results, const RunFindings& run) {
   return t;
 }
 
-std::string TextOutput(const std::vector<FileResult>& results, const RunFindings& run, bool counts) {
+std::string TextOutput(const std::vector<FileResult>& results, const RunFindings& run,
+                       bool counts) {
   std::string text;
   for (const FileResult& r : results) {
     if (!r.report) continue;
@@ -106,12 +110,14 @@ std::string TextOutput(const std::vector<FileResult>& results, const RunFindings
   }
   for (const ldraw::Diagnostic& d : run.diagnostics)
     text += std::string(ldraw::SeverityWord(d.severity)) + ": " + d.code + ": " + d.message + '\n';
-  text += "library: " + (run.library ? ldraw::NameForText(*run.library) : std::string("none")) + '\n';
+  text +=
+      "library: " + (run.library ? ldraw::NameForText(*run.library) : std::string("none")) + '\n';
   const Totals t = Tally(results, run);
   return text + ldraw::SummaryLine(t.files, t.errors, t.warnings) + '\n';
 }
 
-std::string JsonOutput(const std::vector<FileResult>& results, const RunFindings& run, bool counts) {
+std::string JsonOutput(const std::vector<FileResult>& results, const RunFindings& run,
+                       bool counts) {
   std::string json = "{\"diagnostics\": [";
   bool first = true;
   std::vector<const ldraw::Diagnostic*> all;
@@ -125,8 +131,9 @@ std::string JsonOutput(const std::vector<FileResult>& results, const RunFindings
       json += first ? "\n  " : ",\n  ";
       first = false;
       json += "{" + JsonFile(d.file) + ", \"line\": " + std::to_string(d.line) +
-              ", \"severity\": \"" + ldraw::SeverityWord(d.severity) + "\", \"code\": " + JsonString(d.code) +
-              ", \"message\": " + JsonString(d.message) + "}";
+              ", \"severity\": \"" + ldraw::SeverityWord(d.severity) +
+              "\", \"code\": " + JsonString(d.code) + ", \"message\": " + JsonString(d.message) +
+              "}";
     }
   }
   json += first ? "],\n" : "\n],\n";
@@ -143,9 +150,11 @@ std::string JsonOutput(const std::vector<FileResult>& results, const RunFindings
   if (!omitted.empty()) json += "\"omitted\": [" + omitted + "],\n";
   if (counts) json += "\"counts\": [" + countList + (countList.empty() ? "],\n" : "\n],\n");
   const Totals t = Tally(results, run);
-  return json + "\"summary\": {\"files\": " + std::to_string(t.files) + ", \"errors\": " + std::to_string(t.errors) +
+  return json + "\"summary\": {\"files\": " + std::to_string(t.files) +
+         ", \"errors\": " + std::to_string(t.errors) +
          ", \"warnings\": " + std::to_string(t.warnings) +
-         ", \"library\": " + (run.library ? JsonString(*run.library) : std::string("null")) + "}}\n";
+         ", \"library\": " + (run.library ? JsonString(*run.library) : std::string("null")) +
+         "}}\n";
 }
 
 }  // namespace quillon::checker

@@ -28,8 +28,8 @@ std::optional<std::string> UsedLibrary(const std::vector<std::string>& libraries
 // With no library, a library-missing error once for the run when a checked
 // file references what only a library would hold (a reference not found,
 // or one Quillon made up from its own primitives).
-void AddLibraryMissing(const std::vector<FileResult>& results, const ldraw::CodeSelection& selection,
-                       RunFindings& run);
+void AddLibraryMissing(const std::vector<FileResult>& results,
+                       const ldraw::CodeSelection& selection, RunFindings& run);
 
 // The results of the files that could be read, sorted by file and line;
 // then the run's findings, the library and the summary.

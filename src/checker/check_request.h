@@ -24,7 +24,8 @@ struct CheckRequest {
   ldraw::CodeSelection selection;
   std::optional<std::string> baseline;
   bool fix = false;   // apply the mechanical fixes to the files
-  bool diff = false;  // print them as a unified diff instead  // an earlier JSON report: its findings are not reported again
+  bool diff = false;  // print them as a unified diff instead  // an earlier JSON report: its
+                      // findings are not reported again
 };
 
 inline constexpr int kExitClean = 0;

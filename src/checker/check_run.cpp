@@ -25,10 +25,15 @@ constexpr const char* kNoMemory = "not enough memory to check it";
 class Shared {
  public:
   explicit Shared(const std::vector<std::string>& libraries)
-      : libraries_(libraries), author_(StoredAuthor()), older_(OlderNamesSetting()),
-        made_(author_, LibraryConventionsSetting(), older_), withoutConventions_(author_, false, older_),
-        withConventions_(author_, true, older_), lockedMade_(made_),
-        lockedWithout_(withoutConventions_), lockedWith_(withConventions_),
+      : libraries_(libraries),
+        author_(StoredAuthor()),
+        older_(OlderNamesSetting()),
+        made_(author_, LibraryConventionsSetting(), older_),
+        withoutConventions_(author_, false, older_),
+        withConventions_(author_, true, older_),
+        lockedMade_(made_),
+        lockedWithout_(withoutConventions_),
+        lockedWith_(withConventions_),
         checks_(colours_, {&lockedWithout_, &lockedWith_}) {
     for (const std::string& library : libraries_) {
       std::string text, error;
@@ -38,7 +43,8 @@ class Shared {
     }
   }
 
-  FileResult Check(const std::string& file, ldraw::Resolver& resolver, const CheckRequest& request) {
+  FileResult Check(const std::string& file, ldraw::Resolver& resolver,
+                   const CheckRequest& request) {
     FileResult result{file, std::nullopt, ""};
     ldraw::ModelOptions options;
     options.mesh = false;
@@ -46,7 +52,8 @@ class Shared {
     options.selection = request.selection;
     options.checks = &checks_;
     try {
-      std::optional<ldraw::Model> model = ldraw::ReadModel(file, resolver, colours_, result.error, options, &cache_);
+      std::optional<ldraw::Model> model =
+          ldraw::ReadModel(file, resolver, colours_, result.error, options, &cache_);
       if (model) result.report = std::move(model->report);
     } catch (const std::bad_alloc&) {
       result.report.reset();
@@ -70,7 +77,8 @@ class Shared {
 
 }  // namespace
 
-std::vector<FileResult> CheckFiles(const std::vector<std::string>& files, const std::vector<std::string>& libraries,
+std::vector<FileResult> CheckFiles(const std::vector<std::string>& files,
+                                   const std::vector<std::string>& libraries,
                                    const CheckRequest& request) {
   Shared shared(libraries);
   std::vector<FileResult> results(files.size());
@@ -80,12 +88,13 @@ std::vector<FileResult> CheckFiles(const std::vector<std::string>& files, const 
     // file's check, a thread stops; what it did not check is said below.
     try {
       ldraw::Resolver resolver = shared.MakeResolver();
-      for (size_t i = next++; i < files.size(); i = next++) results[i] = shared.Check(files[i], resolver, request);
+      for (size_t i = next++; i < files.size(); i = next++)
+        results[i] = shared.Check(files[i], resolver, request);
     } catch (const std::bad_alloc&) {
     }
   };
-  const size_t threads =
-      std::min<size_t>(request.threads ? request.threads : UsableCpus(), std::max<size_t>(1, files.size()));
+  const size_t threads = std::min<size_t>(request.threads ? request.threads : UsableCpus(),
+                                          std::max<size_t>(1, files.size()));
   std::vector<std::thread> pool;
   pool.reserve(threads);
   // A thread the system cannot start (no memory for its stack, a process
@@ -108,7 +117,8 @@ std::vector<FileResult> CheckFiles(const std::vector<std::string>& files, const 
   } catch (const std::bad_alloc&) {
   }
   for (size_t i = 0; i < files.size(); ++i)
-    if (!results[i].report && results[i].error.empty()) results[i] = {files[i], std::nullopt, kNoMemory};
+    if (!results[i].report && results[i].error.empty())
+      results[i] = {files[i], std::nullopt, kNoMemory};
   return results;
 }
 

@@ -18,7 +18,8 @@ struct FileResult {
 };
 
 // The results in the order of `files`.
-std::vector<FileResult> CheckFiles(const std::vector<std::string>& files, const std::vector<std::string>& libraries,
+std::vector<FileResult> CheckFiles(const std::vector<std::string>& files,
+                                   const std::vector<std::string>& libraries,
                                    const CheckRequest& request);
 
 }  // namespace quillon::checker

@@ -22,7 +22,8 @@ bool IsLdrawName(const fs::path& path) {
 // listed is a failure and the search goes on with the others. Links to
 // folders are not followed (a link back up would never end); links to
 // files are.
-void Search(const fs::path& top, std::vector<std::string>& files, std::vector<std::string>& failures) {
+void Search(const fs::path& top, std::vector<std::string>& files,
+            std::vector<std::string>& failures) {
   std::vector<fs::path> folders{top};
   while (!folders.empty()) {
     const fs::path folder = std::move(folders.back());
@@ -31,8 +32,10 @@ void Search(const fs::path& top, std::vector<std::string>& files, std::vector<st
     fs::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
       std::error_code typeError;
-      if (it->is_directory(typeError) && !it->is_symlink(typeError)) folders.push_back(it->path());
-      else if (IsLdrawName(it->path()) && it->is_regular_file(typeError)) files.push_back(NameOf(it->path()));
+      if (it->is_directory(typeError) && !it->is_symlink(typeError))
+        folders.push_back(it->path());
+      else if (IsLdrawName(it->path()) && it->is_regular_file(typeError))
+        files.push_back(NameOf(it->path()));
     }
     if (ec) failures.push_back(NameOf(folder) + ": " + ec.message());
   }
@@ -60,7 +63,8 @@ FileList ListFiles(const std::vector<std::string>& paths) {
   std::set<std::pair<uint64_t, uint64_t>> seen;
   std::erase_if(list.files, [&](const std::string& f) {
     FileFacts facts;
-    return ExamineFile(f, facts) == 0 && facts.identity != 0 && !seen.insert({facts.device, facts.identity}).second;
+    return ExamineFile(f, facts) == 0 && facts.identity != 0 &&
+           !seen.insert({facts.device, facts.identity}).second;
   });
   return list;
 }

@@ -15,8 +15,8 @@
 #include "ldraw/mechanical_fixes.h"
 #include "ldraw/model.h"
 #include "ldraw/quoted_text.h"
-#include "toolkit/atomic_file.h"
 #include "settings/reading_settings.h"
+#include "toolkit/atomic_file.h"
 #include "toolkit/program_start.h"
 #include "toolkit/standard_output.h"
 
@@ -35,15 +35,16 @@ bool WriteReport(const std::string& text) {
 // The mechanical fixes of each file's findings: written (then the files
 // checked again) or, with --diff, gathered as one diff. False when a file
 // could not be written.
-bool Fix(const CheckRequest& request, const std::vector<std::string>& libraries, std::vector<FileResult>& results,
-         std::string& diffs) {
+bool Fix(const CheckRequest& request, const std::vector<std::string>& libraries,
+         std::vector<FileResult>& results, std::string& diffs) {
   std::vector<std::string> fixed;
   bool written = true;
   for (const FileResult& r : results) {
     if (!r.report) continue;
     std::string text, error;
     if (!quillon::ldraw::ReadWholeFile(r.file, text, error)) continue;
-    const quillon::ldraw::FixedText f = quillon::ldraw::FixMechanically(text, r.report->diagnostics, r.file, r.file);
+    const quillon::ldraw::FixedText f =
+        quillon::ldraw::FixMechanically(text, r.report->diagnostics, r.file, r.file);
     if (f.fixes == 0) continue;
     if (request.diff) {
       diffs += f.diff;
@@ -68,7 +69,8 @@ int Run(const CheckRequest& request) {
     std::string error;
     baseline = Baseline::Read(*request.baseline, error);
     if (!baseline) {
-      std::cerr << "quillon-check: " << quillon::ldraw::NameForText(*request.baseline) << ": " << error << '\n';
+      std::cerr << "quillon-check: " << quillon::ldraw::NameForText(*request.baseline) << ": "
+                << error << '\n';
       return kExitUsage;
     }
   }
@@ -84,19 +86,22 @@ int Run(const CheckRequest& request) {
     std::cerr << "quillon-check: " << quillon::ldraw::NameForText(failure) << '\n';
   for (const FileResult& r : results) {
     if (r.report) continue;
-    std::cerr << "quillon-check: " << quillon::ldraw::NameForText(r.file) << ": " << r.error << '\n';
+    std::cerr << "quillon-check: " << quillon::ldraw::NameForText(r.file) << ": " << r.error
+              << '\n';
     unreadable = true;
   }
   if (request.fix || request.diff) {
     std::string diffs;
     if (!Fix(request, libraries, results, diffs)) return kExitUsage;
-    if (request.diff) return WriteReport(diffs) ? (diffs.empty() ? kExitClean : kExitErrors) : kExitUsage;
+    if (request.diff)
+      return WriteReport(diffs) ? (diffs.empty() ? kExitClean : kExitErrors) : kExitUsage;
     run = RunFindings{UsedLibrary(libraries), {}};
     AddLibraryMissing(results, request.selection, run);
     if (baseline) baseline->Remove(results, run);
   }
-  const std::string report = request.format == Format::Json ? JsonOutput(results, run, request.counts)
-                                                            : TextOutput(results, run, request.counts);
+  const std::string report = request.format == Format::Json
+                                 ? JsonOutput(results, run, request.counts)
+                                 : TextOutput(results, run, request.counts);
   if (!WriteReport(report) || unreadable) return kExitUsage;
   const Totals t = Tally(results, run);
   return t.errors > 0 || (request.werror && t.warnings > 0) ? kExitErrors : kExitClean;
@@ -107,7 +112,8 @@ int Run(const CheckRequest& request) {
 int main(int argc, char** argv) {
   quillon::ProgramStart start(argc, argv);
   CheckRequest request;
-  if (const std::optional<int> code = ParseCheckRequest(start.argc(), start.argv(), request)) return *code;
+  if (const std::optional<int> code = ParseCheckRequest(start.argc(), start.argv(), request))
+    return *code;
   try {
     return Run(request);
   } catch (const std::bad_alloc&) {

@@ -150,6 +150,8 @@ std::optional<std::vector<std::string>> SplitPosixWords(std::string_view line, s
   return WordSplitter(line).Split(error);
 }
 
-std::vector<std::string> SplitWindowsWords(std::string_view line) { return WindowsWordSplitter(line).Split(); }
+std::vector<std::string> SplitWindowsWords(std::string_view line) {
+  return WindowsWordSplitter(line).Split();
+}
 
 }  // namespace quillon::cli

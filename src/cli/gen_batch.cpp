@@ -32,7 +32,8 @@ Outcome RunWords(std::vector<std::string> words, RequestParser& parser, DurableF
   }
 }
 
-Outcome RunLine(const std::string& line, size_t number, RequestParser& parser, DurableFiles& files) {
+Outcome RunLine(const std::string& line, size_t number, RequestParser& parser,
+                DurableFiles& files) {
   std::string error;
   const auto words = SplitWords(line, error);
   if (words && words->empty()) return Outcome::Done;  // blank or a comment
@@ -75,8 +76,8 @@ Outcome RunBatch(std::istream& lines, RequestParser& parser) {
   // A batch that cannot be read to its end is a usage error, as one that
   // cannot be opened.
   if (read == LineRead::TooLong) {
-    std::cerr << "quillon-gen: line " << number + 1 << " of the batch is longer than " << kMaxBatchLineBytes
-              << " bytes; it and the lines after it are not run\n";
+    std::cerr << "quillon-gen: line " << number + 1 << " of the batch is longer than "
+              << kMaxBatchLineBytes << " bytes; it and the lines after it are not run\n";
     return Worse(worst, Outcome::UsageError);
   }
   if (read == LineRead::Failed) {
@@ -94,7 +95,8 @@ Outcome RunBatchFile(const std::string& path, RequestParser& parser) {
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    std::cerr << "quillon-gen: cannot read the batch " << path << ": " << std::strerror(errno) << '\n';
+    std::cerr << "quillon-gen: cannot read the batch " << path << ": " << std::strerror(errno)
+              << '\n';
     return Outcome::UsageError;
   }
   return RunBatch(file, parser);

@@ -9,11 +9,11 @@
 
 #include "cli/gen_services.h"
 #include "cli/type_list.h"
+#include "generation/bodies/reference_lines.h"
 #include "generation/engine.h"
 #include "generation/names/file_names.h"
-#include "generation/numbers/number_text.h"
 #include "generation/names/primitive_naming.h"
-#include "generation/bodies/reference_lines.h"
+#include "generation/numbers/number_text.h"
 #include "panel/describe_primitive.h"
 #include "panel/panel_values.h"
 #include "settings/author_setting.h"
@@ -52,8 +52,8 @@ Outcome WriteFile(const std::string& path, const std::string& text, DurableFiles
 }
 
 // The folder -d names is made, with its parents, when it is missing.
-Outcome WriteIntoFolder(const std::string& folder, const std::string& name,
-                        const std::string& text, DurableFiles* files) {
+Outcome WriteIntoFolder(const std::string& folder, const std::string& name, const std::string& text,
+                        DurableFiles* files) {
   if (!IsPlainFileName(name))
     return Failed("the derived name \"" + name + "\" is not a plain file name");
   std::error_code error;
@@ -97,7 +97,8 @@ class TextReport : public RunReport {
   void ExpectOutput(size_t bytes) override { text.reserve(bytes); }
   void ShowMessage(const std::string& message) override { services_.ShowMessage(message); }
   bool ReduceFileName(const std::string& candidate) override {
-    return services_.AskYesNo(CommandLinePromptText(candidate), kReductionPromptTitle) == kAnswerYes;
+    return services_.AskYesNo(CommandLinePromptText(candidate), kReductionPromptTitle) ==
+           kAnswerYes;
   }
 
   std::string text;
@@ -123,7 +124,8 @@ class StreamedReport : public RunReport {
   void Append(const std::string& block) override { Write(block); }
   void ShowMessage(const std::string& message) override { services_.ShowMessage(message); }
   bool ReduceFileName(const std::string& candidate) override {
-    return services_.AskYesNo(CommandLinePromptText(candidate), kReductionPromptTitle) == kAnswerYes;
+    return services_.AskYesNo(CommandLinePromptText(candidate), kReductionPromptTitle) ==
+           kAnswerYes;
   }
 
   // The text complete: a file gets its last line end, as -o writes it.
@@ -153,7 +155,8 @@ class StreamedReport : public RunReport {
 
 // The description the request's inputs make through the panel's rules.
 std::optional<Outcome> ReadDescription(const GenRequest& request, const std::string& decimalSymbol,
-                                       PlatformServices& services, PrimitiveDescription& description) {
+                                       PlatformServices& services,
+                                       PrimitiveDescription& description) {
   const TypedInputs inputs = InputsOf(request, decimalSymbol);
   const Described described = DescribePrimitive(inputs);
   if (const Refusal* refusal = std::get_if<Refusal>(&described)) {
@@ -168,11 +171,14 @@ std::optional<Outcome> ReadDescription(const GenRequest& request, const std::str
 
 // What a refused name needs: the other conventions setting, Older library
 // names, or both; empty when nothing makes it.
-std::string WhatMakesName(const std::string& name, bool conventions, bool older, const std::string& author) {
-  const std::string other = conventions ? " under Current Library Conventions" : " without Current Library Conventions";
+std::string WhatMakesName(const std::string& name, bool conventions, bool older,
+                          const std::string& author) {
+  const std::string other =
+      conventions ? " under Current Library Conventions" : " without Current Library Conventions";
   if (DescriptionOfName(name, !conventions, author, older)) return other;
   if (older) return {};
-  if (DescriptionOfName(name, conventions, author, true)) return " without --older-names (Older library names)";
+  if (DescriptionOfName(name, conventions, author, true))
+    return " without --older-names (Older library names)";
   if (!conventions && DescriptionOfName(name, true, author, true))
     return " without --older-names (Older library names) and Current Library Conventions";
   return {};
@@ -185,7 +191,8 @@ std::optional<Outcome> ReadNamedDescription(const GenRequest& request, PlatformS
                                             PrimitiveDescription& description) {
   const std::string author = request.author ? *request.author : AuthorSetting(services);
   const bool conventions = request.libraryConventions, older = request.olderNames;
-  const std::optional<NamedDescription> named = DescriptionOfName(*request.fromName, conventions, author, older);
+  const std::optional<NamedDescription> named =
+      DescriptionOfName(*request.fromName, conventions, author, older);
   if (!named) {
     std::cerr << "quillon-gen: \"" << *request.fromName << "\" is no name Quillon can make"
               << WhatMakesName(*request.fromName, conventions, older, author) << "\n";
@@ -231,7 +238,8 @@ Outcome Generate(const GenRequest& request, DurableFiles* files) {
   const RunResult result = RunGeneration(description, settings, state, report);
   if (result.outcome != RunOutcome::Completed) return Outcome::RunFailed;
   if (request.clinesRef)
-    if (std::optional<std::string> text = WithCLinesRef(report.text)) report.text = std::move(*text);
+    if (std::optional<std::string> text = WithCLinesRef(report.text))
+      report.text = std::move(*text);
   return WriteResult(report.text, result.fileName, request, files);
 }
 

@@ -52,7 +52,8 @@ std::string CheckCount(const std::string& text) {
 
 std::string CheckSegments(const std::string& text) {
   if (IndexOf(kSegmentEntries, text) < 4) return {};
-  return CheckCount(text).empty() ? std::string() : "must be 1-4, 2-4, 3-4, 4-4 or a count from 1 to 360";
+  return CheckCount(text).empty() ? std::string()
+                                  : "must be 1-4, 2-4, 3-4, 4-4 or a count from 1 to 360";
 }
 
 std::string CheckAuthor(const std::string& text) { return AuthorProblem(text); }
@@ -62,14 +63,17 @@ std::string CheckAuthor(const std::string& text) { return AuthorProblem(text); }
 std::string CheckDecimalSymbol(const std::string& text) {
   const bool usable = !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || byte < 0x20 || byte == 0x7f;
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || byte < 0x20 ||
+           byte == 0x7f;
   });
-  return usable ? std::string() : "must be one or more characters without digits, signs, blanks or control characters";
+  return usable
+             ? std::string()
+             : "must be one or more characters without digits, signs, blanks or control characters";
 }
 
 std::string CheckAnswers(const std::string& text) {
   return text.find_first_not_of("yn") == std::string::npos ? std::string()
-                                                            : "must be a string of y and n";
+                                                           : "must be a string of y and n";
 }
 
 // A value that must be one of the names; the help's description lists them.
@@ -98,57 +102,79 @@ void DefineOptions(CLI::App& app, GenRequest& r) {
       ->check(OneOf(TypeNames()))
       ->type_name("TYPE");
   app.add_option("--divisions", r.divisions, "16, 48, or N custom divisions (1 to 360)")
-      ->check(CLI::Validator([](std::string& t) { return t == "16" || t == "48" ? "" : CheckCount(t); }, ""))
+      ->check(CLI::Validator(
+          [](std::string& t) { return t == "16" || t == "48" ? "" : CheckCount(t); }, ""))
       ->type_name("16|48|N");
   app.add_option("--segments", r.segments, "1-4, 2-4, 3-4, 4-4, or S custom segments (1 to 360)")
       ->check(CLI::Validator([](std::string& t) { return CheckSegments(t); }, ""))
       ->type_name("1-4|...|S");
   app.add_option("--size", r.size, "Size (radius) typed into the size box")->type_name("TEXT");
-  app.add_option("--major", r.major, "Torus major radius typed into its box (the Cylinder Joint's R)")->type_name("TEXT");
-  app.add_option("--tube", r.tube, "Torus tube radius typed into its box (the Cylinder Joint's r)")->type_name("TEXT");
+  app.add_option("--major", r.major,
+                 "Torus major radius typed into its box (the Cylinder Joint's R)")
+      ->type_name("TEXT");
+  app.add_option("--tube", r.tube, "Torus tube radius typed into its box (the Cylinder Joint's r)")
+      ->type_name("TEXT");
   app.add_option("--torus-kind", r.torusKind, "Torus kind: inside, outside or tube")
       ->check(OneOf(kTorusKinds))
       ->type_name("KIND");
-  auto* winding = app.add_option("--winding", r.winding, "BFC winding: cw, ccw, certify or nocertify")
-      ->check(OneOf(kWindings))
-      ->type_name("W");
+  auto* winding =
+      app.add_option("--winding", r.winding, "BFC winding: cw, ccw, certify or nocertify")
+          ->check(OneOf(kWindings))
+          ->type_name("W");
   app.add_option("--winding-text", r.windingText, "A text typed into the winding box (no BFC line)")
-      ->type_name("TEXT")->excludes(winding);
+      ->type_name("TEXT")
+      ->excludes(winding);
   app.add_flag("--rlz", r.rlz, "Remove leading zeros");
   app.add_flag("--library-conventions", r.libraryConventions,
                "Current library conventions: today's header and names");
   app.add_flag("--pov", r.pov, "POV enhanced torus");
-  app.add_flag("--tangent-ends", r.tangentEnds, "Original style cyli and cones off: open ends on the tangent");
-  auto* autoReduce = app.add_flag("--auto-reduce", r.autoReduce, "Reduce file names without asking");
+  app.add_flag("--tangent-ends", r.tangentEnds,
+               "Original style cyli and cones off: open ends on the tangent");
+  auto* autoReduce =
+      app.add_flag("--auto-reduce", r.autoReduce, "Reduce file names without asking");
   app.add_flag("--no-reduce", r.noReduce, "Never reduce file names")->excludes(autoReduce);
   app.add_flag("--clines-ref", r.clinesRef, "Reference lines for conditional lines");
   app.add_flag("--display-origin", r.displayOrigin, "Display origin in renderer");
-  app.add_option("--author", r.author, "Author (default: the Author setting of the window, else Quillon; one line of at most 65 characters)")
+  app.add_option("--author", r.author,
+                 "Author (default: the Author setting of the window, else Quillon; one line of at "
+                 "most 65 characters)")
       ->check(CLI::Validator([](std::string& t) { return CheckAuthor(t); }, ""))
       ->type_name("TEXT");
-  app.add_option("--decimal-symbol", r.decimalSymbol, "The locale's decimal symbol (default: the locale's)")
+  app.add_option("--decimal-symbol", r.decimalSymbol,
+                 "The locale's decimal symbol (default: the locale's)")
       ->check(CLI::Validator([](std::string& t) { return CheckDecimalSymbol(t); }, ""))
       ->type_name("TEXT");
   app.add_option("--answers", r.answers, "Answers to reduction prompts, one y or n each")
       ->check(CLI::Validator([](std::string& t) { return CheckAnswers(t); }, ""))
       ->type_name("YN");
-  auto* file = app.add_option("-o", r.outputFile, "Write the file as saving does (- standard output)")->type_name("FILE");
-  auto* dir = app.add_option("-d", r.outputDir, "Write into DIR under the derived file name (made when missing)")
-      ->type_name("DIR")->excludes(file);
-  app.add_flag("--name", r.nameOnly, "Print only the derived file name")->excludes(file)->excludes(dir);
-  app.add_option("--batch", r.batch, "Run each line of FILE (- standard input) as the options of one command")
+  auto* file =
+      app.add_option("-o", r.outputFile, "Write the file as saving does (- standard output)")
+          ->type_name("FILE");
+  auto* dir = app.add_option("-d", r.outputDir,
+                             "Write into DIR under the derived file name (made when missing)")
+                  ->type_name("DIR")
+                  ->excludes(file);
+  app.add_flag("--name", r.nameOnly, "Print only the derived file name")
+      ->excludes(file)
+      ->excludes(dir);
+  app.add_option("--batch", r.batch,
+                 "Run each line of FILE (- standard input) as the options of one command")
       ->type_name("FILE");
-  auto* fromName = app.add_option("--from-name", r.fromName,
-                                  "Make the file a library name stands for (1-4cyli.dat, 48\\1-4con109.dat)")
-      ->type_name("NAME");
-  for (const char* typed : {"--type", "--divisions", "--segments", "--size", "--major", "--tube", "--torus-kind",
-                            "--auto-reduce", "--no-reduce", "--answers"})
+  auto* fromName =
+      app.add_option("--from-name", r.fromName,
+                     "Make the file a library name stands for (1-4cyli.dat, 48\\1-4con109.dat)")
+          ->type_name("NAME");
+  for (const char* typed : {"--type", "--divisions", "--segments", "--size", "--major", "--tube",
+                            "--torus-kind", "--auto-reduce", "--no-reduce", "--answers"})
     fromName->excludes(app.get_option(typed));
   app.add_flag("--older-names", r.olderNames,
-               "Older library names: --from-name also reads the library's older names (4-4rin10.dat, 1-4edg.dat)")
+               "Older library names: --from-name also reads the library's older names "
+               "(4-4rin10.dat, 1-4edg.dat)")
       ->needs(fromName);
-  app.add_flag("--list-types", r.listTypes, "Print the type table: name, stem, title, rules of use");
-  app.set_version_flag("--version", VersionText("quillon-gen"), "Print the program's name and version");
+  app.add_flag("--list-types", r.listTypes,
+               "Print the type table: name, stem, title, rules of use");
+  app.set_version_flag("--version", VersionText("quillon-gen"),
+                       "Print the program's name and version");
 }
 
 // The option that types a panel input.

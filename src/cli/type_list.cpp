@@ -36,7 +36,8 @@ constexpr std::array<std::string_view, kLastPrimType + 1> kRules = {
     "whole divisions; D a multiple of 4, fraction 1/8, 1/4, 1/2 or 1",
     "whole divisions; 16 divisions only",
     "whole divisions; 48 divisions, fraction in 16ths",
-    "48 divisions, a sweep of 1/n of the circle (n dividing 48); takes --major, --tube and --torus-kind",
+    "48 divisions, a sweep of 1/n of the circle (n dividing 48); takes --major, --tube and "
+    "--torus-kind",
     "whole divisions",
     "whole divisions",
     "whole divisions",

@@ -61,8 +61,11 @@ struct Button {
 struct Frame {
   explicit Frame(std::string caption = {}, std::string toolTip = {}, bool visible = true,
                  int left = 0, int top = 0)
-      : Caption(std::move(caption)), ToolTipText(std::move(toolTip)), Visible(visible),
-        Left(left), Top(top) {}
+      : Caption(std::move(caption)),
+        ToolTipText(std::move(toolTip)),
+        Visible(visible),
+        Left(left),
+        Top(top) {}
 
   std::string Caption;
   std::string ToolTipText;
@@ -148,9 +151,16 @@ class TextBox {
 
   // Focus events, raised by the window (or a test) when the box is entered
   // or left.
-  void GotFocus() { if (OnGotFocus) OnGotFocus(); }
-  void LostFocus() { if (OnLostFocus) OnLostFocus(); }
-  void SelectAll() { SelStart = 0; SelLength = static_cast<int>(text_.size()); }
+  void GotFocus() {
+    if (OnGotFocus) OnGotFocus();
+  }
+  void LostFocus() {
+    if (OnLostFocus) OnLostFocus();
+  }
+  void SelectAll() {
+    SelStart = 0;
+    SelLength = static_cast<int>(text_.size());
+  }
 
   std::string Tag;
   std::string ToolTipText;
@@ -221,9 +231,9 @@ class OutputBox {
   int SelLength = 0;  // length of the selection from the caret
   bool Visible = true;
   int Left = 0, Top = 1890, Width = 4440, Height = 1530;  // twips
-  int RightMargin = 400000;  // twips; 0 wraps lines at the box's edge
-  bool Coloured = true;      // each line drawn in its LDraw line type's colour
-  Handler Change;     // after every change of the text
+  int RightMargin = 400000;                               // twips; 0 wraps lines at the box's edge
+  bool Coloured = true;  // each line drawn in its LDraw line type's colour
+  Handler Change;        // after every change of the text
   Handler Click;
   // Before a change of the text while a share of it is held: whoever holds
   // one may let it go, so that the change need not copy the text.
@@ -251,7 +261,9 @@ struct ProgressPanel {
   bool Visible = false;
   // Called for every explicit redraw; the window repaints, others may watch.
   std::function<void(const ProgressPanel&)> Redraw;
-  void Refresh() const { if (Redraw) Redraw(*this); }
+  void Refresh() const {
+    if (Redraw) Redraw(*this);
+  }
 };
 
 }  // namespace quillon

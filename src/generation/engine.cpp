@@ -75,7 +75,8 @@ PrimitiveName WriteHeader(RunContext& run, const PrimitiveType& type) {
   RunState& s = run.s;
   const PrimitiveDescription& in = run.in;
   s.SegmentsIndex = static_cast<Count16>(in.segmentsEntry);
-  if (type.usesTorusInputs) SetSizeText(run, TorusSizeToFourDecimals(in.sizeText, run.settings.decimalSymbol));
+  if (type.usesTorusInputs)
+    SetSizeText(run, TorusSizeToFourDecimals(in.sizeText, run.settings.decimalSymbol));
   const PrimitiveName own = NamePrimitive(in, run.settings, run.out);
   run.name = in.olderName.kind == OlderNameKind::None ? own : UnderOlderName(own, in.olderName);
   RichTextBoxAdd(run, run.name.title);
@@ -94,7 +95,8 @@ PrimitiveName WriteHeader(RunContext& run, const PrimitiveType& type) {
 void DeriveStepAngles(RunContext& run) {
   StepAngles& steps = run.s.Steps;
   const PrimitiveDescription& in = run.in;
-  steps.count = static_cast<Angle32>(RoundWhole(static_cast<double>(in.divisions) * in.segmentFraction));
+  steps.count =
+      static_cast<Angle32>(RoundWhole(static_cast<double>(in.divisions) * in.segmentFraction));
   steps.angle = static_cast<Angle32>(360.0 / in.divisions);
   steps.first = 0;
   steps.last = CInt16(static_cast<double>(steps.count - 1.0f));
@@ -125,15 +127,15 @@ void RunAll(RunContext& run) {
 
 }  // namespace
 
-RunResult RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
-                        RunReport& report) {
+RunResult RunGeneration(const PrimitiveDescription& description, const RunSettings& settings,
+                        RunState& state, RunReport& report) {
   RunResult result;
   RunGeneration(description, settings, state, report, result);
   return result;
 }
 
-void RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
-                   RunReport& report, RunResult& result) {
+void RunGeneration(const PrimitiveDescription& description, const RunSettings& settings,
+                   RunState& state, RunReport& report, RunResult& result) {
   result = RunResult{};
   if (const std::optional<std::string> refusal = RunRefusal(description)) {
     report.ShowMessage(*refusal);

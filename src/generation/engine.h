@@ -20,12 +20,12 @@ namespace quillon {
 
 // Runs a generation into `state`. With errors not captured a failure leaves
 // this function as an exception.
-RunResult RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
-                        RunReport& report);
+RunResult RunGeneration(const PrimitiveDescription& description, const RunSettings& settings,
+                        RunState& state, RunReport& report);
 // The same into a result the caller holds, so that a failure leaving as an
 // exception still leaves the changes the run implied before it.
-void RunGeneration(const PrimitiveDescription& description, const RunSettings& settings, RunState& state,
-                   RunReport& report, RunResult& result);
+void RunGeneration(const PrimitiveDescription& description, const RunSettings& settings,
+                   RunState& state, RunReport& report, RunResult& result);
 
 inline constexpr const char* kRunFailedMessage =
     "Error in Generation function, try lowering a setting.";

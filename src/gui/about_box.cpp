@@ -12,9 +12,7 @@
 namespace quillon::gui {
 
 AboutBox::AboutBox(Form1& form, QWidget* owner)
-    : QDialog(owner, kFixedDialogFlags),
-      form_(form),
-      scale_(ScaleOf()) {
+    : QDialog(owner, kFixedDialogFlags), form_(form), scale_(ScaleOf()) {
   setFont(ControlFont());
   RunHandler(form_, [this] { Form_Load(record_, form_); });
   setWindowTitle(ToQt(record_.Caption));

@@ -19,8 +19,7 @@ class AboutBox : public QDialog {
   void reject() override;
 
  private:
-  QLabel* AddLabel(const char* name, const Label& model, int left, int top, int width,
-                   int height);
+  QLabel* AddLabel(const char* name, const Label& model, int left, int top, int width, int height);
   void AddIconAndLine();
   void AddButtons();
 

@@ -52,9 +52,9 @@ QFont MonospaceFont(QFont offered) {
   if (QFontInfo(offered).fixedPitch()) return offered;
   // A theme (a dark one among them) may offer a proportional "fixed" font.
   static const char* const kFamilies[] = {
-      "DejaVu Sans Mono", "Noto Sans Mono", "Liberation Mono", "Ubuntu Mono", "Cascadia Mono",
-      "Consolas",         "Menlo",          "Courier New",     "Nimbus Mono PS", "FreeMono",
-      "Monospace"};
+      "DejaVu Sans Mono", "Noto Sans Mono", "Liberation Mono", "Ubuntu Mono",
+      "Cascadia Mono",    "Consolas",       "Menlo",           "Courier New",
+      "Nimbus Mono PS",   "FreeMono",       "Monospace"};
   for (const char* name : kFamilies) {
     const QString family = QString::fromLatin1(name);
     if (!QFontDatabase::hasFamily(family) || !QFontDatabase::isFixedPitch(family)) continue;

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QStyle>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -94,9 +94,8 @@ ListBinding::ListBinding(Dispatcher& dispatcher, QComboBox* widget, DropDownList
   FitListToEntries(widget);
   // Activated comes from the user only, also for the entry already shown,
   // which the model's Select relies on.
-  connect(widget, &QComboBox::activated, this, [this](int index) {
-    Dispatch([this, index] { model_.Select(index); });
-  });
+  connect(widget, &QComboBox::activated, this,
+          [this](int index) { Dispatch([this, index] { model_.Select(index); }); });
 }
 
 void ListBinding::Refresh() {
@@ -115,9 +114,8 @@ EditableListBinding::EditableListBinding(Dispatcher& dispatcher, QComboBox* widg
   // Completing as one types would show a text the model was never given.
   widget->setCompleter(nullptr);
   for (const std::string& entry : model.Entries()) widget->addItem(ToQt(entry));
-  connect(widget, &QComboBox::activated, this, [this](int index) {
-    Dispatch([this, index] { model_.Select(index); });
-  });
+  connect(widget, &QComboBox::activated, this,
+          [this](int index) { Dispatch([this, index] { model_.Select(index); }); });
   connect(widget->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
     Dispatch([this, text] { model_.TypeText(FromQt(text)); });
   });
@@ -140,9 +138,8 @@ ScrollBinding::ScrollBinding(Dispatcher& dispatcher, QScrollBar* widget, ScrollB
   widget->setSingleStep(1);
   widget->setPageStep(1);
   widget->setValue(model.Value());
-  connect(widget, &QScrollBar::valueChanged, this, [this](int value) {
-    Dispatch([this, value] { model_.SetValue(value); });
-  });
+  connect(widget, &QScrollBar::valueChanged, this,
+          [this](int value) { Dispatch([this, value] { model_.SetValue(value); }); });
 }
 
 void ScrollBinding::Refresh() {
@@ -192,9 +189,8 @@ void TextBinding::ShowSelection() {
   if (!widget_) return;
   const std::string& text = model_.Text();
   const int start = Utf16Position(text, static_cast<size_t>(std::max(model_.SelStart, 0)));
-  const int end = Utf16Position(
-      text, static_cast<size_t>(std::max(model_.SelStart, 0)) +
-                static_cast<size_t>(std::max(model_.SelLength, 0)));
+  const int end = Utf16Position(text, static_cast<size_t>(std::max(model_.SelStart, 0)) +
+                                          static_cast<size_t>(std::max(model_.SelLength, 0)));
   widget_->setSelection(start, end - start);
   known_ = ModelSelection();
 }

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "gui/dispatcher.h"
 #include "controls/controls.h"
+#include "gui/dispatcher.h"
 
 class QAction;
 class QComboBox;

@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "window/form1.h"
 #include "controls/edit_target.h"
+#include "window/form1.h"
 
 class QKeyEvent;
 class QWidget;

@@ -99,8 +99,8 @@ void FindBarWidget::ShowRows(bool find, bool replaceRow, bool line) {
 }
 
 void FindBarWidget::OrderTabs() {
-  QWidget* const order[] = {findWhat, replaceWith, matchCase,  wholeWord, next,
-                            previous, replace,     replaceAll, lineNumber, go, close};
+  QWidget* const order[] = {findWhat, replaceWith, matchCase,  wholeWord, next, previous,
+                            replace,  replaceAll,  lineNumber, go,        close};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-#include "gui/surface_widgets.h"
 #include "gui/qt_text.h"
+#include "gui/surface_widgets.h"
 
 namespace quillon::gui {
 
@@ -32,8 +32,7 @@ void FrameBinding::Refresh() {
   widget_->setVisible(model_.Visible);
 }
 
-ShownTextBinding::ShownTextBinding(Dispatcher& dispatcher, QPlainTextEdit* widget,
-                                   TextBox& model)
+ShownTextBinding::ShownTextBinding(Dispatcher& dispatcher, QPlainTextEdit* widget, TextBox& model)
     : Binding(dispatcher), widget_(widget), model_(model) {
   widget->viewport()->installEventFilter(this);
 }

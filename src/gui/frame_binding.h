@@ -17,8 +17,7 @@ class FrameWidget;
 // A frame: its clicks and double-clicks on itself reach the model's.
 class FrameBinding : public Binding {
  public:
-  FrameBinding(Dispatcher& dispatcher, FrameWidget* widget, Frame& model,
-               const TwipsScale& scale);
+  FrameBinding(Dispatcher& dispatcher, FrameWidget* widget, Frame& model, const TwipsScale& scale);
   void Refresh() override;
 
  private:

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quillon"));
   QApplication::setDesktopFileName(QStringLiteral("quillon"));
   // One compact style everywhere: the controls have their designed sizes.
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+    QApplication::setStyle(style);
   QApplication::setWindowIcon(quillon::gui::AppIcon());
 
   quillon::gui::QtServices services;

@@ -1,18 +1,18 @@
 #include "gui/main_controls.h"
 
 #include <QComboBox>
-#include "gui/appearance.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include "gui/appearance.h"
 
-#include "gui/surface_widgets.h"
 #include "gui/find_bar_widget.h"
-#include "window/main_layout.h"
 #include "gui/output_view.h"
 #include "gui/progress_panel.h"
+#include "gui/surface_widgets.h"
+#include "window/main_layout.h"
 
 namespace quillon::gui {
 namespace {

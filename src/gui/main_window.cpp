@@ -11,18 +11,17 @@
 #include <exception>
 
 #include "gui/about_box.h"
-#include "gui/chosen_line_watch.h"
 #include "gui/appearance.h"
+#include "gui/chosen_line_watch.h"
 #include "gui/dialog_answers.h"
 #include "gui/edit_focus.h"
 #include "gui/find_bar_binding.h"
 #include "gui/frame_binding.h"
 #include "gui/help_window.h"
-#include "window/main_layout.h"
 #include "gui/menu_bar.h"
 #include "gui/options_dialog.h"
-#include "gui/output_view.h"
 #include "gui/output_binding.h"
+#include "gui/output_view.h"
 #include "gui/progress_panel.h"
 #include "gui/qt_services.h"
 #include "gui/qt_text.h"
@@ -30,6 +29,7 @@
 #include "gui/window_geometry.h"
 #include "preview/preview_writer.h"
 #include "shell/startup.h"
+#include "window/main_layout.h"
 
 namespace quillon::gui {
 
@@ -96,14 +96,13 @@ void MainWindow::BindSettingsFrame() {
   Form1& f = form_;
   MainControls& c = controls_;
   bindings_.emplace_back(new FrameBinding(*this, c.SettingsFrame, f.SettingsFrame, scale_));
-  const std::pair<QLineEdit*, TextBox*> boxes[] = {
-      {c.Author, &f.Author},
-      {c.CalculatorPath, &f.CalculatorPath},
-      {c.TextEditorPath, &f.TextEditorPath},
-      {c.RenderPath, &f.RenderPath},
-      {c.DecimalSymbol, &f.DecimalSymbol},
-      {c.TempFile1TextBox, &f.TempFile1TextBox},
-      {c.TempFile2TextBox, &f.TempFile2TextBox}};
+  const std::pair<QLineEdit*, TextBox*> boxes[] = {{c.Author, &f.Author},
+                                                   {c.CalculatorPath, &f.CalculatorPath},
+                                                   {c.TextEditorPath, &f.TextEditorPath},
+                                                   {c.RenderPath, &f.RenderPath},
+                                                   {c.DecimalSymbol, &f.DecimalSymbol},
+                                                   {c.TempFile1TextBox, &f.TempFile1TextBox},
+                                                   {c.TempFile2TextBox, &f.TempFile2TextBox}};
   for (const auto& [widget, model] : boxes)
     bindings_.emplace_back(new ShownBoxBinding(*this, widget, *model));
 }

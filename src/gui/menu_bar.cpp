@@ -11,9 +11,9 @@ namespace quillon::gui {
 
 bool IsOptionMark(const Form1& f, const MenuItem* item) {
   for (const MenuItem* mark :
-       {&f.mnuWordWrap, &f.mnuColourLines, &f.mnuOldStyleCyli, &f.mnuRLZ, &f.mnuLibraryConventions, &f.mnuOlderNames, &f.OptionsMenuPOV,
-        &f.OptionsMenuDisplayOrigin, &f.mnuCLinesRef, &f.OptionsMenuAutoReduce,
-        &f.OptionsMenuNoReduce, &f.OptionsMenuFolderReminder,
+       {&f.mnuWordWrap, &f.mnuColourLines, &f.mnuOldStyleCyli, &f.mnuRLZ, &f.mnuLibraryConventions,
+        &f.mnuOlderNames, &f.OptionsMenuPOV, &f.OptionsMenuDisplayOrigin, &f.mnuCLinesRef,
+        &f.OptionsMenuAutoReduce, &f.OptionsMenuNoReduce, &f.OptionsMenuFolderReminder,
         &f.OptionsMenuDeleteRegistrySettings, &f.mnuErrorCapture})
     if (item == mark) return true;
   return false;
@@ -31,7 +31,8 @@ void BuildMenuBar(QMenuBar* bar, Form1& form, Dispatcher& dispatcher,
       }
       QAction* action = menu->addAction(ToQt(item->Caption));
       if (!item->Shortcut.empty())
-        action->setShortcut(QKeySequence::fromString(ToQt(item->Shortcut), QKeySequence::PortableText));
+        action->setShortcut(
+            QKeySequence::fromString(ToQt(item->Shortcut), QKeySequence::PortableText));
       bindings.push_back(
           std::make_unique<MenuBinding>(dispatcher, action, *item, IsOptionMark(form, item)));
       actions[item] = action;

@@ -17,9 +17,7 @@ constexpr int kBoxLeft = 1455;
 }  // namespace
 
 OptionsDialog::OptionsDialog(Form1& form, QWidget* owner)
-    : QDialog(owner, kFixedDialogFlags),
-      form_(form),
-      scale_(ScaleOf()) {
+    : QDialog(owner, kFixedDialogFlags), form_(form), scale_(ScaleOf()) {
   setFont(ControlFont());
   RunHandler(form_, [this] { Form_Load(record_, form_); });
   setWindowTitle(ToQt(record_.Caption));
@@ -47,8 +45,7 @@ void OptionsDialog::AddLabel(const Label& model, int left, int top, int width, i
   PlaceControl(label, left, top, width, height, scale_);
 }
 
-QLineEdit* OptionsDialog::AddBox(const char* name, TextBox& model, int top, int width,
-                                 int height) {
+QLineEdit* OptionsDialog::AddBox(const char* name, TextBox& model, int top, int width, int height) {
   auto* box = new QLineEdit(ToQt(model.Text()), this);
   box->setObjectName(QString::fromLatin1(name));
   PlaceControl(box, kBoxLeft, top, width, height, scale_);

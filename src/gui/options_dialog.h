@@ -19,8 +19,7 @@ class OptionsDialog : public QDialog {
   void reject() override;
 
  private:
-  QLineEdit* AddBox(const char* name, TextBox& model, int top, int width = 3135,
-                    int height = 330);
+  QLineEdit* AddBox(const char* name, TextBox& model, int top, int width = 3135, int height = 330);
   void AddLabel(const Label& model, int left, int top, int width, int height);
   void AddButtons();
   void Ok();

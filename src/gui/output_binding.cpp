@@ -13,9 +13,8 @@ OutputBinding::OutputBinding(Dispatcher& dispatcher, OutputView* widget, OutputB
     : Binding(dispatcher), widget_(widget), model_(model), scale_(scale) {
   widget->viewport()->installEventFilter(this);
   widget->SetSource([this]() -> std::string_view { return model_.Text(); });
-  widget->SetEditor([this](size_t at, size_t count, std::string_view with) {
-    return Edit(at, count, with);
-  });
+  widget->SetEditor(
+      [this](size_t at, size_t count, std::string_view with) { return Edit(at, count, with); });
   widget->SetSplicer([this](const Splice& splice) { return Revert(splice); });
   shown_ = model_.Revision();
   connect(widget, &OutputView::selectionMoved, this, [this] {

@@ -99,7 +99,8 @@ void OutputView::TextReplaced() {
 
 void OutputView::TextEdited(size_t at, size_t removed, size_t added) {
   const std::string_view text = Text();
-  if (lines_.empty() || indexedSize_ + added < removed || indexedSize_ + added - removed != text.size()) {
+  if (lines_.empty() || indexedSize_ + added < removed ||
+      indexedSize_ + added - removed != text.size()) {
     Reindex();
     viewport()->update();
     return;
@@ -275,7 +276,8 @@ void OutputView::UpdateScrollBars() {
   verticalScrollBar()->setSingleStep(1);
   const qreal cw = Metrics().ColumnWidth();
   const int64_t wide =
-      wrap_ ? 0 : static_cast<int64_t>(std::ceil(static_cast<qreal>(widest_ + 1) * cw)) + 2 * kMargin;
+      wrap_ ? 0
+            : static_cast<int64_t>(std::ceil(static_cast<qreal>(widest_ + 1) * cw)) + 2 * kMargin;
   const int64_t over = std::max<int64_t>(0, wide - viewport()->width());
   horizontalScrollBar()->setRange(0, static_cast<int>(std::min<int64_t>(over, INT32_MAX)));
   horizontalScrollBar()->setPageStep(viewport()->width());
@@ -351,9 +353,10 @@ QPointF OutputView::CaretPointF() const {
 
 size_t OutputView::PositionAt(QPointF point) const {
   const QFontMetrics fm = fontMetrics();
-  const int64_t y = static_cast<int64_t>(std::max<qreal>(0, point.y() - kMargin)) / fm.lineSpacing();
-  const size_t row = std::min<size_t>(static_cast<size_t>(y + verticalScrollBar()->value()),
-                                      Rows().size() - 1);
+  const int64_t y =
+      static_cast<int64_t>(std::max<qreal>(0, point.y() - kMargin)) / fm.lineSpacing();
+  const size_t row =
+      std::min<size_t>(static_cast<size_t>(y + verticalScrollBar()->value()), Rows().size() - 1);
   return PositionInRow(row, point.x() - kMargin + horizontalScrollBar()->value());
 }
 
@@ -382,7 +385,8 @@ QColor OutputView::RowColour(size_t r) const {
   // A wrapped row takes the colour of the line it is part of.
   const Row& row = Rows()[r];
   const auto line = std::upper_bound(lines_.begin(), lines_.end(), row.start,
-                                     [](size_t p, const Row& l) { return p < l.start; }) - 1;
+                                     [](size_t p, const Row& l) { return p < l.start; }) -
+                    1;
   const std::optional<QColor> colour =
       LineTypeColour(RowText(*line), IsDark(palette().color(QPalette::Base)));
   return colour.value_or(plain);
@@ -461,14 +465,19 @@ void OutputView::EnsureCaretVisible() {
   if (rows.empty()) return;
   const auto row = static_cast<int>(std::min<size_t>(RowOf(caret_), INT32_MAX));
   QScrollBar* v = verticalScrollBar();
-  if (row < v->value()) v->setValue(row);
-  else if (row >= v->value() + v->pageStep()) v->setValue(row - v->pageStep() + 1);
+  if (row < v->value())
+    v->setValue(row);
+  else if (row >= v->value() + v->pageStep())
+    v->setValue(row - v->pageStep() + 1);
   if (wrap_) return;
-  const int x = kMargin + static_cast<int>(std::ceil(XInRow(rows[static_cast<size_t>(row)], caret_)));
+  const int x =
+      kMargin + static_cast<int>(std::ceil(XInRow(rows[static_cast<size_t>(row)], caret_)));
   QScrollBar* h = horizontalScrollBar();
   const int width = viewport()->width();
-  if (x - kMargin < h->value()) h->setValue(std::max(0, x - width / 3));
-  else if (x + kMargin > h->value() + width) h->setValue(x + kMargin - width + width / 3);
+  if (x - kMargin < h->value())
+    h->setValue(std::max(0, x - width / 3));
+  else if (x + kMargin > h->value() + width)
+    h->setValue(x + kMargin - width + width / 3);
 }
 
 size_t OutputView::NextPosition(size_t p) const { return NextCharacter(Text(), p); }
@@ -525,8 +534,13 @@ bool OutputView::Apply(size_t at, size_t count, std::string_view with) {
 
 bool OutputView::Edit(size_t at, size_t count, std::string_view with, bool typing) {
   if (!editor_) return false;
-  Step step{at,     std::string(Text().substr(at, count)), std::string(with), anchor_, caret_,
-            typing, std::nullopt};
+  Step step{at,
+            std::string(Text().substr(at, count)),
+            std::string(with),
+            anchor_,
+            caret_,
+            typing,
+            std::nullopt};
   if (!Apply(at, count, with)) return false;
   caret_ = anchor_ = std::min(at + with.size(), Text().size());
   goalX_ = -1;
@@ -616,8 +630,8 @@ size_t OutputView::LineEndOf(size_t position) const { return Rows()[RowOf(positi
 
 void OutputView::keyPressEvent(QKeyEvent* e) {
   Fresh();
-  static const int kPassing[] = {Qt::Key_Tab,     Qt::Key_Backtab, Qt::Key_Shift, Qt::Key_Control,
-                                 Qt::Key_Alt,     Qt::Key_Meta,    Qt::Key_AltGr};
+  static const int kPassing[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Shift, Qt::Key_Control,
+                                 Qt::Key_Alt, Qt::Key_Meta,    Qt::Key_AltGr};
   if (std::find(std::begin(kPassing), std::end(kPassing), e->key()) == std::end(kPassing))
     tabPasses_ = false;
   const std::string_view text = Text();
@@ -767,8 +781,7 @@ void OutputView::mousePressEvent(QMouseEvent* e) {
 
 void OutputView::mouseMoveEvent(QMouseEvent* e) {
   Fresh();
-  if (dragging_ && (e->buttons() & Qt::LeftButton))
-    MoveTo(PositionAt(e->position()), true);
+  if (dragging_ && (e->buttons() & Qt::LeftButton)) MoveTo(PositionAt(e->position()), true);
 }
 
 void OutputView::mouseReleaseEvent(QMouseEvent* e) {

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "gui/line_metrics.h"
 #include "controls/controls.h"
+#include "gui/line_metrics.h"
 
 class QPainter;
 

@@ -31,7 +31,8 @@ void ProgressPanelWidget::Redraw(const ProgressPanel& model) {
 }
 
 int ProgressPanelWidget::ToPixels(int end, int width) const {
-  const long long px = static_cast<long long>(std::clamp(end, 0, modelWidth_)) * width / modelWidth_;
+  const long long px =
+      static_cast<long long>(std::clamp(end, 0, modelWidth_)) * width / modelWidth_;
   return static_cast<int>(px);
 }
 
@@ -43,7 +44,8 @@ void ProgressPanelWidget::paintEvent(QPaintEvent*) {
   const int inner = width() - 2;
   const int third = height() / 3;
   painter.fillRect(1, third - kBarThickness / 2, ToPixels(upper_, inner), kBarThickness, Qt::blue);
-  painter.fillRect(1, 2 * third - kBarThickness / 2, ToPixels(lower_, inner), kBarThickness, Qt::red);
+  painter.fillRect(1, 2 * third - kBarThickness / 2, ToPixels(lower_, inner), kBarThickness,
+                   Qt::red);
 }
 
 }  // namespace quillon::gui

@@ -80,8 +80,8 @@ int QtServices::AskYesNo(std::string_view text, std::string_view title) {
 std::optional<std::string> QtServices::AskText(std::string_view text, std::string_view title) {
   if (hooks_.textQuestion) return hooks_.textQuestion(std::string(text), std::string(title));
   bool confirmed = false;
-  const QString answer =
-      QInputDialog::getText(BoxParent(), BoxTitle(title), ToQtLines(text), QLineEdit::Normal, {}, &confirmed);
+  const QString answer = QInputDialog::getText(BoxParent(), BoxTitle(title), ToQtLines(text),
+                                               QLineEdit::Normal, {}, &confirmed);
   if (!confirmed) return std::nullopt;
   return FromQt(answer);
 }
@@ -117,7 +117,8 @@ void QtServices::SetClipboardText(std::string_view text) {
 
 std::string QtServices::ClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!data || !data->hasText()) throw RunTimeError("Can't paste: there is no text on the clipboard");
+  if (!data || !data->hasText())
+    throw RunTimeError("Can't paste: there is no text on the clipboard");
   return WithCrLf(data->text());
 }
 

@@ -25,7 +25,8 @@ class QtServices : public SystemServices {
     // kAnswerNo (or kAnswerCancel).
     std::function<int(const std::string& text, const std::string& title)> question;
     // A text asked for: the answer, or nothing for a cancel.
-    std::function<std::optional<std::string>(const std::string& text, const std::string& title)> textQuestion;
+    std::function<std::optional<std::string>(const std::string& text, const std::string& title)>
+        textQuestion;
     // The save dialog: a full path confirms, nothing cancels.
     std::function<std::optional<std::string>(const SaveDialog& dialog)> saveDialog;
   };

@@ -21,14 +21,14 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 // Groups that begin with one of these words hold no text of the document.
 constexpr std::array<std::string_view, 48> kSkippedDestinations = {
-    "annotation", "atnauthor",  "atnid",      "author",     "bkmkend",    "bkmkstart",
-    "buptim",     "colortbl",   "comment",    "creatim",    "datastore",  "doccomm",
-    "docvar",     "fldinst",    "filetbl",    "fonttbl",    "footer",     "footerf",
-    "footerl",    "footerr",    "footnote",   "generator",  "header",     "headerf",
-    "headerl",    "headerr",    "info",       "keywords",   "latentstyles", "listoverridetable",
-    "listpicture", "listtable", "nonshppict", "object",     "objdata",    "operator",
-    "pict",       "pntxta",     "pntxtb",     "printim",    "revtbl",     "revtim",
-    "rsidtbl",    "stylesheet", "subject",    "tc",         "themedata",  "title"};
+    "annotation",  "atnauthor",  "atnid",      "author",    "bkmkend",      "bkmkstart",
+    "buptim",      "colortbl",   "comment",    "creatim",   "datastore",    "doccomm",
+    "docvar",      "fldinst",    "filetbl",    "fonttbl",   "footer",       "footerf",
+    "footerl",     "footerr",    "footnote",   "generator", "header",       "headerf",
+    "headerl",     "headerr",    "info",       "keywords",  "latentstyles", "listoverridetable",
+    "listpicture", "listtable",  "nonshppict", "object",    "objdata",      "operator",
+    "pict",        "pntxta",     "pntxtb",     "printim",   "revtbl",       "revtim",
+    "rsidtbl",     "stylesheet", "subject",    "tc",        "themedata",    "title"};
 
 bool IsSkippedDestination(std::string_view word) {
   return std::find(kSkippedDestinations.begin(), kSkippedDestinations.end(), word) !=
@@ -131,8 +131,8 @@ std::string& RunFor(RtfParagraph& paragraph, bool bold, bool italic, int halfPoi
 
 bool IsRtf(std::string_view input) {
   size_t i = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  while (i < input.size() && (input[i] == ' ' || input[i] == '\t' || input[i] == '\r' ||
-                              input[i] == '\n'))
+  while (i < input.size() &&
+         (input[i] == ' ' || input[i] == '\t' || input[i] == '\r' || input[i] == '\n'))
     ++i;
   return input.substr(i).starts_with("{\\rtf");
 }
@@ -157,7 +157,8 @@ RtfDocument ReadPlainText(std::string_view input) {
       continue;
     }
     char32_t cp = 0;
-    if (!utf8 || !NextUtf8(input, i, cp)) cp = FromWindows1252(static_cast<unsigned char>(input[i++]));
+    if (!utf8 || !NextUtf8(input, i, cp))
+      cp = FromWindows1252(static_cast<unsigned char>(input[i++]));
     if (IsTextCodePoint(cp)) AppendUtf8(line, cp);
   }
   if (!line.empty()) endLine();
@@ -273,29 +274,20 @@ class RtfReader {
       int value = 0, digits = 0;
       for (; digits < 2 && pos_ < in_.size() && HexValue(in_[pos_]) >= 0; ++digits)
         value = value * 16 + HexValue(in_[pos_++]);
-      if (!ConsumeFallback() && digits == 2) Emit(FromWindows1252(static_cast<unsigned char>(value)));
+      if (!ConsumeFallback() && digits == 2)
+        Emit(FromWindows1252(static_cast<unsigned char>(value)));
       return;
     }
     if (ConsumeFallback()) return;
     switch (c) {
       case '\\':
       case '{':
-      case '}':
-        Emit(static_cast<unsigned char>(c));
-        break;
-      case '~':
-        Emit(0x00A0);
-        break;
-      case '_':
-        Emit(0x2011);
-        break;
-      case '\t':
-        Emit('\t');
-        break;
+      case '}': Emit(static_cast<unsigned char>(c)); break;
+      case '~': Emit(0x00A0); break;
+      case '_': Emit(0x2011); break;
+      case '\t': Emit('\t'); break;
       case '\r':
-      case '\n':
-        EndParagraph();
-        break;
+      case '\n': EndParagraph(); break;
       default:  // \- and the symbols of index entries and formulas
         break;
     }
@@ -306,8 +298,7 @@ class RtfReader {
     while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
     const std::string_view word = in_.substr(start, pos_ - start);
     bool hasParameter = false;
-    const bool negative =
-        pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
+    const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
     if (negative) ++pos_;
     int64_t value = 0;
     for (; pos_ < in_.size() && IsDigit(in_[pos_]); ++pos_) {
@@ -364,10 +355,11 @@ class RtfReader {
       std::string_view Word;
       char32_t CodePoint;
     };
-    static constexpr Symbol kSymbols[] = {
-        {"emdash", 0x2014},    {"endash", 0x2013},    {"lquote", 0x2018},  {"rquote", 0x2019},
-        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"bullet", 0x2022},  {"enspace", 0x2002},
-        {"emspace", 0x2003},   {"qmspace", 0x2005}};
+    static constexpr Symbol kSymbols[] = {{"emdash", 0x2014},    {"endash", 0x2013},
+                                          {"lquote", 0x2018},    {"rquote", 0x2019},
+                                          {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+                                          {"bullet", 0x2022},    {"enspace", 0x2002},
+                                          {"emspace", 0x2003},   {"qmspace", 0x2005}};
     for (const Symbol& symbol : kSymbols)
       if (symbol.Word == word) return symbol.CodePoint;
     return 0;
@@ -502,8 +494,9 @@ std::string ToHtml(const RtfDocument& doc) {
   for (const RtfParagraph& paragraph : doc.Paragraphs) {
     std::string tag = "p";
     if (paragraph.IsHeading(doc.BaseHalfPoints)) {
-      const auto rank = std::find(headingSizes.begin(), headingSizes.end(), HeadingSize(paragraph)) -
-                        headingSizes.begin();
+      const auto rank =
+          std::find(headingSizes.begin(), headingSizes.end(), HeadingSize(paragraph)) -
+          headingSizes.begin();
       tag = "h" + std::to_string(std::min<long>(rank + 1, 3));
     }
     html += "<" + tag + ">";

@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QLocale>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTreeView>
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "gui/signal_events.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace quillon::gui {
 namespace {

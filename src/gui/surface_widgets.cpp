@@ -20,9 +20,7 @@ void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
   QWidget::mouseDoubleClickEvent(event);
 }
 
-FrameWidget::FrameWidget(QWidget* parent) : QGroupBox(parent) {
-  setAutoFillBackground(true);
-}
+FrameWidget::FrameWidget(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
 
 void FrameWidget::paintEvent(QPaintEvent*) {
   // Opaque, as a frame hides what lies under it, with its caption on the
@@ -35,8 +33,8 @@ void FrameWidget::paintEvent(QPaintEvent*) {
   if (title().isEmpty()) return;
   const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
   painter.fillRect(caption, palette().window());
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::WindowText));
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   painter.drawText(caption, Qt::AlignCenter, title());
 }
 

@@ -40,9 +40,10 @@ class FrameWidget : public QGroupBox {
 class ArrowBar : public QScrollBar {
   Q_OBJECT  // findChildren<ArrowBar*> tells it from other scroll bars by its meta-object
 
- public:
-  // Takes the focus, so that its arrows also answer the keyboard.
-  explicit ArrowBar(QWidget* parent = nullptr) : QScrollBar(Qt::Vertical, parent) {
+      public :
+      // Takes the focus, so that its arrows also answer the keyboard.
+      explicit ArrowBar(QWidget* parent = nullptr)
+      : QScrollBar(Qt::Vertical, parent) {
     setFocusPolicy(Qt::WheelFocus);
   }
   void StopRepeat();

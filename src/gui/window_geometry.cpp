@@ -57,8 +57,8 @@ WindowPlace WithinScreen(const WindowPlace& place, const TwipsScale& scale) {
 }
 
 void PublishFrame(const QRect& frame) {
-  qputenv(kWindowFrameVariable,
-          QByteArray::fromStdString(WindowFrameText({frame.x(), frame.y(), frame.width(), frame.height()})));
+  qputenv(kWindowFrameVariable, QByteArray::fromStdString(WindowFrameText(
+                                    {frame.x(), frame.y(), frame.width(), frame.height()})));
 }
 
 bool StandsAt(const QWidget* window, const WindowPlace& place, const TwipsScale& scale) {

@@ -26,8 +26,8 @@ class BfcChecks {
   Findings& findings_;
   bool drawingSeen_ = false;
   int certifyLine_ = 0, noCertifyLine_ = 0;
-  bool clockwise_ = false;  // the first CERTIFY's winding
-  int invertNextLine_ = 0;  // an INVERTNEXT still waiting for its type 1 line
+  bool clockwise_ = false;       // the first CERTIFY's winding
+  int invertNextLine_ = 0;       // an INVERTNEXT still waiting for its type 1 line
   std::vector<int> statements_;  // CW, CCW, CLIP, NOCLIP, INVERTNEXT: meaningless unless certified
 };
 

@@ -58,7 +58,8 @@ constexpr std::array kCodes = std::to_array<CheckCode>({
      "library's ways of rounding (exact trigonometry, or four-decimal unit values scaled) differ "
      "by that much; a file of only `empty.dat` references is the primitive when that covers no "
      "area; a line that is `not-understood` draws nothing and has no part in the comparison, so "
-     "what Quillon writes in its place is missing. On the first line with no counterpart (with how many more, how many of them are faces, "
+     "what Quillon writes in its place is missing. On the first line with no counterpart (with how "
+     "many more, how many of them are faces, "
      "and the most they lie from the nearest unpaired line of their type, in LDU), and for the "
      "file as a whole when lines are missing (how many, the first of them)",
      "Quillon's own primitives",

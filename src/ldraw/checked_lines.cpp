@@ -8,7 +8,6 @@
 
 namespace quillon::ldraw {
 
-
 DrawingLine DrawingLineOf(const LdrawLine& line, const double* numbers) {
   DrawingLine d;
   d.type = line.type;

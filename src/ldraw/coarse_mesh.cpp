@@ -21,7 +21,8 @@ class Grid {
     auto cell = [&](float v, float o) {
       return static_cast<uint64_t>(std::max(0.0f, std::floor((v - o) / step_))) & 0x1FFFFF;
     };
-    const uint64_t key = cell(p.x, origin_.x) | cell(p.y, origin_.y) << 21 | cell(p.z, origin_.z) << 42;
+    const uint64_t key =
+        cell(p.x, origin_.x) | cell(p.y, origin_.y) << 21 | cell(p.z, origin_.z) << 42;
     auto [it, added] = points_.emplace(key, p);
     return {key, it->second};
   }

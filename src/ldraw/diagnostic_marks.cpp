@@ -65,7 +65,8 @@ Mark CommandMark(ModelGraph& graph, const Node& node, const Command& c, const Pl
     case CommandKind::Triangle:
     case CommandKind::Quad: {
       const int corners = c.kind == CommandKind::Triangle ? 3 : c.kind == CommandKind::Quad ? 4 : 2;
-      for (int i = 0; i < corners; ++i) p[i] = at.Apply({c.f[3 * i], c.f[3 * i + 1], c.f[3 * i + 2]});
+      for (int i = 0; i < corners; ++i)
+        p[i] = at.Apply({c.f[3 * i], c.f[3 * i + 1], c.f[3 * i + 2]});
       if (corners == 2) {
         mark = {p[0], p[1]};
       } else {
@@ -109,7 +110,8 @@ std::vector<Mark> DiagnosticMarks(ModelGraph& graph, int root, const Diagnostics
   std::vector<Mark> marks(diagnostics.size());
   std::unordered_map<std::string, LineFindings> byFile;
   for (size_t i = 0; i < diagnostics.size(); ++i)
-    if (diagnostics[i].line > 0) byFile[FileNameKey(diagnostics[i].file)][diagnostics[i].line].push_back(i);
+    if (diagnostics[i].line > 0)
+      byFile[FileNameKey(diagnostics[i].file)][diagnostics[i].line].push_back(i);
   if (byFile.empty()) return marks;
   // The placed files that have findings, in the graph's order, so that of
   // a file read as several nodes the first that draws the line marks it.
@@ -119,7 +121,8 @@ std::vector<Mark> DiagnosticMarks(ModelGraph& graph, int root, const Diagnostics
     if (const auto it = byFile.find(FileNameKey(graph.At(index).shown)); it != byFile.end())
       nodes.emplace_back(index, &it->second);
   std::sort(nodes.begin(), nodes.end());
-  for (const auto& [index, lines] : nodes) MarkNode(graph, graph.At(index), first.at(index), *lines, marks, done);
+  for (const auto& [index, lines] : nodes)
+    MarkNode(graph, graph.At(index), first.at(index), *lines, marks, done);
   return marks;
 }
 

@@ -24,13 +24,16 @@ std::string Key(const DrawingLine& line) {
     for (int j = i; j > 0 && points[j] < points[j - 1]; --j) std::swap(points[j], points[j - 1]);
   std::string key;
   key.reserve(13 * sizeof(double) + line.name.size() + 1);
-  const auto append = [&](const void* bytes, size_t n) { key.append(static_cast<const char*>(bytes), n); };
+  const auto append = [&](const void* bytes, size_t n) {
+    key.append(static_cast<const char*>(bytes), n);
+  };
   key += static_cast<char>(line.type);
   append(&line.colour, sizeof line.colour);
   if (line.type == 1) {
     append(line.v.data(), 12 * sizeof(double));
     // File names compare without regard to case or to the kind of slash.
-    for (char c : line.name) key += c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : line.name)
+      key += c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   } else {
     append(points.data(), static_cast<size_t>(count) * sizeof(Point));
   }
@@ -46,8 +49,9 @@ void DuplicateLines::Add(const DrawingLine& line, std::string_view text, int num
 }
 
 void DuplicateLines::Finish(Findings& findings) {
-  std::sort(seen_.begin(), seen_.end(),
-            [](const Seen& a, const Seen& b) { return a.hash != b.hash ? a.hash < b.hash : a.number < b.number; });
+  std::sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) {
+    return a.hash != b.hash ? a.hash < b.hash : a.number < b.number;
+  });
   std::vector<std::pair<int, int>> twice;  // a line and the first it repeats
   for (size_t start = 0; start < seen_.size();) {
     size_t end = start + 1;

@@ -26,14 +26,17 @@ FileStamp StampFrom(const FileFacts& st) {
 ReadResult Fail(ReadFailure failure, std::string error) { return {failure, std::move(error), {}}; }
 
 ReadFailure FailureOf(int error) {
-  return error == ENOENT ? ReadFailure::Missing : error == ELOOP ? ReadFailure::LinkLoop : ReadFailure::Unreadable;
+  return error == ENOENT  ? ReadFailure::Missing
+         : error == ELOOP ? ReadFailure::LinkLoop
+                          : ReadFailure::Unreadable;
 }
 
 // The type and size, checked before a byte is read.
 ReadResult Examine(const FileFacts& st) {
   if (st.kind != FileKind::Regular) return Fail(ReadFailure::NotAFile, KindOf(st.kind));
   if (st.size > kMaxFileBytes)
-    return Fail(ReadFailure::TooLarge, std::to_string(st.size >> 20) + " MiB, more than the limit of 256 MiB");
+    return Fail(ReadFailure::TooLarge,
+                std::to_string(st.size >> 20) + " MiB, more than the limit of 256 MiB");
   return {ReadFailure::None, "", StampFrom(st)};
 }
 
@@ -57,13 +60,11 @@ ReadResult ReadLdrawFile(const std::string& path, std::string& text) {
   // The path is examined first, so that a device is never opened (opening
   // some has effects), and the open file again, in case it was replaced.
   FileFacts st;
-  if (const int error = ExamineFile(path, st))
-    return Fail(FailureOf(error), std::strerror(error));
+  if (const int error = ExamineFile(path, st)) return Fail(FailureOf(error), std::strerror(error));
   if (ReadResult r = Examine(st); r.failure != ReadFailure::None) return r;
   // Non-blocking: a FIFO put in its place must not hang the open.
   const Descriptor fd(OpenForReading(path));
-  if (fd.get() < 0)
-    return Fail(FailureOf(errno), std::strerror(errno));
+  if (fd.get() < 0) return Fail(FailureOf(errno), std::strerror(errno));
   if (const int error = ExamineOpenFile(fd.get(), st))
     return Fail(ReadFailure::Unreadable, std::strerror(error));
   ReadResult result = Examine(st);

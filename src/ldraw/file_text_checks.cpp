@@ -14,7 +14,8 @@ void LineEnds(const CheckedFile& file, Findings& findings) {
   size_t count = 0;
   int line = 1, first = 0;
   for (size_t i = 0; i < t.size(); ++i) {
-    const bool lone = t[i] == '\n' ? i == 0 || t[i - 1] != '\r' : t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n');
+    const bool lone = t[i] == '\n' ? i == 0 || t[i - 1] != '\r'
+                                   : t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n');
     if (lone && count++ == 0) first = line;
     if (t[i] == '\n' || lone) ++line;
   }

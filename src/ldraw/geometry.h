@@ -37,14 +37,13 @@ struct Placement {
     Placement r;
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j)
-        r.m[i * 3 + j] = m[i * 3] * inner.m[j] + m[i * 3 + 1] * inner.m[3 + j] + m[i * 3 + 2] * inner.m[6 + j];
+        r.m[i * 3 + j] =
+            m[i * 3] * inner.m[j] + m[i * 3 + 1] * inner.m[3 + j] + m[i * 3 + 2] * inner.m[6 + j];
       r.t[i] = m[i * 3] * inner.t[0] + m[i * 3 + 1] * inner.t[1] + m[i * 3 + 2] * inner.t[2] + t[i];
     }
     return r;
   }
-  bool IsIdentity() const {
-    return m == Placement().m && t == Placement().t;
-  }
+  bool IsIdentity() const { return m == Placement().m && t == Placement().t; }
 };
 
 }  // namespace quillon::ldraw

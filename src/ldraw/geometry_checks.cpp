@@ -17,7 +17,9 @@ struct P {
 };
 P operator-(const P& a, const P& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 P operator+(const P& a, const P& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-P Cross(const P& a, const P& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+P Cross(const P& a, const P& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 double Dot(const P& a, const P& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 double Length(const P& a) { return std::sqrt(Dot(a, a)); }
 
@@ -26,7 +28,9 @@ double Degrees(const P& a, const P& b) {
   return std::atan2(Length(Cross(a, b)), Dot(a, b)) * 180.0 / std::numbers::pi;
 }
 
-P Point(const DrawingLine& line, int i) { return {line.v[i * 3], line.v[i * 3 + 1], line.v[i * 3 + 2]}; }
+P Point(const DrawingLine& line, int i) {
+  return {line.v[i * 3], line.v[i * 3 + 1], line.v[i * 3 + 2]};
+}
 
 std::string Number(int n) { return std::to_string(n); }
 
@@ -42,7 +46,9 @@ bool Coincide(const DrawingLine& line, int i, int j) {
 }
 
 // The angle at `corner` between the edges to `p` and to `q`, in degrees.
-double CornerAngle(const P& corner, const P& p, const P& q) { return Degrees(p - corner, q - corner); }
+double CornerAngle(const P& corner, const P& p, const P& q) {
+  return Degrees(p - corner, q - corner);
+}
 
 // An interior angle that makes its corner no corner: too sharp or too flat.
 bool Flat(double angle) { return angle < kColinearAngle || angle > kStraightAngle; }

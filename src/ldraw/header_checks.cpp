@@ -15,10 +15,11 @@ namespace {
 using Folder = CheckedFile::Folder;
 
 constexpr std::string_view kUnofficial = "Unofficial_";
-constexpr std::string_view kTypes[] = {"Part",      "Subpart", "Primitive", "8_Primitive", "48_Primitive",
-                                       "Shortcut",  "Helper",  "Configuration"};
+constexpr std::string_view kTypes[] = {"Part",         "Subpart",  "Primitive", "8_Primitive",
+                                       "48_Primitive", "Shortcut", "Helper",    "Configuration"};
 // Physical_Color is the spelling the library's header rules use in their revision history.
-constexpr std::string_view kQualifiers[] = {"Alias", "Physical_Colour", "Physical_Color", "Flexible_Section"};
+constexpr std::string_view kQualifiers[] = {"Alias", "Physical_Colour", "Physical_Color",
+                                            "Flexible_Section"};
 constexpr std::string_view kLicenses[] = {
     "Licensed under CC BY 4.0 : see CAreadme.txt",
     "Licensed under CC BY 2.0 and CC BY 4.0 : see CAreadme.txt",
@@ -34,7 +35,8 @@ bool OneOf(std::string_view word, const std::string_view (&words)[N]) {
 // File names compare without regard to case or to the kind of slash.
 std::string NameKey(std::string_view name) {
   std::string key(name);
-  for (char& c : key) c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : key)
+    c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return key;
 }
 
@@ -47,7 +49,8 @@ std::string JoinedWords(std::string_view text) {
 }
 
 bool IsDigits(std::string_view s, size_t count) {
-  return s.size() == count && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return s.size() == count &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // UPDATE YYYY-RR: a year and a release of two digits.
@@ -64,10 +67,13 @@ std::string_view TypeOf(const std::vector<std::string_view>& w) {
   if (!OneOf(type, kTypes)) return {};
   size_t i = 1;
   for (; i < w.size() && OneOf(w[i], kQualifiers); ++i)
-    if (std::find(w.begin() + 1, w.begin() + static_cast<long>(i), w[i]) != w.begin() + static_cast<long>(i))
+    if (std::find(w.begin() + 1, w.begin() + static_cast<long>(i), w[i]) !=
+        w.begin() + static_cast<long>(i))
       return {};  // a qualifier twice
-  if (i < w.size() && w[i] == "ORIGINAL") ++i;
-  else if (i + 1 < w.size() && w[i] == "UPDATE" && IsRelease(w[i + 1])) i += 2;
+  if (i < w.size() && w[i] == "ORIGINAL")
+    ++i;
+  else if (i + 1 < w.size() && w[i] == "UPDATE" && IsRelease(w[i + 1]))
+    i += 2;
   return i == w.size() ? type : std::string_view();
 }
 
@@ -77,10 +83,8 @@ struct FolderType {
   std::string_view types[2];
 };
 constexpr FolderType kFolderTypes[] = {
-    {Folder::Primitives, "p", {"Primitive"}},
-    {Folder::Primitives48, "p/48", {"48_Primitive"}},
-    {Folder::Primitives8, "p/8", {"8_Primitive"}},
-    {Folder::Parts, "parts", {"Part", "Shortcut"}},
+    {Folder::Primitives, "p", {"Primitive"}},      {Folder::Primitives48, "p/48", {"48_Primitive"}},
+    {Folder::Primitives8, "p/8", {"8_Primitive"}}, {Folder::Parts, "parts", {"Part", "Shortcut"}},
     {Folder::Subparts, "parts/s", {"Subpart"}},
 };
 
@@ -119,8 +123,8 @@ void HeaderChecks::Line(const LdrawLine& line, int number) {
 // a BFC CERTIFY or NOCERTIFY line.
 void HeaderChecks::Order(std::string_view keyword, bool certify, int number) {
   static constexpr std::pair<std::string_view, int> kRanks[] = {
-      {"Name:", 1},      {"Author:", 2},   {"!LDRAW_ORG", 3}, {"!LICENSE", 4}, {"!HELP", 5},
-      {"!CATEGORY", 7},  {"!KEYWORDS", 8}, {"!CMDLINE", 9},   {"!HISTORY", 10}};
+      {"Name:", 1},     {"Author:", 2},   {"!LDRAW_ORG", 3}, {"!LICENSE", 4}, {"!HELP", 5},
+      {"!CATEGORY", 7}, {"!KEYWORDS", 8}, {"!CMDLINE", 9},   {"!HISTORY", 10}};
   int rank = 0;
   for (const auto& [word, r] : kRanks)
     if (keyword == word) rank = r;
@@ -137,16 +141,18 @@ void HeaderChecks::Order(std::string_view keyword, bool certify, int number) {
 // YYYY-MM-DD [UserName] text, or YYYY-MM-DD {RealName} text.
 void HeaderChecks::History(std::string_view text, int number) {
   const auto digits = [&](size_t from, size_t n) {
-    return text.size() >= from + n &&
-           std::all_of(text.begin() + static_cast<long>(from), text.begin() + static_cast<long>(from + n),
-                       [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() >= from + n && std::all_of(text.begin() + static_cast<long>(from),
+                                                  text.begin() + static_cast<long>(from + n),
+                                                  [](char c) { return c >= '0' && c <= '9'; });
   };
-  bool good = digits(0, 4) && text.size() > 10 && text[4] == '-' && digits(5, 2) && text[7] == '-' && digits(8, 2) &&
-              text[10] == ' ';
+  bool good = digits(0, 4) && text.size() > 10 && text[4] == '-' && digits(5, 2) &&
+              text[7] == '-' && digits(8, 2) && text[10] == ' ';
   if (good) {
     const std::string_view who = RestOfLine(text, 10);
     const char open = who.empty() ? 0 : who[0];
-    const size_t close = open == '[' ? who.find(']') : open == '{' ? who.find('}') : std::string_view::npos;
+    const size_t close = open == '['   ? who.find(']')
+                         : open == '{' ? who.find('}')
+                                       : std::string_view::npos;
     good = close != std::string_view::npos && close > 1 && !RestOfLine(who, close + 1).empty();
   }
   if (!good)
@@ -159,12 +165,14 @@ void HeaderChecks::Title(const LdrawLine& line, int number) {
   const bool comment = line.type == 0;
   const std::string_view title = Body(line);
   const std::string_view first = line.keyword;
-  const bool meta = first == "Name:" || first == "Author:" || first == "BFC" || first.substr(0, 1) == "!";
+  const bool meta =
+      first == "Name:" || first == "Author:" || first == "BFC" || first.substr(0, 1) == "!";
   if (comment && !title.empty() && !meta) {
     moved_ = title.substr(0, 9) == "~Moved to";
     title_ = std::string(title);
     size_t characters = 0;
-    for (size_t i = 0; i < title.size(); ++characters) i += std::max<size_t>(1, Utf8SequenceLength(title, i));
+    for (size_t i = 0; i < title.size(); ++characters)
+      i += std::max<size_t>(1, Utf8SequenceLength(title, i));
     if (characters > kTitleCharacters)
       findings_.Add(number, Check::HeaderTitle,
                     "the title is " + std::to_string(characters) + " characters, more than " +
@@ -173,8 +181,9 @@ void HeaderChecks::Title(const LdrawLine& line, int number) {
   }
   const std::string_view text = Trimmed(line.text);
   findings_.Add(number, Check::HeaderTitle,
-                text.empty() ? "first line is blank, not 0 and the file's title"
-                             : "first line is not 0 and the file's title: " + QuoteForMessage(text));
+                text.empty()
+                    ? "first line is blank, not 0 and the file's title"
+                    : "first line is not 0 and the file's title: " + QuoteForMessage(text));
 }
 
 void HeaderChecks::Meta(std::string_view keyword, std::string_view rest, int number) {
@@ -217,8 +226,10 @@ void HeaderChecks::Author(std::string_view author, int number) {
   // empty pair, are a malformed user name.
   const size_t open = author.rfind('[');
   const bool brackets = author.find_first_of("[]") != std::string_view::npos;
-  const bool named = author.back() == ']' && open != std::string_view::npos && open + 2 < author.size() &&
-                     author.substr(open + 1, author.size() - open - 2).find_first_of("[]") == std::string_view::npos &&
+  const bool named = author.back() == ']' && open != std::string_view::npos &&
+                     open + 2 < author.size() &&
+                     author.substr(open + 1, author.size() - open - 2).find_first_of("[]") ==
+                         std::string_view::npos &&
                      author.substr(0, open).find_first_of("[]") == std::string_view::npos;
   if (brackets && !named)
     findings_.Add(number, Check::HeaderAuthorForm,
@@ -228,7 +239,8 @@ void HeaderChecks::Author(std::string_view author, int number) {
 void HeaderChecks::Type(std::string_view text, int number) {
   std::vector<std::string_view> words;
   size_t pos = 0;
-  for (std::string_view w = NextField(text, pos); !w.empty(); w = NextField(text, pos)) words.push_back(w);
+  for (std::string_view w = NextField(text, pos); !w.empty(); w = NextField(text, pos))
+    words.push_back(w);
   const std::string_view type = TypeOf(words);
   type_ = type;
   alias_ = std::find(words.begin(), words.end(), "Alias") != words.end();

@@ -11,9 +11,12 @@ struct Word {
   std::string_view text;
   BfcWord word;
 };
-constexpr Word kBfcWords[] = {{"CERTIFY", BfcWord::Certify}, {"NOCERTIFY", BfcWord::NoCertify},
-                              {"CCW", BfcWord::Ccw},         {"CW", BfcWord::Cw},
-                              {"CLIP", BfcWord::Clip},       {"NOCLIP", BfcWord::NoClip},
+constexpr Word kBfcWords[] = {{"CERTIFY", BfcWord::Certify},
+                              {"NOCERTIFY", BfcWord::NoCertify},
+                              {"CCW", BfcWord::Ccw},
+                              {"CW", BfcWord::Cw},
+                              {"CLIP", BfcWord::Clip},
+                              {"NOCLIP", BfcWord::NoClip},
                               {"INVERTNEXT", BfcWord::InvertNext}};
 
 BfcWord BfcWordOf(std::string_view text) {
@@ -86,7 +89,8 @@ std::string_view Trimmed(std::string_view line) { return RestOfLine(line, 0); }
 std::string_view Body(const LdrawLine& line) {
   if (line.keyword.empty()) return {};
   const std::string_view last = line.rest.empty() ? line.keyword : line.rest;
-  return {line.keyword.data(), static_cast<size_t>(last.data() + last.size() - line.keyword.data())};
+  return {line.keyword.data(),
+          static_cast<size_t>(last.data() + last.size() - line.keyword.data())};
 }
 
 LdrawLine ReadLdrawLine(std::string_view text, int number, std::vector<double>& numbers) {
@@ -118,7 +122,8 @@ LdrawLine ReadLdrawLine(std::string_view text, int number, std::vector<double>& 
     if (!CoordinateField(NextField(text, pos), v[i])) return Refused(line, Refusal::BadNumber);
   line.rest = RestOfLine(text, pos);
   const bool named = !line.rest.empty();
-  if (*t == 1 ? !named : named) return Refused(line, *t == 1 ? Refusal::MissingName : Refusal::ExtraText);
+  if (*t == 1 ? !named : named)
+    return Refused(line, *t == 1 ? Refusal::MissingName : Refusal::ExtraText);
   line.first = static_cast<uint32_t>(numbers.size());
   numbers.insert(numbers.end(), v, v + count);
   line.kind = LineKind::Drawing;

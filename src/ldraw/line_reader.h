@@ -21,7 +21,15 @@ enum class LineKind : uint8_t {
   NotUnderstood,  // why: `refusal`
 };
 
-enum class Refusal : uint8_t { None, UnknownType, BadColour, BadNumber, MissingName, ExtraText, UnknownBfc };
+enum class Refusal : uint8_t {
+  None,
+  UnknownType,
+  BadColour,
+  BadNumber,
+  MissingName,
+  ExtraText,
+  UnknownBfc
+};
 
 // The words of a BFC statement.
 enum class BfcWord : uint8_t { None, Certify, NoCertify, Ccw, Cw, Clip, NoClip, InvertNext };
@@ -78,10 +86,13 @@ template <typename F>
 void ForEachLdrawLine(std::string_view text, int firstLine, F&& f) {
   std::vector<double> numbers;
   numbers.reserve(12);
-  ForEachLine(text, [&](std::string_view line, int number) {
-    numbers.clear();
-    f(ReadLdrawLine(line, number, numbers), numbers.data());
-  }, firstLine);
+  ForEachLine(
+      text,
+      [&](std::string_view line, int number) {
+        numbers.clear();
+        f(ReadLdrawLine(line, number, numbers), numbers.data());
+      },
+      firstLine);
 }
 
 // What takes lines as they are read, one at a time.

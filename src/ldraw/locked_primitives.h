@@ -14,7 +14,9 @@ class LockedPrimitives : public GeneratedPrimitives {
     const std::lock_guard lock(mutex_);
     return inner_.Generate(name);
   }
-  std::optional<std::string> BuiltIn(std::string_view name) override { return inner_.BuiltIn(name); }
+  std::optional<std::string> BuiltIn(std::string_view name) override {
+    return inner_.BuiltIn(name);
+  }
 
  private:
   GeneratedPrimitives& inner_;

@@ -22,7 +22,8 @@ std::vector<Line> Lines(std::string_view t) {
     size_t end = start;
     while (end < t.size() && t[end] != '\n' && t[end] != '\r') ++end;
     size_t next = end;
-    if (next < t.size()) next += t[next] == '\r' && next + 1 < t.size() && t[next + 1] == '\n' ? 2 : 1;
+    if (next < t.size())
+      next += t[next] == '\r' && next + 1 < t.size() && t[next + 1] == '\n' ? 2 : 1;
     lines.push_back({t.substr(start, end - start), t.substr(end, next - end)});
     start = next;
   }
@@ -52,7 +53,8 @@ double Dot(P a, P b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 bool Convex(const std::array<P, 4>& p) {
   for (int i = 0; i < 2; ++i) {
     const P d = Minus(p[i + 2], p[i]);
-    if (Dot(Cross(d, Minus(p[i + 1], p[i])), Cross(d, Minus(p[(i + 3) % 4], p[i]))) >= 0) return false;
+    if (Dot(Cross(d, Minus(p[i + 1], p[i])), Cross(d, Minus(p[(i + 3) % 4], p[i]))) >= 0)
+      return false;
   }
   return true;
 }
@@ -65,7 +67,8 @@ std::optional<std::vector<std::string>> Fix(std::string_view line, const std::st
   if (code != "bowtie-quad" && code != "nonplanar-quad") return std::nullopt;
   const std::optional<DrawingLine> d = ReadDrawingLine(line);
   if (!d || d->type != 4) return std::nullopt;
-  const std::vector<std::string_view> f = SplitFields(line);  // 4, the colour, the corners as written
+  const std::vector<std::string_view> f =
+      SplitFields(line);  // 4, the colour, the corners as written
   const std::string_view colour = f[1];
   std::vector<Corner> c(4);
   std::array<P, 4> p{};
@@ -74,22 +77,29 @@ std::optional<std::vector<std::string>> Fix(std::string_view line, const std::st
     p[i] = {d->v[3 * i], d->v[3 * i + 1], d->v[3 * i + 2]};
   }
   if (code == "nonplanar-quad")  // along the diagonal from corner 1, the winding kept
-    return std::vector<std::string>{Written('3', colour, {c[0], c[1], c[2]}), Written('3', colour, {c[0], c[2], c[3]})};
+    return std::vector<std::string>{Written('3', colour, {c[0], c[1], c[2]}),
+                                    Written('3', colour, {c[0], c[2], c[3]})};
   // A bow-tie: the first of the orders 1 2 4 3 and 1 3 2 4 that is a proper
   // quad (a crossed quad has no winding to keep).
-  for (const std::array<int, 4> order : {std::array<int, 4>{0, 1, 3, 2}, std::array<int, 4>{0, 2, 1, 3}}) {
+  for (const std::array<int, 4> order :
+       {std::array<int, 4>{0, 1, 3, 2}, std::array<int, 4>{0, 2, 1, 3}}) {
     const std::array<P, 4> q = {p[order[0]], p[order[1]], p[order[2]], p[order[3]]};
-    if (Convex(q)) return std::vector<std::string>{Written('4', colour, {c[order[0]], c[order[1]], c[order[2]], c[order[3]]})};
+    if (Convex(q))
+      return std::vector<std::string>{
+          Written('4', colour, {c[order[0]], c[order[1]], c[order[2]], c[order[3]]})};
   }
   return std::nullopt;
 }
 
 // A unified diff of `old` lines against their replacements, three lines of
 // context around each change.
-std::string Diff(const std::vector<Line>& lines, const std::map<size_t, std::vector<std::string>>& changes,
+std::string Diff(const std::vector<Line>& lines,
+                 const std::map<size_t, std::vector<std::string>>& changes,
                  const std::string& name) {
   const auto shown = [](std::string_view text, std::string_view end) {
-    return std::string(text) + (end == "\r\n" ? "\r\n" : end.empty() ? "\n\\ No newline at end of file\n" : "\n");
+    return std::string(text) + (end == "\r\n" ? "\r\n"
+                                : end.empty() ? "\n\\ No newline at end of file\n"
+                                              : "\n");
   };
   std::string diff = "--- " + name + "\n+++ " + name + "\n";
   constexpr size_t kContext = 3;
@@ -98,7 +108,8 @@ std::string Diff(const std::vector<Line>& lines, const std::map<size_t, std::vec
     // A hunk: changes whose contexts touch.
     const size_t first = it->first >= kContext ? it->first - kContext : 0;
     auto last = it;
-    for (auto next = std::next(it); next != changes.end() && next->first <= last->first + 2 * kContext + 1; ++next)
+    for (auto next = std::next(it);
+         next != changes.end() && next->first <= last->first + 2 * kContext + 1; ++next)
       last = next;
     const size_t end = std::min(lines.size(), last->first + kContext + 1);
     std::string body;
@@ -118,8 +129,9 @@ std::string Diff(const std::vector<Line>& lines, const std::map<size_t, std::vec
       }
     }
     const long newFirst = static_cast<long>(first) + shift;
-    diff += "@@ -" + std::to_string(oldCount ? first + 1 : first) + "," + std::to_string(oldCount) + " +" +
-            std::to_string(newCount ? newFirst + 1 : newFirst) + "," + std::to_string(newCount) + " @@\n" + body;
+    diff += "@@ -" + std::to_string(oldCount ? first + 1 : first) + "," + std::to_string(oldCount) +
+            " +" + std::to_string(newCount ? newFirst + 1 : newFirst) + "," +
+            std::to_string(newCount) + " @@\n" + body;
     shift += static_cast<long>(newCount) - static_cast<long>(oldCount);
     it = std::next(last);
   }
@@ -128,15 +140,16 @@ std::string Diff(const std::vector<Line>& lines, const std::map<size_t, std::vec
 
 }  // namespace
 
-FixedText FixMechanically(std::string_view text, const Diagnostics& findings, const std::string& shown,
-                          const std::string& name) {
+FixedText FixMechanically(std::string_view text, const Diagnostics& findings,
+                          const std::string& shown, const std::string& name) {
   const std::vector<Line> lines = Lines(text);
   std::map<size_t, std::vector<std::string>> changes;  // 0-based line -> what replaces it
   for (const Diagnostic& d : findings) {
     if (d.file != shown || d.line <= 0 || static_cast<size_t>(d.line) > lines.size()) continue;
     const size_t i = static_cast<size_t>(d.line) - 1;
     if (changes.count(i)) continue;
-    if (std::optional<std::vector<std::string>> fix = Fix(lines[i].text, d.code)) changes.emplace(i, std::move(*fix));
+    if (std::optional<std::vector<std::string>> fix = Fix(lines[i].text, d.code))
+      changes.emplace(i, std::move(*fix));
   }
   FixedText r;
   if (changes.empty()) {

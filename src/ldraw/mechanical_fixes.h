@@ -20,7 +20,7 @@ struct FixedText {
 
 // `text`: a whole file that is not an MPD; `findings`: those about it
 // (others, and those of MPD files, are passed over); `name`: for the diff.
-FixedText FixMechanically(std::string_view text, const Diagnostics& findings, const std::string& shown,
-                          const std::string& name);
+FixedText FixMechanically(std::string_view text, const Diagnostics& findings,
+                          const std::string& shown, const std::string& name);
 
 }  // namespace quillon::ldraw

@@ -13,8 +13,8 @@ namespace {
 
 inline constexpr int kDefaultMainColour = 14;  // yellow: dark edges show well on it
 
-Model Read(std::string_view text, const std::string& path, Resolver& resolver, const ColourTable& colours,
-           const ModelOptions& options, ParseCache* shared) {
+Model Read(std::string_view text, const std::string& path, Resolver& resolver,
+           const ColourTable& colours, const ModelOptions& options, ParseCache* shared) {
   ParseCache own;
   ParseCache& cache = shared ? *shared : own;
   Model model;
@@ -63,8 +63,9 @@ Model ReadModelText(const std::string& text, const std::string& path, Resolver& 
   return Read(text, path, resolver, colours, options, cache);
 }
 
-std::optional<Model> ReadModel(const std::string& path, Resolver& resolver, const ColourTable& colours,
-                               std::string& error, const ModelOptions& options, ParseCache* cache) {
+std::optional<Model> ReadModel(const std::string& path, Resolver& resolver,
+                               const ColourTable& colours, std::string& error,
+                               const ModelOptions& options, ParseCache* cache) {
   std::string text;
   if (!ReadWholeFile(path, text, error)) return std::nullopt;
   return ReadModelText(text, path, resolver, colours, options, cache);

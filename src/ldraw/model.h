@@ -55,7 +55,7 @@ struct ModelOptions {
   int mainColour = kMainColour;
   // A model that would draw more faces is counted but not drawn.
   uint64_t maxFaces = kDefaultMaxFaces;
-  bool mesh = true;  // false: count and report only
+  bool mesh = true;     // false: count and report only
   bool pieces = false;  // the drawing as a Scene of pieces placed many times
   ModelChecks* checks = nullptr;
   CodeSelection selection;  // the codes reported
@@ -66,13 +66,14 @@ struct ModelOptions {
 // Reads the file at `path`. A missing or unreadable model file gives
 // nothing and `error` says why; everything below it goes into the report.
 // `cache` keeps the files read for the next call (null: none kept).
-std::optional<Model> ReadModel(const std::string& path, Resolver& resolver, const ColourTable& colours,
-                               std::string& error, const ModelOptions& options = {},
-                               ParseCache* cache = nullptr);
+std::optional<Model> ReadModel(const std::string& path, Resolver& resolver,
+                               const ColourTable& colours, std::string& error,
+                               const ModelOptions& options = {}, ParseCache* cache = nullptr);
 
 // The same for a text in memory, as if it were the file `path`.
 Model ReadModelText(const std::string& text, const std::string& path, Resolver& resolver,
-                    const ColourTable& colours, const ModelOptions& options = {}, ParseCache* cache = nullptr);
+                    const ColourTable& colours, const ModelOptions& options = {},
+                    ParseCache* cache = nullptr);
 
 // Reads a whole file as the model does; false with `error` set when it cannot.
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error);

@@ -56,7 +56,8 @@ int Corners(CommandKind kind) {
 // The box of `inner` placed by a reference's numbers (x y z a b c ... i).
 void AddPlaced(Box& box, const Box& inner, const float* f) {
   for (int corner = 0; corner < 8; ++corner) {
-    const double p[3] = {corner & 1 ? inner.max[0] : inner.min[0], corner & 2 ? inner.max[1] : inner.min[1],
+    const double p[3] = {corner & 1 ? inner.max[0] : inner.min[0],
+                         corner & 2 ? inner.max[1] : inner.min[1],
                          corner & 4 ? inner.max[2] : inner.min[2]};
     double q[3];
     for (int i = 0; i < 3; ++i)
@@ -104,7 +105,8 @@ void ModelGraph::ReadAhead(int index) {
     if (node.mpd && node.mpd->unitByName.count(CanonicalName(name))) continue;
     if (found_.count(node.folder + '\n' + CanonicalName(name))) continue;
     std::optional<std::string> path = resolver_.FindOnDisk(name, node.folder);
-    if (path && !byKey_.count(*path) && seen.insert(*path).second) paths.push_back(std::move(*path));
+    if (path && !byKey_.count(*path) && seen.insert(*path).second)
+      paths.push_back(std::move(*path));
   }
   if (paths.size() < kReadAheadFrom) return;
   // Only the cache keeps what is read: the walk finds each file there,
@@ -115,8 +117,8 @@ void ModelGraph::ReadAhead(int index) {
   });
 }
 
-int ModelGraph::NodeFor(const std::string& key, std::shared_ptr<const SourceFile> source, size_t unit,
-                        const std::string& shown, const std::string& folder) {
+int ModelGraph::NodeFor(const std::string& key, std::shared_ptr<const SourceFile> source,
+                        size_t unit, const std::string& shown, const std::string& folder) {
   if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
   Node node;
   node.unit = &source->units[unit];
@@ -187,7 +189,8 @@ int ModelGraph::Resolve(int from, size_t reference) {
         // A referenced MPD: its model is what is drawn, its other files are
         // there for it.
         for (size_t i = source->units.size(); i-- > 0;)
-          if (!source->units[i].data) target = NodeFor(MpdKey(*source, source->units[i].name), source, i, found->path, own);
+          if (!source->units[i].data)
+            target = NodeFor(MpdKey(*source, source->units[i].name), source, i, found->path, own);
       }
     }
   }

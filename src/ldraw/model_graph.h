@@ -36,21 +36,21 @@ struct Box {
 
 // What a reference leads to.
 inline constexpr int32_t kUnresolved = -1;
-inline constexpr int32_t kLoop = -2;      // back to a file it is inside of
-inline constexpr int32_t kTooDeep = -3;   // past kMaxDepth
+inline constexpr int32_t kLoop = -2;     // back to a file it is inside of
+inline constexpr int32_t kTooDeep = -3;  // past kMaxDepth
 
 struct Node {
   std::shared_ptr<const SourceFile> source;
   const Unit* unit = nullptr;
-  std::string shown;    // the path, the name of a file made in memory, or the MPD's path
-  std::string folder;   // its references are looked up here first
+  std::string shown;   // the path, the name of a file made in memory, or the MPD's path
+  std::string folder;  // its references are looked up here first
   const SourceFile* mpd = nullptr;  // the MPD it is embedded in: those names resolve first
   bool checked = false;             // its own findings are reported
   std::vector<int32_t> targets;     // a node, or one of the k values, a reference
   // Why a reference is unresolved (None and empty when it is not).
   std::vector<ReadResult> unresolved;
   Counts total;
-  Box box;     // everything it draws, in its own coordinates
+  Box box;         // everything it draws, in its own coordinates
   int height = 0;  // the longest chain of references below it
   // The first loop or too deep a chain below it, for the files above it.
   std::string problemCode, problemText;

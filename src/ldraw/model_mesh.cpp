@@ -15,11 +15,13 @@ struct Context {
   ColourEntry colour;
   // Inside a piece, 16 and 24 stay the placement's to give.
   ColourSource faceSource = ColourSource::Own, edgeSource = ColourSource::Own;
-  bool inverted = false;   // by mirroring matrices and INVERTNEXT on the way
-  bool certified = true;   // every file above is certified and was clipping
+  bool inverted = false;  // by mirroring matrices and INVERTNEXT on the way
+  bool certified = true;  // every file above is certified and was clipping
 };
 
-bool Empty(const Counts& c) { return c.triangles == 0 && c.quads == 0 && c.lines == 0 && c.conditionalLines == 0; }
+bool Empty(const Counts& c) {
+  return c.triangles == 0 && c.quads == 0 && c.lines == 0 && c.conditionalLines == 0;
+}
 
 // Files that draw less are merged into the file that places them: a draw
 // of their own would cost more than their copies.
@@ -42,8 +44,9 @@ bool EndsWith(std::string_view name, std::string_view ending) {
 // MPD under another name than a part's .dat) is no piece of its own: the
 // files it places are placed through it, so that its parts stay instanced.
 bool IsSubmodel(const Node& node) {
-  const std::string_view name = node.unit && !node.unit->name.empty() ? std::string_view(node.unit->name)
-                                                                       : std::string_view(node.shown);
+  const std::string_view name = node.unit && !node.unit->name.empty()
+                                    ? std::string_view(node.unit->name)
+                                    : std::string_view(node.shown);
   if (EndsWith(name, ".ldr") || EndsWith(name, ".mpd")) return true;
   return node.mpd && node.unit && !node.unit->name.empty() && !EndsWith(name, ".dat");
 }
@@ -61,8 +64,9 @@ struct PieceKey {
 
 struct PieceKeyHash {
   size_t operator()(const PieceKey& k) const {
-    return static_cast<size_t>(static_cast<uint64_t>(static_cast<uint32_t>(k.node)) * 16 + (k.inverted ? 8 : 0) +
-                               (k.certified ? 4 : 0) + (k.faceTransparent ? 2 : 0) + (k.edgeTransparent ? 1 : 0));
+    return static_cast<size_t>(static_cast<uint64_t>(static_cast<uint32_t>(k.node)) * 16 +
+                               (k.inverted ? 8 : 0) + (k.certified ? 4 : 0) +
+                               (k.faceTransparent ? 2 : 0) + (k.edgeTransparent ? 1 : 0));
   }
 };
 
@@ -82,7 +86,8 @@ class MeshBuilder {
  public:
   // With `pieces`, files large enough get pieces of their own, and
   // everything inside a piece is merged into it.
-  MeshBuilder(ModelGraph& graph, const ColourTable& colours, Mesh& mesh, PieceStore* pieces = nullptr)
+  MeshBuilder(ModelGraph& graph, const ColourTable& colours, Mesh& mesh,
+              PieceStore* pieces = nullptr)
       : graph_(graph), colours_(colours), mesh_(mesh), pieces_(pieces) {}
 
   // The recursion is as deep as the references nest, which the graph's walk
@@ -124,7 +129,8 @@ class MeshBuilder {
     return {{kUnknownColour, kUnknownColour}, ColourSource::Own, ColourSource::Own};
   }
 
-  void Reference(const Node& node, const Command& c, const Context& context, bool certified, bool invertNext) {
+  void Reference(const Node& node, const Command& c, const Context& context, bool certified,
+                 bool invertNext) {
     const int32_t target = node.targets[c.name];
     // A file that draws nothing is not walked: twenty references to twenty
     // references ... to an empty file would take for ever.
@@ -174,13 +180,15 @@ class MeshBuilder {
     const Resolved resolved = Colour(c.colour, context);
     const ColourEntry& colour = resolved.colour;
     if (c.kind == CommandKind::Line) {
-      mesh_.lines.push_back({{Point(c, 0, context), Point(c, 1, context)}, colour.face, resolved.face});
+      mesh_.lines.push_back(
+          {{Point(c, 0, context), Point(c, 1, context)}, colour.face, resolved.face});
       return;
     }
     if (c.kind == CommandKind::CondLine) {
       mesh_.conditionalLines.push_back({{Point(c, 0, context), Point(c, 1, context)},
                                         {Point(c, 2, context), Point(c, 3, context)},
-                                        colour.face, resolved.face});
+                                        colour.face,
+                                        resolved.face});
       return;
     }
     const int corners = c.kind == CommandKind::Quad ? 4 : 3;
@@ -206,7 +214,8 @@ class MeshBuilder {
 
 }  // namespace
 
-void BuildMesh(ModelGraph& graph, int root, const ColourTable& colours, ColourEntry mainColour, Mesh& mesh) {
+void BuildMesh(ModelGraph& graph, int root, const ColourTable& colours, ColourEntry mainColour,
+               Mesh& mesh) {
   const Counts& counts = graph.At(root).total;
   mesh.triangles.reserve(counts.triangles + 2 * counts.quads);
   mesh.lines.reserve(counts.lines);
@@ -220,7 +229,8 @@ void BuildMesh(ModelGraph& graph, int root, const ColourTable& colours, ColourEn
 
 namespace quillon::ldraw {
 
-void BuildScene(ModelGraph& graph, int root, const ColourTable& colours, ColourEntry mainColour, Scene& scene) {
+void BuildScene(ModelGraph& graph, int root, const ColourTable& colours, ColourEntry mainColour,
+                Scene& scene) {
   scene.pieces.clear();
   scene.pieces.push_back({});  // the model's own, filled last: the vector grows meanwhile
   PieceStore store{scene, {}};

@@ -26,7 +26,8 @@ std::shared_ptr<const SourceFile> ParseCache::File(const std::string& path, Read
   return entry.source;
 }
 
-std::shared_ptr<const SourceFile> ParseCache::Made(const std::string& key, const std::string& text) {
+std::shared_ptr<const SourceFile> ParseCache::Made(const std::string& key,
+                                                   const std::string& text) {
   Entry& entry = EntryFor(key);
   const std::lock_guard lock(entry.mutex);
   if (!entry.source) entry.source = ParseSource(text, "", {});

@@ -7,8 +7,9 @@
 namespace quillon::ldraw {
 namespace {
 
-constexpr CommandKind kKinds[] = {CommandKind::Reference, CommandKind::Reference, CommandKind::Line,
-                                  CommandKind::Triangle, CommandKind::Quad, CommandKind::CondLine};
+constexpr CommandKind kKinds[] = {CommandKind::Reference, CommandKind::Reference,
+                                  CommandKind::Line,      CommandKind::Triangle,
+                                  CommandKind::Quad,      CommandKind::CondLine};
 
 }  // namespace
 
@@ -28,7 +29,8 @@ void FileParser::Line(const LdrawLine& line, const double* numbers) {
 
 void FileParser::Refuse(const LdrawLine& line) {
   if (file_.notUnderstood.size() < kMaxDiagnosticsPerFile)
-    file_.notUnderstood.push_back({line.number, QuoteForMessage(line.text), RefusalText(line.refusal)});
+    file_.notUnderstood.push_back(
+        {line.number, QuoteForMessage(line.text), RefusalText(line.refusal)});
   else
     ++file_.moreNotUnderstood;
 }
@@ -61,7 +63,8 @@ void FileParser::Bfc(const LdrawLine& line) {
     case BfcWord::NoClip: return Add(CommandKind::NoClip, line.number);
     case BfcWord::Clip:
       Add(CommandKind::Clip, line.number);
-      if (line.winding != BfcWord::None) Add(CommandKind::Winding, line.number, line.winding == BfcWord::Cw);
+      if (line.winding != BfcWord::None)
+        Add(CommandKind::Winding, line.number, line.winding == BfcWord::Cw);
       return;
     case BfcWord::None: return;
   }
@@ -76,8 +79,9 @@ void FileParser::Add(CommandKind kind, int number, bool clockwise) {
 
 ParsedFile ParseLdrawText(std::string_view text, int firstLine) {
   FileParser parser;
-  ForEachLdrawLine(text, firstLine,
-                   [&](const LdrawLine& line, const double* numbers) { parser.Line(line, numbers); });
+  ForEachLdrawLine(text, firstLine, [&](const LdrawLine& line, const double* numbers) {
+    parser.Line(line, numbers);
+  });
   return parser.Take();
 }
 

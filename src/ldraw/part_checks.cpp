@@ -32,7 +32,8 @@ void PartChecks::Colours(const Node& node, bool part, Report& out) const {
       out.Add(MakeDiagnostic(node.shown, c.line, Check::ColourNotAllowed,
                              "direct colour " + HexColour(c.colour) +
                                  " is not allowed in a library part"));
-    if (!coloured || c.colour == kMainColour || c.colour == kEdgeColour || colours_.Find(c.colour)) continue;
+    if (!coloured || c.colour == kMainColour || c.colour == kEdgeColour || colours_.Find(c.colour))
+      continue;
     out.Add(MakeDiagnostic(node.shown, c.line, Check::UnknownColour,
                            "colour " + std::to_string(c.colour) + " is not in the colour table"));
   }
@@ -68,7 +69,9 @@ void PartChecks::Check(ModelGraph& graph, int /*root*/, std::string_view text, L
   auto* textChecks = dynamic_cast<PartTextChecks*>(lines);
   if (!textChecks) {
     own = TextChecks(text, path, out.selection);
-    ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) { own->Line(line, numbers); });
+    ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) {
+      own->Line(line, numbers);
+    });
     textChecks = own.get();
   }
   textChecks->Finish(out);

@@ -25,8 +25,8 @@ class PartChecks : public ModelChecks {
 
   std::unique_ptr<LineSink> StartLines(std::string_view text, const std::string& path,
                                        const CodeSelection& selection) override;
-  void Check(ModelGraph& graph, int root, std::string_view text, LineSink* lines, const std::string& path,
-             Report& out) override;
+  void Check(ModelGraph& graph, int root, std::string_view text, LineSink* lines,
+             const std::string& path, Report& out) override;
   // The files checked from now on are judged as if they lay at `path` (its
   // name and library folder: the header's Name, the primitive compared),
   // their findings still shown under their own path; empty: where they are.

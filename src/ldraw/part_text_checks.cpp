@@ -64,7 +64,8 @@ void PartTextChecks::Line(const LdrawLine& line, const double* numbers) {
   if (End(line.text) <= End(text_)) return Checked(line, numbers);
   // The line the end cuts, read as it is cut.
   cut_.clear();
-  const std::string_view kept = line.text.substr(0, static_cast<size_t>(End(text_) - line.text.data()));
+  const std::string_view kept =
+      line.text.substr(0, static_cast<size_t>(End(text_) - line.text.data()));
   const LdrawLine cut = ReadLdrawLine(kept, line.number, cut_);
   Checked(cut, cut_.data());
 }
@@ -110,7 +111,8 @@ void PartTextChecks::Marker(MpdMarker marker, const LdrawLine& line) {
 void PartTextChecks::Close(size_t end) {
   if (!open_) return;
   Diagnostics found = open_->Finish(text_.substr(openStart_, end - openStart_), &omitted_);
-  found_.insert(found_.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+  found_.insert(found_.end(), std::make_move_iterator(found.begin()),
+                std::make_move_iterator(found.end()));
   open_.reset();
 }
 

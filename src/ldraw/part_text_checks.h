@@ -49,7 +49,7 @@ class PartTextChecks : public LineSink {
   std::string_view text_;  // what is judged
   CheckedFile file_;       // the file as a whole; an embedded file's own made from it
   bool started_ = false, mpd_ = false;
-  std::vector<LdrawLine> blanks_;  // before the first line that is not blank
+  std::vector<LdrawLine> blanks_;         // before the first line that is not blank
   std::unique_ptr<FileTextChecks> open_;  // the file whose lines come now
   size_t openStart_ = 0;                  // where its text starts
   std::vector<double> cut_;               // the numbers of a line the end cuts

@@ -1,12 +1,12 @@
 #include "ldraw/primitive_compare.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <optional>
 #include <tuple>
-#include <cmath>
-#include <map>
 #include <vector>
 
 #include "ldraw/check_codes.h"
@@ -66,13 +66,14 @@ Shape ShapeOf(const LdrawLine& line, const double* v) {
   s.text = std::string(Trimmed(line.text));
   // The colour is not geometry; numbers within the reader's bounds are far
   // from int64's reach in 1e-4 units.
-  for (int i = 0; i < NumbersOfType(line.type); ++i) s.numbers.push_back(std::llround(v[i] * 10000));
+  for (int i = 0; i < NumbersOfType(line.type); ++i)
+    s.numbers.push_back(std::llround(v[i] * 10000));
   if (s.type == 1) s.name = CanonicalName(line.rest);
   Normalise(s);
   return s;
 }
 
-constexpr int kExpandDepth = 4;           // references inside references expanded
+constexpr int kExpandDepth = 4;            // references inside references expanded
 constexpr size_t kExpandShapes = 200'000;  // past this, references stay as they are
 
 // A reference's shapes placed by its numbers (x y z a..i in 1e-4 units).
@@ -84,7 +85,8 @@ void Place(const Shape& ref, const std::vector<Shape>& inner, std::vector<Shape>
                      m[2] * (m[3] * m[7] - m[4] * m[6]);
   const auto point = [&](const int64_t* p, int64_t* q) {
     for (int i = 0; i < 3; ++i)
-      q[i] = std::llround(m[3 * i] * double(p[0]) + m[3 * i + 1] * double(p[1]) + m[3 * i + 2] * double(p[2]) + t[i]);
+      q[i] = std::llround(m[3 * i] * double(p[0]) + m[3 * i + 1] * double(p[1]) +
+                          m[3 * i + 2] * double(p[2]) + t[i]);
   };
   for (const Shape& s : inner) {
     Shape placed = s;
@@ -94,12 +96,13 @@ void Place(const Shape& ref, const std::vector<Shape>& inner, std::vector<Shape>
       point(s.numbers.data(), placed.numbers.data());
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-          placed.numbers[3 + 3 * i + j] = std::llround(
-              (m[3 * i] * double(s.numbers[3 + j]) + m[3 * i + 1] * double(s.numbers[6 + j]) +
-               m[3 * i + 2] * double(s.numbers[9 + j])));
+          placed.numbers[3 + 3 * i + j] = std::llround((m[3 * i] * double(s.numbers[3 + j]) +
+                                                        m[3 * i + 1] * double(s.numbers[6 + j]) +
+                                                        m[3 * i + 2] * double(s.numbers[9 + j])));
     } else {
       const size_t corners = s.numbers.size() / 3;  // a conditional line is kept by its ends
-      for (size_t c = 0; c < corners; ++c) point(s.numbers.data() + 3 * c, placed.numbers.data() + 3 * c);
+      for (size_t c = 0; c < corners; ++c)
+        point(s.numbers.data() + 3 * c, placed.numbers.data() + 3 * c);
       // A mirroring placement turns a face over; its winding is kept.
       if (det < 0 && (s.type == 3 || s.type == 4)) {
         std::vector<Point> p = Points(placed.numbers, corners);
@@ -123,7 +126,8 @@ std::vector<Shape> ShapesOf(std::string_view text) {
 
 // The shapes with each reference to a primitive Quillon writes replaced by
 // what it draws, placed.
-std::vector<Shape> Expanded(const std::vector<Shape>& read, GeneratedPrimitives* expand, int depth = 0) {
+std::vector<Shape> Expanded(const std::vector<Shape>& read, GeneratedPrimitives* expand,
+                            int depth = 0) {
   std::vector<Shape> shapes;
   for (const Shape& s : read) {
     if (s.type == 1 && expand && depth < kExpandDepth && shapes.size() < kExpandShapes) {
@@ -142,7 +146,8 @@ std::vector<Shape> Expanded(const std::vector<Shape>& read, GeneratedPrimitives*
 std::vector<Shape> LinesOnce(std::vector<Shape> shapes) {
   std::map<std::tuple<int, std::vector<int64_t>>, bool> seen;
   std::erase_if(shapes, [&](const Shape& s) {
-    return (s.type == 2 || s.type == 5) && !seen.emplace(std::tuple(s.type, s.numbers), true).second;
+    return (s.type == 2 || s.type == 5) &&
+           !seen.emplace(std::tuple(s.type, s.numbers), true).second;
   });
   return shapes;
 }
@@ -215,7 +220,9 @@ double LargestDistance(const std::vector<Shape>& mine, const std::vector<bool>& 
     if (matched[i]) continue;
     int64_t nearest = -1;
     for (size_t j = 0; j < theirs.size(); ++j) {
-      if (paired[j] || theirs[j].type != mine[i].type || theirs[j].numbers.size() != mine[i].numbers.size()) continue;
+      if (paired[j] || theirs[j].type != mine[i].type ||
+          theirs[j].numbers.size() != mine[i].numbers.size())
+        continue;
       int64_t most = 0;
       for (size_t k = 0; k < mine[i].numbers.size(); ++k)
         most = std::max<int64_t>(most, std::llabs(mine[i].numbers[k] - theirs[j].numbers[k]));
@@ -252,9 +259,13 @@ PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view
   std::vector<bool> used(theirs.size(), false);
   for (Shape& s : mine) {
     auto [lo, hi] = std::equal_range(theirs.begin(), theirs.end(), s, less);
-    auto free = std::find_if(lo, hi, [&](const Shape& t) { return !used[static_cast<size_t>(&t - theirs.data())]; });
-    if (free != hi) used[static_cast<size_t>(&*free - theirs.data())] = true;
-    else restMine.push_back(std::move(s));
+    auto free = std::find_if(lo, hi, [&](const Shape& t) {
+      return !used[static_cast<size_t>(&t - theirs.data())];
+    });
+    if (free != hi)
+      used[static_cast<size_t>(&*free - theirs.data())] = true;
+    else
+      restMine.push_back(std::move(s));
   }
   for (size_t i = 0; i < theirs.size(); ++i)
     if (!used[i]) restTheirs.push_back(std::move(theirs[i]));
@@ -262,20 +273,25 @@ PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view
   std::vector<bool> paired(restTheirs.size(), false), matched(restMine.size(), false);
   for (size_t i = 0; i < restMine.size(); ++i) {
     size_t j = 0;
-    while (j < restTheirs.size() && (paired[j] || !Near(restMine[i], restTheirs[j], tolerance))) ++j;
+    while (j < restTheirs.size() && (paired[j] || !Near(restMine[i], restTheirs[j], tolerance)))
+      ++j;
     if (j < restTheirs.size()) paired[j] = matched[i] = true;
   }
   // The faces left on either side may cover the same surface, split into
   // other faces: then they are the same.
   std::vector<const Shape*> facesMine, facesTheirs;
   for (size_t i = 0; i < restMine.size(); ++i)
-    if (!matched[i] && (restMine[i].type == 3 || restMine[i].type == 4)) facesMine.push_back(&restMine[i]);
+    if (!matched[i] && (restMine[i].type == 3 || restMine[i].type == 4))
+      facesMine.push_back(&restMine[i]);
   for (size_t j = 0; j < restTheirs.size(); ++j)
-    if (!paired[j] && (restTheirs[j].type == 3 || restTheirs[j].type == 4)) facesTheirs.push_back(&restTheirs[j]);
+    if (!paired[j] && (restTheirs[j].type == 3 || restTheirs[j].type == 4))
+      facesTheirs.push_back(&restTheirs[j]);
   if (!facesMine.empty() || !facesTheirs.empty()) {
-    const Cover a = CoverOf(facesMine, 2 * tolerance + 1), b = CoverOf(facesTheirs, 2 * tolerance + 1);
+    const Cover a = CoverOf(facesMine, 2 * tolerance + 1),
+                b = CoverOf(facesTheirs, 2 * tolerance + 1);
     // The area may differ by the tolerance along the boundary's length.
-    const double slack = static_cast<double>(tolerance) * static_cast<double>(std::max(tolerance, int64_t{1})) *
+    const double slack = static_cast<double>(tolerance) *
+                         static_cast<double>(std::max(tolerance, int64_t{1})) *
                          static_cast<double>(a.edges.size() + b.edges.size() + 1) * 10000;
     bool same = a.edges == b.edges;
     for (int k = 0; k < 3 && same; ++k) same = std::abs(a.area[k] - b.area[k]) <= slack;
@@ -285,9 +301,10 @@ PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view
     }
   }
   // A primitive that covers no area may be the empty file instead.
-  const bool onlyEmpty = !restMine.empty() && std::all_of(restMine.begin(), restMine.end(), [](const Shape& s) {
-    return s.type == 1 && s.name == "empty.dat";
-  });
+  const bool onlyEmpty =
+      !restMine.empty() && std::all_of(restMine.begin(), restMine.end(), [](const Shape& s) {
+        return s.type == 1 && s.name == "empty.dat";
+      });
   if (onlyEmpty && !std::count(used.begin(), used.end(), true)) {
     std::vector<const Shape*> all;
     for (const Shape& t : restTheirs)
@@ -309,12 +326,14 @@ PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view
   return d;
 }
 
-void AddPrimitiveFindings(const PrimitiveDifference& d, const std::string& shown, const std::string& name,
-                          Report& out) {
+void AddPrimitiveFindings(const PrimitiveDifference& d, const std::string& shown,
+                          const std::string& name, Report& out) {
   const std::string quoted = QuoteForMessage(name);
   if (d.extra > 0) {
-    const std::string more = d.extra > 1 ? " (and " + std::to_string(d.extra - 1) + " more lines)" : "";
-    std::string how = " (" + std::to_string(d.extraFaces) + (d.extraFaces == 1 ? " face" : " faces");
+    const std::string more =
+        d.extra > 1 ? " (and " + std::to_string(d.extra - 1) + " more lines)" : "";
+    std::string how =
+        " (" + std::to_string(d.extraFaces) + (d.extraFaces == 1 ? " face" : " faces");
     if (d.largest > 0) {
       char distance[32];
       std::snprintf(distance, sizeof distance, "%.4f", d.largest);

@@ -18,13 +18,13 @@
 namespace quillon::ldraw {
 
 struct PrimitiveDifference {
-  size_t extra = 0;      // lines of the file with no counterpart
+  size_t extra = 0;  // lines of the file with no counterpart
   int firstExtraLine = 0;
   size_t extraFaces = 0;  // of the extra lines, triangles and quads
   // The most any extra line is from the nearest line of its type Quillon
   // writes that was left unpaired, in LDU (0: none to measure against).
   double largest = 0;
-  size_t missing = 0;    // lines Quillon writes that the file lacks
+  size_t missing = 0;  // lines Quillon writes that the file lacks
   std::string firstMissing;
   size_t Total() const { return extra + missing; }
 };
@@ -38,7 +38,8 @@ class ComparedLines {
   void Line(const LdrawLine& line, const double* numbers);
 
  private:
-  friend PrimitiveDifference ComparePrimitive(const ComparedLines&, std::string_view, GeneratedPrimitives*);
+  friend PrimitiveDifference ComparePrimitive(const ComparedLines&, std::string_view,
+                                              GeneratedPrimitives*);
   struct Shapes;
   std::unique_ptr<Shapes> shapes_;
 };
@@ -51,7 +52,7 @@ PrimitiveDifference ComparePrimitive(const ComparedLines& file, std::string_view
 
 // The findings for a difference (none when there is none): `name` is the
 // primitive's name as Quillon writes it.
-void AddPrimitiveFindings(const PrimitiveDifference& d, const std::string& shown, const std::string& name,
-                          Report& out);
+void AddPrimitiveFindings(const PrimitiveDifference& d, const std::string& shown,
+                          const std::string& name, Report& out);
 
 }  // namespace quillon::ldraw

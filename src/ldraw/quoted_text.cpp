@@ -22,13 +22,13 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
   if (lead >= 0xC2 && lead <= 0xDF) return more(1) ? 2 : 0;
   if (lead >= 0xE0 && lead <= 0xEF) {
     if (!more(1) || !more(2)) return 0;
-    if (lead == 0xE0 && b(1) < 0xA0) return 0;  // overlong
+    if (lead == 0xE0 && b(1) < 0xA0) return 0;   // overlong
     if (lead == 0xED && b(1) >= 0xA0) return 0;  // surrogate
     return 3;
   }
   if (lead >= 0xF0 && lead <= 0xF4) {
     if (!more(1) || !more(2) || !more(3)) return 0;
-    if (lead == 0xF0 && b(1) < 0x90) return 0;  // overlong
+    if (lead == 0xF0 && b(1) < 0x90) return 0;   // overlong
     if (lead == 0xF4 && b(1) >= 0x90) return 0;  // past U+10FFFF
     return 4;
   }
@@ -78,7 +78,8 @@ std::string QuoteForMessage(std::string_view text) {
   std::string out;
   out.reserve(std::min(text.size(), kQuotedCharacters * 4) + 3);
   size_t characters = 0, i = 0;
-  for (; i < text.size() && characters < kQuotedCharacters; ++characters) i += AppendShown(out, text, i);
+  for (; i < text.size() && characters < kQuotedCharacters; ++characters)
+    i += AppendShown(out, text, i);
   if (i < text.size()) out += "...";
   return out;
 }

@@ -11,7 +11,8 @@ void Add(Report& out, const Node& node, int line, Check check, std::string messa
   out.Add(MakeDiagnostic(node.shown, line, check, std::move(message)));
 }
 
-void Unresolved(Report& out, const Node& node, int line, const std::string& name, const ReadResult& why) {
+void Unresolved(Report& out, const Node& node, int line, const std::string& name,
+                const ReadResult& why) {
   const std::string quoted = QuoteForMessage(name);
   switch (why.failure) {
     case ReadFailure::NotAFile:
@@ -54,7 +55,8 @@ void OwnLines(const Node& node, Report& report) {
   for (const NotUnderstood& n : parsed.notUnderstood)
     Add(report, node, n.line, Check::NotUnderstood, n.reason + ": " + n.text);
   // What the parser did not keep is still counted.
-  if (report.selection.Wants("not-understood")) report.Omit(parsed.moreNotUnderstood, parsed.moreNotUnderstood);
+  if (report.selection.Wants("not-understood"))
+    report.Omit(parsed.moreNotUnderstood, parsed.moreNotUnderstood);
 }
 
 void DataBlocks(const Node& model, Report& out) {

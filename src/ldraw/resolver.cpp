@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <new>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "toolkit/file_access.h"
@@ -79,7 +79,8 @@ const std::map<std::string, std::string>& Resolver::Listing(const std::string& f
   return listing;
 }
 
-std::optional<std::string> Resolver::FindBelow(const std::string& folder, const char* sub, std::string_view name) {
+std::optional<std::string> Resolver::FindBelow(const std::string& folder, const char* sub,
+                                               std::string_view name) {
   std::string path = folder.empty() ? "." : folder;
   NameParts parts(name);
   std::string part = sub ? sub : "";

@@ -50,7 +50,8 @@ class Resolver {
 
  private:
   // The file `name` names below `folder` (and its subfolder `sub`, when given).
-  std::optional<std::string> FindBelow(const std::string& folder, const char* sub, std::string_view name);
+  std::optional<std::string> FindBelow(const std::string& folder, const char* sub,
+                                       std::string_view name);
   const std::map<std::string, std::string>& Listing(const std::string& folder);
 
   std::vector<std::string> libraries_;

@@ -15,14 +15,15 @@ Bounds SceneBounds(const Scene& scene) {
     for (const Placement& at : piece.placements)
       for (int corner = 0; corner < 8; ++corner)
         all.Add(at.Apply({corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
-                           corner & 4 ? own.max.z : own.min.z}));
+                          corner & 4 ? own.max.z : own.min.z}));
   }
   return all;
 }
 
 uint64_t SceneTriangles(const Scene& scene) {
   uint64_t n = 0;
-  for (const Piece& piece : scene.pieces) n += piece.mesh.triangles.size() * piece.placements.size();
+  for (const Piece& piece : scene.pieces)
+    n += piece.mesh.triangles.size() * piece.placements.size();
   return n;
 }
 

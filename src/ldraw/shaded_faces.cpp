@@ -9,8 +9,8 @@ namespace {
 
 // Folds flatter than these are shaded smooth: a conditional line says the
 // surface is curved; without one only faces that are nearly flat join.
-inline constexpr float kCurvedFold = 0.5f;    // cos 60 degrees
-inline constexpr float kFlatFold = 0.985f;    // cos 10 degrees
+inline constexpr float kCurvedFold = 0.5f;  // cos 60 degrees
+inline constexpr float kFlatFold = 0.985f;  // cos 10 degrees
 // Points this close (1/8192 LDU) are one point.
 inline constexpr double kGrid = 8192.0;
 
@@ -101,7 +101,7 @@ Vec3 Unit(const Vec3& v) {
 }
 
 struct Shading {
-  std::vector<uint32_t> point;  // a corner's point number
+  std::vector<uint32_t> point;   // a corner's point number
   std::vector<Vec3> faceNormal;  // area-weighted
   std::vector<Vec3> unitNormal;
 };
@@ -180,12 +180,15 @@ ShadedFaces ShadeFaces(const Mesh& mesh) {
       const uint32_t group = groups.Find(t * 3 + k);
       const bool certified = tri.bfc == FaceBfc::Certified;
       const uint64_t key =
-          (static_cast<uint64_t>(group) << 3 | static_cast<uint64_t>(tri.source) << 1 | certified) << 32 | tri.colour;
+          (static_cast<uint64_t>(group) << 3 | static_cast<uint64_t>(tri.source) << 1 | certified)
+              << 32 |
+          tri.colour;
       bool added;
       const uint32_t index = same.Insert(key, static_cast<uint32_t>(out.corners.size()), added);
       if (added) {
         const Vec3 n = Unit(sum[group]);
-        out.corners.push_back({tri.p[k], Dot(n, n) > 0 ? n : s.unitNormal[t], tri.colour, certified, tri.source});
+        out.corners.push_back(
+            {tri.p[k], Dot(n, n) > 0 ? n : s.unitNormal[t], tri.colour, certified, tri.source});
       }
       out.indices.push_back(index);
     }

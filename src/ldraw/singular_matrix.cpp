@@ -39,7 +39,8 @@ bool FlatWhereCollapsed(const float* m, double scale, const Box& box) {
   if (box.empty) return true;
   bool anyColumn = false;
   for (int j = 0; j < 3; ++j) {
-    const bool zero = std::fabs(m[j]) <= kSingular * scale && std::fabs(m[3 + j]) <= kSingular * scale &&
+    const bool zero = std::fabs(m[j]) <= kSingular * scale &&
+                      std::fabs(m[3 + j]) <= kSingular * scale &&
                       std::fabs(m[6 + j]) <= kSingular * scale;
     if (!zero) continue;
     anyColumn = true;
@@ -52,7 +53,8 @@ bool FlatWhereCollapsed(const float* m, double scale, const Box& box) {
   for (int a = 0; a < 3; ++a) {
     const float* r = m + 3 * a;
     const float* s = m + 3 * ((a + 1) % 3);
-    const double n[3] = {double(r[1]) * s[2] - double(r[2]) * s[1], double(r[2]) * s[0] - double(r[0]) * s[2],
+    const double n[3] = {double(r[1]) * s[2] - double(r[2]) * s[1],
+                         double(r[2]) * s[0] - double(r[0]) * s[2],
                          double(r[0]) * s[1] - double(r[1]) * s[0]};
     const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (length > bestLength) bestLength = length, std::copy(n, n + 3, best);

@@ -62,13 +62,15 @@ class SourceBuilder {
 
 }  // namespace
 
-std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path, FileStamp stamp,
-                                              LineSink* also) {
+std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path,
+                                              FileStamp stamp, LineSink* also) {
   auto source = std::make_shared<SourceFile>();
   source->path = std::move(path);
   source->stamp = stamp;
   SourceBuilder builder(*source, also);
-  ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) { builder.Line(line, numbers); });
+  ForEachLdrawLine(text, 1, [&](const LdrawLine& line, const double* numbers) {
+    builder.Line(line, numbers);
+  });
   builder.Finish();
   return source;
 }

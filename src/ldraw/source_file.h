@@ -14,9 +14,9 @@
 namespace quillon::ldraw {
 
 struct Unit {
-  std::string name;     // an embedded file's name as its 0 FILE line gives it; empty otherwise
-  int headerLine = 0;   // its 0 FILE line
-  bool data = false;    // a 0 !DATA block: read past, not drawn
+  std::string name;    // an embedded file's name as its 0 FILE line gives it; empty otherwise
+  int headerLine = 0;  // its 0 FILE line
+  bool data = false;   // a 0 !DATA block: read past, not drawn
   ParsedFile parsed;
 };
 
@@ -30,7 +30,7 @@ struct SourceFile {
 };
 
 // `also`: given each line as it is read, for checks of the file's own lines.
-std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path, FileStamp stamp,
-                                              LineSink* also = nullptr);
+std::shared_ptr<const SourceFile> ParseSource(std::string_view text, std::string path,
+                                              FileStamp stamp, LineSink* also = nullptr);
 
 }  // namespace quillon::ldraw

@@ -26,7 +26,8 @@ void ForEachLine(std::string_view text, F&& f, int first = 1) {
     while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     f(text.substr(start, end - start), ++number);
     start = end + 1;
-    if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
+      ++start;
   }
 }
 

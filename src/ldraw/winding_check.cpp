@@ -28,7 +28,7 @@ struct KeyHash {
 struct Face {
   std::array<int, 4> corners{};  // vertex ids, wound counter-clockwise as the file means it
   int count = 3;
-  int line = 0;                  // the checked file's line it comes from
+  int line = 0;  // the checked file's line it comes from
 };
 
 // A placed file still to expand.
@@ -57,7 +57,8 @@ class Surface {
 
 Point Apply(const Placement& p, const float* v) {
   Point r;
-  for (int i = 0; i < 3; ++i) r[i] = p.m[i * 3] * v[0] + p.m[i * 3 + 1] * v[1] + p.m[i * 3 + 2] * v[2] + p.t[i];
+  for (int i = 0; i < 3; ++i)
+    r[i] = p.m[i * 3] * v[0] + p.m[i * 3 + 1] * v[1] + p.m[i * 3 + 2] * v[2] + p.t[i];
   return r;
 }
 
@@ -96,7 +97,8 @@ bool Expand(ModelGraph& graph, int index, Surface& surface) {
           if (target < 0 || !clip || !graph.At(target).unit->parsed.certified) break;
           const Placement local = PlacementOf(c);
           pending.push_back({target, item.placement.Then(local),
-                             (item.inverted != next) != (local.Determinant() < 0), item.line ? item.line : c.line});
+                             (item.inverted != next) != (local.Determinant() < 0),
+                             item.line ? item.line : c.line});
           break;
         }
         case CommandKind::Triangle:
@@ -113,7 +115,8 @@ bool Expand(ModelGraph& graph, int index, Surface& surface) {
           if (!HasArea(p, face.count)) break;
           for (int i = 0; i < face.count; ++i) face.corners[i] = surface.Vertex(p[i]);
           // Mirrored placements turn the winding over, as does CW.
-          if (item.inverted != clockwise) std::reverse(face.corners.begin(), face.corners.begin() + face.count);
+          if (item.inverted != clockwise)
+            std::reverse(face.corners.begin(), face.corners.begin() + face.count);
           surface.faces.push_back(face);
           break;
         }
@@ -132,7 +135,8 @@ struct Edge {
 
 struct EdgeHash {
   size_t operator()(const std::pair<int, int>& e) const {
-    return std::hash<uint64_t>{}((static_cast<uint64_t>(e.first) << 32) ^ static_cast<uint32_t>(e.second));
+    return std::hash<uint64_t>{}((static_cast<uint64_t>(e.first) << 32) ^
+                                 static_cast<uint32_t>(e.second));
   }
 };
 
@@ -142,7 +146,8 @@ double Volume(const Surface& s, const Face& f, bool flip) {
     const Point& a = s.At(f.corners[0]);
     Point b = s.At(f.corners[i]), c = s.At(f.corners[i + 1]);
     if (flip) std::swap(b, c);
-    v += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+    v += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+         a[2] * (b[0] * c[1] - b[1] * c[0]);
   }
   return v / 6;
 }
@@ -174,7 +179,8 @@ void CheckWinding(ModelGraph& graph, int index, Report& out) {
   // In one array, each face's run of them from first[f] to first[f + 1].
   std::vector<size_t> first(faces.size() + 1, 0);
   for (const auto& [ends, e] : edges)
-    if (e.count == 2 && e.faces[0] != e.faces[1]) ++first[static_cast<size_t>(e.faces[0]) + 1], ++first[static_cast<size_t>(e.faces[1]) + 1];
+    if (e.count == 2 && e.faces[0] != e.faces[1])
+      ++first[static_cast<size_t>(e.faces[0]) + 1], ++first[static_cast<size_t>(e.faces[1]) + 1];
   for (size_t f = 0; f < faces.size(); ++f) first[f + 1] += first[f];
   std::vector<std::pair<int, bool>> links(first.back());
   std::vector<size_t> fill(first.begin(), first.end() - 1);
@@ -186,7 +192,7 @@ void CheckWinding(ModelGraph& graph, int index, Report& out) {
   }
   std::vector<int> side(faces.size(), -1);  // 0 or 1 within its surface
   std::vector<int> patch;
-  std::map<int, bool> reversed;             // line -> reported already
+  std::map<int, bool> reversed;  // line -> reported already
   bool insideOut = false;
   for (size_t start = 0; start < faces.size(); ++start) {
     if (side[start] >= 0) continue;
@@ -233,7 +239,9 @@ void CheckWinding(ModelGraph& graph, int index, Report& out) {
     if (!closed || ones == zeros) continue;
     const int majority = ones > zeros ? 1 : 0;
     double volume = 0;
-    for (int f : patch) volume += Volume(surface, faces[static_cast<size_t>(f)], side[static_cast<size_t>(f)] != majority);
+    for (int f : patch)
+      volume +=
+          Volume(surface, faces[static_cast<size_t>(f)], side[static_cast<size_t>(f)] != majority);
     insideOut = insideOut || volume < 0;
   }
   for (const auto& [line, unused] : reversed)

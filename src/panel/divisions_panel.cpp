@@ -6,10 +6,10 @@
 #include "generation/names/file_names.h"
 #include "generation/numbers/number_text.h"
 #include "generation/types/primitive_types.h"
-#include "panel/panel_limits.h"
-#include "panel/refusal.h"
 #include "panel/panel_errors.h"
+#include "panel/panel_limits.h"
 #include "panel/panel_numbers.h"
+#include "panel/refusal.h"
 
 namespace quillon {
 namespace {
@@ -93,8 +93,7 @@ void ResetSegments(Panel& form) {
   Capture(form, "Error in ResetSegments Function", [&] {
     if (form.ComboSegments.ListIndex() != kCustomSegmentsEntry) return;
     GeneratorState& s = form.State;
-    s.SegmentFraction =
-        RoundHalfEven(static_cast<double>(SegmentCount(form)) / s.Divisions, 4);
+    s.SegmentFraction = RoundHalfEven(static_cast<double>(SegmentCount(form)) / s.Divisions, 4);
     std::string text = NumText(form, s.SegmentFraction);
     const std::string_view symbol = EffectiveDecimalSymbol(form.DecimalSymbol.Text());
     if (text.find(symbol) == std::string::npos) text += std::string(symbol) + "0";

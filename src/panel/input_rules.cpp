@@ -72,8 +72,9 @@ std::optional<Refusal> TypeSize(PanelValues& v, const std::string& text,
   if (!TypeOf(v).usesSize) return Refusal{PanelInput::Size, {}};
   const std::string_view symbol = EffectiveDecimalSymbol(decimalSymbol);
   if (!PassesCheck(true, [&] { return AcceptsSize(v, text, symbol); }))
-    return Refusal{std::nullopt, TakesLargeSizes(v.type, v.libraryConventions) ? kLargeSizeRefusedMessage
-                                                                                  : kSizeRefusedMessage};
+    return Refusal{std::nullopt, TakesLargeSizes(v.type, v.libraryConventions)
+                                     ? kLargeSizeRefusedMessage
+                                     : kSizeRefusedMessage};
   v.sizeText = text;
   return std::nullopt;
 }
@@ -94,7 +95,8 @@ std::optional<Refusal> TypeRadius(PanelValues& v, PanelInput radius, const std::
   });
   if (!readable) return Refusal{std::nullopt, kNotValidNumberMessage};
   if (ratio > LargestRatio(v.libraryConventions))
-    return Refusal{std::nullopt, v.libraryConventions ? kLargeRatioTooLargeMessage : kRatioTooLargeMessage};
+    return Refusal{std::nullopt,
+                   v.libraryConventions ? kLargeRatioTooLargeMessage : kRatioTooLargeMessage};
   (major ? v.majorRadiusText : v.tubeRadiusText) = text;
   v.sizeText = sizeText;
   if (ratio > kOutsideRatio) v.torusKind = kOutsideKind;

@@ -56,8 +56,7 @@ Panel::Panel(PlatformServices& services)
 std::string DivisionsToolTip(const Panel& form) {
   const int d = form.State.Divisions;
   const std::string_view symbol = EffectiveDecimalSymbol(form.DecimalSymbol.Text());
-  return "360/" + IntText(d) + " = " + NumberText(RoundHalfEven(360.0 / d, 2), symbol) +
-         " degrees";
+  return "360/" + IntText(d) + " = " + NumberText(RoundHalfEven(360.0 / d, 2), symbol) + " degrees";
 }
 
 }  // namespace quillon

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "panel/generator_state.h"
 #include "controls/controls.h"
+#include "panel/generator_state.h"
 #include "toolkit/platform_services.h"
 
 namespace quillon {

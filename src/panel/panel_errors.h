@@ -21,7 +21,8 @@ bool CaptureWith(Panel& form, Message&& message, Body&& body) {
 
 template <class Body>
 bool Capture(Panel& form, std::string_view message, Body&& body) {
-  return CaptureWith(form, [message] { return std::string(message); }, body);
+  return CaptureWith(
+      form, [message] { return std::string(message); }, body);
 }
 
 // A check whose failure means "refused" (see the toolkit's PassesCheck).

@@ -12,15 +12,15 @@
 namespace quillon {
 
 struct PanelValues {
-  Count16 type = kCircle;            // position in the type list
-  int divisionsEntry = 0;            // kDivisionsEntries
-  int divisions = 16;                // the divisions count
-  int segmentsEntry = 0;             // kSegmentsEntries
-  std::string segmentsText = "4";    // the segment count
+  Count16 type = kCircle;          // position in the type list
+  int divisionsEntry = 0;          // kDivisionsEntries
+  int divisions = 16;              // the divisions count
+  int segmentsEntry = 0;           // kSegmentsEntries
+  std::string segmentsText = "4";  // the segment count
   std::string sizeText = "1";
   std::string majorRadiusText = "2";
   std::string tubeRadiusText = "1";
-  int torusKind = 0;                 // kTorusKinds
+  int torusKind = 0;  // kTorusKinds
   Winding winding = Winding::Certify;
   bool libraryConventions = false;
   // The decimal symbol setting the fraction is written in: the one in use

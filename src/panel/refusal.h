@@ -7,8 +7,6 @@
 namespace quillon {
 
 // Shows the refusal's message.
-inline void RefuseValue(Panel& form, const char* message) {
-  form.Services.ShowMessage(message);
-}
+inline void RefuseValue(Panel& form, const char* message) { form.Services.ShowMessage(message); }
 
 }  // namespace quillon

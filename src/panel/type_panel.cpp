@@ -1,13 +1,13 @@
 #include "panel/type_panel.h"
 
-#include "generation/types/family_rules.h"
 #include "generation/names/file_names.h"
 #include "generation/numbers/number_text.h"
+#include "generation/types/family_rules.h"
 #include "generation/types/primitive_types.h"
+#include "panel/divisions_panel.h"
 #include "panel/panel_errors.h"
 #include "panel/panel_limits.h"
 #include "panel/panel_numbers.h"
-#include "panel/divisions_panel.h"
 #include "panel/refusal.h"
 #include "toolkit/run_time_error.h"
 

@@ -22,8 +22,8 @@ struct TypedInputs {
   std::optional<ListChoice> divisions = {};  // kDivisionsEntries
   std::optional<ListChoice> segments = {};   // kSegmentsEntries
   std::optional<std::string> sizeText = {}, majorRadiusText = {}, tubeRadiusText = {};
-  std::optional<int> torusKind = {};         // kTorusKinds
-  std::optional<Winding> winding = {};       // Winding::Typed: a text typed into its box
+  std::optional<int> torusKind = {};    // kTorusKinds
+  std::optional<Winding> winding = {};  // Winding::Typed: a text typed into its box
   std::string decimalSymbol = ".";      // the setting numbers are read and written in
   bool libraryConventions = false;
 };

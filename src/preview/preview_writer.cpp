@@ -136,8 +136,7 @@ std::optional<PreviewWriter::Failure> PreviewWriter::TakeFailure() {
   return std::exchange(failure_, std::nullopt);
 }
 
-std::optional<std::string> PreviewWriter::WriteFile(const File& file, size_t index,
-                                                    uint64_t set) {
+std::optional<std::string> PreviewWriter::WriteFile(const File& file, size_t index, uint64_t set) {
   WholeFile whole(file.path);
   int error = whole.Open();
   if (error != 0) return Failed(file.path, error);

@@ -1,21 +1,21 @@
 #include "preview/temp_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <initializer_list>
 #include <string_view>
-#include <unistd.h>
 
 #include "generation/numbers/number_text.h"
 #include "generation/run/output_lines.h"
 #include "generation/types/primitive_types.h"
-#include "preview/origin_marker_files.h"
-#include "preview/preview_writer.h"
 #include "panel/panel_errors.h"
 #include "panel/panel_numbers.h"
+#include "preview/origin_marker_files.h"
+#include "preview/preview_writer.h"
 #include "toolkit/atomic_file.h"
 #include "toolkit/run_time_error.h"
 
@@ -62,10 +62,12 @@ std::string TorusMarkers(Form1& form, double size) {
   const std::string v = DotNumber(form, std::max(kMarkerScale * (size + 1), kMarkerScale));
   const std::string t = DotNumber(form, size * 0.5);
   return "1  9  0 0 0  1 0 0  0 1 0  0 0 1  4-4edge.dat\r\n"
-         "1 12  1 0 0  " + s + " 0 0  0 0 " + s + "  0 1 0  4-4edge.dat\r\n"
+         "1 12  1 0 0  " +
+         s + " 0 0  0 0 " + s +
+         "  0 1 0  4-4edge.dat\r\n"
          "\r\n" +
-         ScaledInclude(v, "zerobase.dat") +
-         "1 12  1 0 0  " + t + " 0 0  0 " + t + " 0  0 0 " + t + "  point.dat\r\n";
+         ScaledInclude(v, "zerobase.dat") + "1 12  1 0 0  " + t + " 0 0  0 " + t + " 0  0 0 " + t +
+         "  point.dat\r\n";
 }
 
 // Reference geometry marking the origin and the primitive's size.
@@ -73,13 +75,10 @@ std::string OriginLines(Form1& form) {
   const double size = ReadNumberOrFail(form, form.Size_TextBox.Text());
   switch (form.State.PrimType) {
     case kRing:
-    case kCone:
-      return ScaledInclude(DotNumber(form, kMarkerScale * (size + 1)), "zerobase.dat");
+    case kCone: return ScaledInclude(DotNumber(form, kMarkerScale * (size + 1)), "zerobase.dat");
     case kTorus:
-    case kTorusMixed:
-      return TorusMarkers(form, size);
-    default:
-      return ScaledInclude(DotNumber(form, kMarkerScale * size), "zerobase.dat");
+    case kTorusMixed: return TorusMarkers(form, size);
+    default: return ScaledInclude(DotNumber(form, kMarkerScale * size), "zerobase.dat");
   }
 }
 
@@ -132,8 +131,8 @@ void WriteTempFileLater(Form1& form) {
                    "Error in WriteTempFile Function"});
   const bool zoomReady = Capture(form, "Error in WriteTempFile2 Function", [&] {
     form.TempFile2TextBox.SetText(ZoomFilePath(form));
-    files.push_back({ZoomFilePath(form), nullptr, ZoomFileText(form),
-                     "Error in WriteTempFile2 Function"});
+    files.push_back(
+        {ZoomFilePath(form), nullptr, ZoomFileText(form), "Error in WriteTempFile2 Function"});
   });
   if (!zoomReady) files.resize(1);
   form.PreviewWrites->Write(std::move(files));

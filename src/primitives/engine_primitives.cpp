@@ -21,7 +21,8 @@ std::optional<std::string> Run(const NamedDescription& named) {
   TextReport report;
   RunState state;
   try {
-    if (RunGeneration(named.description, named.settings, state, report).outcome != RunOutcome::Completed ||
+    if (RunGeneration(named.description, named.settings, state, report).outcome !=
+            RunOutcome::Completed ||
         report.failed)
       return std::nullopt;
   } catch (const std::exception&) {
@@ -40,7 +41,8 @@ std::optional<std::string> EnginePrimitives::Generate(std::string_view name) {
   for (const NamedDescription& named : DescriptionsForName(name, conventions_, author_))
     if (NamesFile(named) && (text = Run(named))) break;
   if (!text && olderNames_)
-    if (const std::optional<NamedDescription> named = DescriptionOfName(name, conventions_, author_, true))
+    if (const std::optional<NamedDescription> named =
+            DescriptionOfName(name, conventions_, author_, true))
       text = Run(*named);
   made_.emplace(std::string(name), text);
   return text;

@@ -19,7 +19,8 @@ class EnginePrimitives : public ldraw::GeneratedPrimitives {
   // Conventions; `olderNames`: Older library names (a name of none of
   // today's forms may be one of the library's older names); all as the
   // settings give them.
-  explicit EnginePrimitives(std::string author = "Quillon", bool conventions = false, bool olderNames = false)
+  explicit EnginePrimitives(std::string author = "Quillon", bool conventions = false,
+                            bool olderNames = false)
       : author_(std::move(author)), conventions_(conventions), olderNames_(olderNames) {}
 
   std::optional<std::string> Generate(std::string_view name) override;

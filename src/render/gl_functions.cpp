@@ -8,11 +8,11 @@ bool LoadGlFunctions(GlLoader loader, GlFunctions& gl, std::string& error) {
     return false;
   }
   GlFunctions loaded;
-#define QUILLON_GL_LOAD(result, name, parameters)                                          \
-  loaded.name = reinterpret_cast<decltype(loaded.name)>(loader("gl" #name));               \
-  if (!loaded.name) {                                                                      \
-    error = "The OpenGL context has no gl" #name " (OpenGL 3.3 is needed).";               \
-    return false;                                                                          \
+#define QUILLON_GL_LOAD(result, name, parameters)                            \
+  loaded.name = reinterpret_cast<decltype(loaded.name)>(loader("gl" #name)); \
+  if (!loaded.name) {                                                        \
+    error = "The OpenGL context has no gl" #name " (OpenGL 3.3 is needed)."; \
+    return false;                                                            \
   }
   QUILLON_GL_FUNCTIONS(QUILLON_GL_LOAD)
 #undef QUILLON_GL_LOAD

@@ -43,51 +43,54 @@ inline constexpr GLenum kCompileStatus = 0x8B81, kLinkStatus = 0x8B82, kInfoLogL
 inline constexpr GLenum kInt2101010Rev = 0x8D9F;
 
 // Each function as X(return type, name without "gl", parameters).
-#define QUILLON_GL_FUNCTIONS(X)                                                                         \
-  X(void, Enable, (GLenum cap))                                                                         \
-  X(void, Disable, (GLenum cap))                                                                        \
-  X(void, Clear, (GLbitfield mask))                                                                     \
-  X(void, ClearColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha))                        \
-  X(void, DepthFunc, (GLenum func))                                                                     \
-  X(void, DepthMask, (GLboolean flag))                                                                  \
-  X(void, BlendFunc, (GLenum sfactor, GLenum dfactor))                                                  \
-  X(void, LineWidth, (GLfloat width))                                                                   \
-  X(void, PolygonMode, (GLenum face, GLenum mode))                                                      \
-  X(void, PolygonOffset, (GLfloat factor, GLfloat units))                                               \
-  X(void, GetFloatv, (GLenum pname, GLfloat * data))                                                    \
-  X(void, GetIntegerv, (GLenum pname, GLint * data))                                                    \
-  X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count))                                        \
-  X(void, DrawArraysInstanced, (GLenum mode, GLint first, GLsizei count, GLsizei instances))            \
-  X(void, DrawElementsInstanced,                                                                        \
-    (GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances))                  \
-  X(void, GenVertexArrays, (GLsizei n, GLuint * arrays))                                                \
-  X(void, BindVertexArray, (GLuint array))                                                              \
-  X(void, DeleteVertexArrays, (GLsizei n, const GLuint* arrays))                                        \
-  X(void, GenBuffers, (GLsizei n, GLuint * buffers))                                                    \
-  X(void, BindBuffer, (GLenum target, GLuint buffer))                                                   \
-  X(void, BufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage))                 \
-  X(void, DeleteBuffers, (GLsizei n, const GLuint* buffers))                                            \
-  X(void, EnableVertexAttribArray, (GLuint index))                                                      \
-  X(void, VertexAttribPointer,                                                                          \
-    (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void* pointer)) \
-  X(void, VertexAttribIPointer, (GLuint index, GLint size, GLenum type, GLsizei stride, const void* pointer)) \
-  X(void, VertexAttribDivisor, (GLuint index, GLuint divisor))                                          \
-  X(void, VertexAttrib4fv, (GLuint index, const GLfloat* v))                                            \
-  X(void, VertexAttribI4ui, (GLuint index, GLuint x, GLuint y, GLuint z, GLuint w))                     \
-  X(GLuint, CreateShader, (GLenum type))                                                                \
-  X(void, ShaderSource, (GLuint shader, GLsizei count, const GLchar* const* string, const GLint* length)) \
-  X(void, CompileShader, (GLuint shader))                                                               \
-  X(void, GetShaderiv, (GLuint shader, GLenum pname, GLint * params))                                   \
-  X(void, GetShaderInfoLog, (GLuint shader, GLsizei size, GLsizei * length, GLchar * log))              \
-  X(void, DeleteShader, (GLuint shader))                                                                \
-  X(GLuint, CreateProgram, ())                                                                          \
-  X(void, AttachShader, (GLuint program, GLuint shader))                                                \
-  X(void, LinkProgram, (GLuint program))                                                                \
-  X(void, GetProgramiv, (GLuint program, GLenum pname, GLint * params))                                 \
-  X(void, GetProgramInfoLog, (GLuint program, GLsizei size, GLsizei * length, GLchar * log))            \
-  X(void, DeleteProgram, (GLuint program))                                                              \
-  X(void, UseProgram, (GLuint program))                                                                 \
-  X(GLint, GetUniformLocation, (GLuint program, const GLchar* name))                                    \
+#define QUILLON_GL_FUNCTIONS(X)                                                              \
+  X(void, Enable, (GLenum cap))                                                              \
+  X(void, Disable, (GLenum cap))                                                             \
+  X(void, Clear, (GLbitfield mask))                                                          \
+  X(void, ClearColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha))             \
+  X(void, DepthFunc, (GLenum func))                                                          \
+  X(void, DepthMask, (GLboolean flag))                                                       \
+  X(void, BlendFunc, (GLenum sfactor, GLenum dfactor))                                       \
+  X(void, LineWidth, (GLfloat width))                                                        \
+  X(void, PolygonMode, (GLenum face, GLenum mode))                                           \
+  X(void, PolygonOffset, (GLfloat factor, GLfloat units))                                    \
+  X(void, GetFloatv, (GLenum pname, GLfloat * data))                                         \
+  X(void, GetIntegerv, (GLenum pname, GLint * data))                                         \
+  X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count))                             \
+  X(void, DrawArraysInstanced, (GLenum mode, GLint first, GLsizei count, GLsizei instances)) \
+  X(void, DrawElementsInstanced,                                                             \
+    (GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances))       \
+  X(void, GenVertexArrays, (GLsizei n, GLuint * arrays))                                     \
+  X(void, BindVertexArray, (GLuint array))                                                   \
+  X(void, DeleteVertexArrays, (GLsizei n, const GLuint* arrays))                             \
+  X(void, GenBuffers, (GLsizei n, GLuint * buffers))                                         \
+  X(void, BindBuffer, (GLenum target, GLuint buffer))                                        \
+  X(void, BufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage))      \
+  X(void, DeleteBuffers, (GLsizei n, const GLuint* buffers))                                 \
+  X(void, EnableVertexAttribArray, (GLuint index))                                           \
+  X(void, VertexAttribPointer,                                                               \
+    (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,            \
+     const void* pointer))                                                                   \
+  X(void, VertexAttribIPointer,                                                              \
+    (GLuint index, GLint size, GLenum type, GLsizei stride, const void* pointer))            \
+  X(void, VertexAttribDivisor, (GLuint index, GLuint divisor))                               \
+  X(void, VertexAttrib4fv, (GLuint index, const GLfloat* v))                                 \
+  X(void, VertexAttribI4ui, (GLuint index, GLuint x, GLuint y, GLuint z, GLuint w))          \
+  X(GLuint, CreateShader, (GLenum type))                                                     \
+  X(void, ShaderSource,                                                                      \
+    (GLuint shader, GLsizei count, const GLchar* const* string, const GLint* length))        \
+  X(void, CompileShader, (GLuint shader))                                                    \
+  X(void, GetShaderiv, (GLuint shader, GLenum pname, GLint * params))                        \
+  X(void, GetShaderInfoLog, (GLuint shader, GLsizei size, GLsizei * length, GLchar * log))   \
+  X(void, DeleteShader, (GLuint shader))                                                     \
+  X(GLuint, CreateProgram, ())                                                               \
+  X(void, AttachShader, (GLuint program, GLuint shader))                                     \
+  X(void, LinkProgram, (GLuint program))                                                     \
+  X(void, GetProgramiv, (GLuint program, GLenum pname, GLint * params))                      \
+  X(void, GetProgramInfoLog, (GLuint program, GLsizei size, GLsizei * length, GLchar * log)) \
+  X(void, DeleteProgram, (GLuint program))                                                   \
+  X(void, UseProgram, (GLuint program))                                                      \
+  X(GLint, GetUniformLocation, (GLuint program, const GLchar* name))                         \
   X(void, Uniform1i, (GLint location, GLint v0))
 
 // The address of the OpenGL function of that name in the current context,
@@ -96,7 +99,8 @@ inline constexpr GLenum kInt2101010Rev = 0x8D9F;
 using GlLoader = void* (*)(const char* name);
 
 struct GlFunctions {
-#define QUILLON_GL_MEMBER(result, name, parameters) result(QUILLON_GL_CALL* name) parameters = nullptr;
+#define QUILLON_GL_MEMBER(result, name, parameters) \
+  result(QUILLON_GL_CALL* name) parameters = nullptr;
   QUILLON_GL_FUNCTIONS(QUILLON_GL_MEMBER)
 #undef QUILLON_GL_MEMBER
 };

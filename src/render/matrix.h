@@ -29,7 +29,8 @@ inline Mat4 operator*(const Mat4& a, const Mat4& b) {
   Mat4 r;
   for (int col = 0; col < 4; ++col)
     for (int row = 0; row < 4; ++row)
-      r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) + a(row, 3) * b(3, col);
+      r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) +
+                    a(row, 3) * b(3, col);
   return r;
 }
 

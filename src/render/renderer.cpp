@@ -20,7 +20,8 @@ struct PlacementVertex {
 
 namespace {
 
-constexpr GLuint kPlacedLocation = 4, kModelViewLocation = 8, kNormalMatrixLocation = 12, kControl2Location = 8;
+constexpr GLuint kPlacedLocation = 4, kModelViewLocation = 8, kNormalMatrixLocation = 12,
+                 kControl2Location = 8;
 constexpr GLuint kSourceLocation = 3, kConditionalSourceLocation = 9, kPlacedColoursLocation = 15;
 constexpr float kMarkColour[4] = {1.0f, 0.0f, 0.85f, 1.0f};
 constexpr float kMarkWidth = 3.0f;
@@ -47,11 +48,12 @@ struct ConditionalVertex {
   uint32_t source;
 };
 
-
 // RGBA as the four bytes R, G, B, A in memory.
 uint32_t ColourBytes(ldraw::Rgba rgba) {
-  const unsigned char b[4] = {static_cast<unsigned char>(rgba >> 24), static_cast<unsigned char>(rgba >> 16),
-                              static_cast<unsigned char>(rgba >> 8), static_cast<unsigned char>(rgba)};
+  const unsigned char b[4] = {static_cast<unsigned char>(rgba >> 24),
+                              static_cast<unsigned char>(rgba >> 16),
+                              static_cast<unsigned char>(rgba >> 8),
+                              static_cast<unsigned char>(rgba)};
   uint32_t v;
   std::memcpy(&v, b, 4);
   return v;
@@ -59,7 +61,9 @@ uint32_t ColourBytes(ldraw::Rgba rgba) {
 
 uint32_t PackNormal(const ldraw::Vec3& n, bool certified) {
   auto bits = [](float v) {
-    return static_cast<uint32_t>(static_cast<int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f))) & 0x3FF;
+    return static_cast<uint32_t>(
+               static_cast<int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f))) &
+           0x3FF;
   };
   return bits(n.x) | bits(n.y) << 10 | bits(n.z) << 20 | (certified ? 1u : 0u) << 30;
 }
@@ -86,17 +90,21 @@ std::array<double, 9> NormalMatrix(const ldraw::Placement& p) {
   const auto& m = p.m;
   const double det = p.Determinant();
   if (std::abs(det) <= 1e-12) return m;
-  std::array<double, 9> n = {m[4] * m[8] - m[5] * m[7], m[5] * m[6] - m[3] * m[8], m[3] * m[7] - m[4] * m[6],
-                             m[2] * m[7] - m[1] * m[8], m[0] * m[8] - m[2] * m[6], m[1] * m[6] - m[0] * m[7],
-                             m[1] * m[5] - m[2] * m[4], m[2] * m[3] - m[0] * m[5], m[0] * m[4] - m[1] * m[3]};
+  std::array<double, 9> n = {m[4] * m[8] - m[5] * m[7], m[5] * m[6] - m[3] * m[8],
+                             m[3] * m[7] - m[4] * m[6], m[2] * m[7] - m[1] * m[8],
+                             m[0] * m[8] - m[2] * m[6], m[1] * m[6] - m[0] * m[7],
+                             m[1] * m[5] - m[2] * m[4], m[2] * m[3] - m[0] * m[5],
+                             m[0] * m[4] - m[1] * m[3]};
   for (double& v : n) v /= det;
   return n;
 }
 
-PlacementVertex PlacementVertexOf(const ldraw::Placement& p, const Mat4& view, const Mat4& viewProjection) {
+PlacementVertex PlacementVertexOf(const ldraw::Placement& p, const Mat4& view,
+                                  const Mat4& viewProjection) {
   PlacementVertex v{};
   const Mat4 model = ModelMatrix(p);
-  std::memcpy(v.modelViewProjection, (viewProjection * model).m.data(), sizeof(v.modelViewProjection));
+  std::memcpy(v.modelViewProjection, (viewProjection * model).m.data(),
+              sizeof(v.modelViewProjection));
   std::memcpy(v.modelView, (view * model).m.data(), sizeof(v.modelView));
   const std::array<double, 9> n = NormalMatrix(p);
   for (int row = 0; row < 3; ++row)
@@ -119,7 +127,8 @@ void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 struct Renderer::GpuMesh {
   GLuint faceVao = 0, lineVao = 0, conditionalVao = 0;
   GLuint faces = 0, indices = 0, lines = 0, conditionals = 0, placements = 0;
-  int opaqueIndices = 0, transparentIndices = 0, lineVertices = 0, conditionalVertices = 0, instances = 0;
+  int opaqueIndices = 0, transparentIndices = 0, lineVertices = 0, conditionalVertices = 0,
+      instances = 0;
   bool backFacesSpare = false;  // every face is certified or there twice, one a side
 };
 
@@ -130,7 +139,7 @@ struct Renderer::GpuPiece {
   std::vector<ldraw::Placement> placements;
   std::vector<std::array<uint32_t, 2>> colours;  // main and edge, a placement's
   std::vector<bool> mayCoarsen;                  // a placement's copies may use the coarser levels
-  std::vector<float> belowPixels;                // a coarse level's, drawn for copies narrower on screen
+  std::vector<float> belowPixels;  // a coarse level's, drawn for copies narrower on screen
   ldraw::Vec3 centre;
   float radius = 0;
 };
@@ -147,7 +156,8 @@ void Renderer::ReleasePieces() {
   std::vector<GLuint> vaos, buffers;
   for (GpuMesh* gpu : Meshes()) {
     vaos.insert(vaos.end(), {gpu->faceVao, gpu->lineVao, gpu->conditionalVao});
-    buffers.insert(buffers.end(), {gpu->faces, gpu->indices, gpu->lines, gpu->conditionals, gpu->placements});
+    buffers.insert(buffers.end(),
+                   {gpu->faces, gpu->indices, gpu->lines, gpu->conditionals, gpu->placements});
   }
   if (!vaos.empty()) gl_.DeleteVertexArrays(static_cast<GLsizei>(vaos.size()), vaos.data());
   if (!buffers.empty()) gl_.DeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
@@ -172,7 +182,8 @@ GLuint Renderer::NewBuffer(GLenum target, const void* data, size_t bytes) {
 bool Renderer::Initialise(GlLoader loader, std::string& error) {
   if (!LoadGlFunctions(loader, gl_, error)) return false;
   loaded_ = true;
-  if (!faces_.Build(gl_, kFaceVertex, kFaceFragment, error) || !lines_.Build(gl_, kLineVertex, kLineFragment, error) ||
+  if (!faces_.Build(gl_, kFaceVertex, kFaceFragment, error) ||
+      !lines_.Build(gl_, kLineVertex, kLineFragment, error) ||
       !conditional_.Build(gl_, kConditionalVertex, kLineFragment, error))
     return false;
   gl_.GenVertexArrays(1, &markVao_);
@@ -191,13 +202,15 @@ void Renderer::BindPlacements(GpuMesh& gpu, GLuint vao) {
     for (int i = 0; i < columns; ++i) {
       const GLuint at = location + static_cast<GLuint>(i);
       gl_.EnableVertexAttribArray(at);
-      gl_.VertexAttribPointer(at, rows, kFloat, kFalse, stride, Offset(offset + i * rows * sizeof(float)));
+      gl_.VertexAttribPointer(at, rows, kFloat, kFalse, stride,
+                              Offset(offset + i * rows * sizeof(float)));
       gl_.VertexAttribDivisor(at, 1);
     }
   };
   matrix(kPlacedLocation, 4, 4, offsetof(PlacementVertex, modelViewProjection));
   gl_.EnableVertexAttribArray(kPlacedColoursLocation);
-  gl_.VertexAttribIPointer(kPlacedColoursLocation, 2, kUnsignedInt, stride, Offset(offsetof(PlacementVertex, colours)));
+  gl_.VertexAttribIPointer(kPlacedColoursLocation, 2, kUnsignedInt, stride,
+                           Offset(offsetof(PlacementVertex, colours)));
   gl_.VertexAttribDivisor(kPlacedColoursLocation, 1);
   if (vao == gpu.faceVao) {
     matrix(kModelViewLocation, 4, 4, offsetof(PlacementVertex, modelView));
@@ -219,8 +232,8 @@ void Renderer::UploadFaces(const ldraw::ShadedFaces& shaded, GpuMesh& gpu) {
   }
   gpu.faceVao = NewVertexArray();
   gpu.faces = NewBuffer(kArrayBuffer, vertices.data(), vertices.size() * sizeof(FaceVertex));
-  gpu.indices =
-      NewBuffer(kElementArrayBuffer, shaded.indices.data(), shaded.indices.size() * sizeof(uint32_t));
+  gpu.indices = NewBuffer(kElementArrayBuffer, shaded.indices.data(),
+                          shaded.indices.size() * sizeof(uint32_t));
   gpu.opaqueIndices = static_cast<int>(shaded.opaqueIndices);
   gpu.transparentIndices = static_cast<int>(shaded.indices.size() - shaded.opaqueIndices);
   const auto stride = static_cast<GLsizei>(sizeof(FaceVertex));
@@ -228,10 +241,12 @@ void Renderer::UploadFaces(const ldraw::ShadedFaces& shaded, GpuMesh& gpu) {
   gl_.EnableVertexAttribArray(1);
   gl_.EnableVertexAttribArray(2);
   gl_.VertexAttribPointer(0, 3, kFloat, kFalse, stride, Offset(offsetof(FaceVertex, position)));
-  gl_.VertexAttribPointer(1, 4, kInt2101010Rev, kTrue, stride, Offset(offsetof(FaceVertex, normal)));
+  gl_.VertexAttribPointer(1, 4, kInt2101010Rev, kTrue, stride,
+                          Offset(offsetof(FaceVertex, normal)));
   gl_.VertexAttribPointer(2, 4, kUnsignedByte, kTrue, stride, Offset(offsetof(FaceVertex, colour)));
   gl_.EnableVertexAttribArray(kSourceLocation);
-  gl_.VertexAttribIPointer(kSourceLocation, 1, kUnsignedInt, stride, Offset(offsetof(FaceVertex, source)));
+  gl_.VertexAttribIPointer(kSourceLocation, 1, kUnsignedInt, stride,
+                           Offset(offsetof(FaceVertex, source)));
   gl_.BindVertexArray(0);
 }
 
@@ -251,14 +266,18 @@ void Renderer::UploadLines(const std::vector<ldraw::EdgeLine>& lines, GpuMesh& g
   gpu.lineVertices = static_cast<int>(vertices.size());
   gl_.EnableVertexAttribArray(0);
   gl_.EnableVertexAttribArray(2);
-  gl_.VertexAttribPointer(0, 3, kFloat, kFalse, sizeof(LineVertex), Offset(offsetof(LineVertex, position)));
-  gl_.VertexAttribPointer(2, 4, kUnsignedByte, kTrue, sizeof(LineVertex), Offset(offsetof(LineVertex, colour)));
+  gl_.VertexAttribPointer(0, 3, kFloat, kFalse, sizeof(LineVertex),
+                          Offset(offsetof(LineVertex, position)));
+  gl_.VertexAttribPointer(2, 4, kUnsignedByte, kTrue, sizeof(LineVertex),
+                          Offset(offsetof(LineVertex, colour)));
   gl_.EnableVertexAttribArray(kSourceLocation);
-  gl_.VertexAttribIPointer(kSourceLocation, 1, kUnsignedInt, sizeof(LineVertex), Offset(offsetof(LineVertex, source)));
+  gl_.VertexAttribIPointer(kSourceLocation, 1, kUnsignedInt, sizeof(LineVertex),
+                           Offset(offsetof(LineVertex, source)));
   gl_.BindVertexArray(0);
 }
 
-void Renderer::UploadConditionalLines(const std::vector<ldraw::ConditionalLine>& lines, GpuMesh& gpu) {
+void Renderer::UploadConditionalLines(const std::vector<ldraw::ConditionalLine>& lines,
+                                      GpuMesh& gpu) {
   std::vector<ConditionalVertex> vertices;
   vertices.reserve(lines.size() * 2);
   for (const ldraw::ConditionalLine& l : lines)
@@ -273,24 +292,30 @@ void Renderer::UploadConditionalLines(const std::vector<ldraw::ConditionalLine>&
       vertices.push_back(v);
     }
   gpu.conditionalVao = NewVertexArray();
-  gpu.conditionals = NewBuffer(kArrayBuffer, vertices.data(), vertices.size() * sizeof(ConditionalVertex));
+  gpu.conditionals =
+      NewBuffer(kArrayBuffer, vertices.data(), vertices.size() * sizeof(ConditionalVertex));
   gpu.conditionalVertices = static_cast<int>(vertices.size());
   const auto stride = static_cast<GLsizei>(sizeof(ConditionalVertex));
   for (GLuint i : {0u, 1u, 2u, 3u, kControl2Location}) gl_.EnableVertexAttribArray(i);
-  gl_.VertexAttribPointer(0, 3, kFloat, kFalse, stride, Offset(offsetof(ConditionalVertex, position)));
+  gl_.VertexAttribPointer(0, 3, kFloat, kFalse, stride,
+                          Offset(offsetof(ConditionalVertex, position)));
   gl_.VertexAttribPointer(1, 3, kFloat, kFalse, stride, Offset(offsetof(ConditionalVertex, other)));
-  gl_.VertexAttribPointer(2, 4, kUnsignedByte, kTrue, stride, Offset(offsetof(ConditionalVertex, colour)));
-  gl_.VertexAttribPointer(3, 3, kFloat, kFalse, stride, Offset(offsetof(ConditionalVertex, control1)));
+  gl_.VertexAttribPointer(2, 4, kUnsignedByte, kTrue, stride,
+                          Offset(offsetof(ConditionalVertex, colour)));
+  gl_.VertexAttribPointer(3, 3, kFloat, kFalse, stride,
+                          Offset(offsetof(ConditionalVertex, control1)));
   gl_.VertexAttribPointer(kControl2Location, 3, kFloat, kFalse, stride,
-                        Offset(offsetof(ConditionalVertex, control2)));
+                          Offset(offsetof(ConditionalVertex, control2)));
   gl_.EnableVertexAttribArray(kConditionalSourceLocation);
   gl_.VertexAttribIPointer(kConditionalSourceLocation, 1, kUnsignedInt, stride,
-                         Offset(offsetof(ConditionalVertex, source)));
+                           Offset(offsetof(ConditionalVertex, source)));
   gl_.BindVertexArray(0);
 }
 
-void Renderer::UploadMesh(const ldraw::ShadedFaces& faces, const std::vector<ldraw::EdgeLine>& lines,
-                          const std::vector<ldraw::ConditionalLine>& conditionalLines, GpuMesh& gpu) {
+void Renderer::UploadMesh(const ldraw::ShadedFaces& faces,
+                          const std::vector<ldraw::EdgeLine>& lines,
+                          const std::vector<ldraw::ConditionalLine>& conditionalLines,
+                          GpuMesh& gpu) {
   gl_.GenBuffers(1, &gpu.placements);
   UploadFaces(faces, gpu);
   UploadLines(lines, gpu);
@@ -301,7 +326,7 @@ void Renderer::UploadMesh(const ldraw::ShadedFaces& faces, const std::vector<ldr
 void Renderer::PlaceMesh(GpuMesh& gpu, const std::vector<PlacementVertex>& placements) {
   gl_.BindBuffer(kArrayBuffer, gpu.placements);
   gl_.BufferData(kArrayBuffer, static_cast<GLsizeiptr>(placements.size() * sizeof(PlacementVertex)),
-               placements.data(), kStaticDraw);
+                 placements.data(), kStaticDraw);
   gpu.instances = static_cast<int>(placements.size());
 }
 
@@ -311,7 +336,8 @@ void Renderer::UploadPiece(const ldraw::Piece& piece, GpuPiece& gpu) {
   UploadMesh(drawing.faces, piece.mesh.lines, piece.mesh.conditionalLines, *gpu.levels[0]);
   gpu.placements = piece.placements;
   gpu.colours.reserve(piece.colours.size());
-  for (const ldraw::ColourEntry& c : piece.colours) gpu.colours.push_back({ColourBytes(c.face), ColourBytes(c.edge)});
+  for (const ldraw::ColourEntry& c : piece.colours)
+    gpu.colours.push_back({ColourBytes(c.face), ColourBytes(c.edge)});
   if (drawing.coarse.empty()) return;
   gpu.mayCoarsen = drawing.mayCoarsen;
   for (const ldraw::CoarseLevel& level : drawing.coarse) {
@@ -331,7 +357,8 @@ size_t Renderer::LevelOf(const GpuPiece& gpu, const ldraw::Placement& p, const M
   if (depth <= 0) return 0;
   double scale = 0;
   for (int col = 0; col < 3; ++col)
-    scale = std::max(scale, std::sqrt(p.m[col] * p.m[col] + p.m[3 + col] * p.m[3 + col] + p.m[6 + col] * p.m[6 + col]));
+    scale = std::max(scale, std::sqrt(p.m[col] * p.m[col] + p.m[3 + col] * p.m[3 + col] +
+                                      p.m[6 + col] * p.m[6 + col]));
   const float pixels = 2 * gpu.radius * static_cast<float>(scale) / depth * pixelsPerUnit;
   size_t level = 0;
   for (size_t i = 0; i < gpu.belowPixels.size(); ++i)
@@ -386,13 +413,15 @@ void Renderer::SetMark(const ldraw::Mark& mark) {
   }
   gl_.BindVertexArray(markVao_);
   gl_.BindBuffer(kArrayBuffer, markBuffer_);
-  gl_.BufferData(kArrayBuffer, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(),
-                 kStaticDraw);
+  gl_.BufferData(kArrayBuffer, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)),
+                 vertices.data(), kStaticDraw);
   markVertices_ = static_cast<int>(vertices.size());
   gl_.EnableVertexAttribArray(0);
   gl_.EnableVertexAttribArray(2);
-  gl_.VertexAttribPointer(0, 3, kFloat, kFalse, sizeof(LineVertex), Offset(offsetof(LineVertex, position)));
-  gl_.VertexAttribPointer(2, 4, kUnsignedByte, kTrue, sizeof(LineVertex), Offset(offsetof(LineVertex, colour)));
+  gl_.VertexAttribPointer(0, 3, kFloat, kFalse, sizeof(LineVertex),
+                          Offset(offsetof(LineVertex, position)));
+  gl_.VertexAttribPointer(2, 4, kUnsignedByte, kTrue, sizeof(LineVertex),
+                          Offset(offsetof(LineVertex, colour)));
   gl_.BindVertexArray(0);
 }
 
@@ -421,7 +450,7 @@ void Renderer::DrawFaces(const RenderOptions& options, bool transparent) {
     gl_.BindVertexArray(gpu->faceVao);
     // Both sides of every face show: the BFC view tells them apart.
     gl_.DrawElementsInstanced(kTriangles, count, kUnsignedInt, Offset(first * sizeof(uint32_t)),
-                            gpu->instances);
+                              gpu->instances);
     gl_.BindVertexArray(0);
     gl_.Disable(kCullFace);
   }
@@ -446,7 +475,8 @@ void Renderer::DrawMark(const Mat4& viewProjection) {
   gl_.BindVertexArray(markVao_);
   // The mark is placed once, where it is: the placement attributes' constant
   // values are the view's.
-  for (GLuint i = 0; i < 4; ++i) gl_.VertexAttrib4fv(kPlacedLocation + i, viewProjection.Column(static_cast<int>(i)));
+  for (GLuint i = 0; i < 4; ++i)
+    gl_.VertexAttrib4fv(kPlacedLocation + i, viewProjection.Column(static_cast<int>(i)));
   gl_.VertexAttribI4ui(kSourceLocation, 0, 0, 0, 0);  // its own colour
   gl_.DrawArrays(kLines, 0, markVertices_);
   gl_.BindVertexArray(0);

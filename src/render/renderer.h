@@ -60,7 +60,8 @@ class Renderer {
   // Makes the placements for this view, each piece's shared out among its
   // levels by their size on screen.
   void PlacePieces(const Mat4& view, const Mat4& projection);
-  size_t LevelOf(const GpuPiece& gpu, const ldraw::Placement& p, const Mat4& view, float pixelsPerUnit) const;
+  size_t LevelOf(const GpuPiece& gpu, const ldraw::Placement& p, const Mat4& view,
+                 float pixelsPerUnit) const;
   std::vector<GpuMesh*> Meshes() const;
   void DrawFaces(const RenderOptions& options, bool transparent);
   void DrawLines(const ShaderProgram& program, bool conditional);

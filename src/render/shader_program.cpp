@@ -34,7 +34,8 @@ GLuint ShaderProgram::Compile(GLenum type, const char* source, std::string& erro
   return 0;
 }
 
-bool ShaderProgram::Build(const GlFunctions& gl, const char* vertex, const char* fragment, std::string& error) {
+bool ShaderProgram::Build(const GlFunctions& gl, const char* vertex, const char* fragment,
+                          std::string& error) {
   gl_ = &gl;
   const GLuint vertexShader = Compile(kVertexShader, vertex, error);
   if (!vertexShader) return false;

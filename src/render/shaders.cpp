@@ -8,11 +8,12 @@ namespace quillon::render {
 // view (8 to 11) and its inverse transpose for their normals (12 to 14).
 // Each placement also gives its main and edge colours (15), which a point
 // takes where its source (3, or 9 for conditional lines) says so.
-#define QUILLON_PLACED_COLOUR \
-  "layout(location = 15) in uvec2 placedColours;\n" \
-  "vec4 Unpacked(uint c) { return vec4(uvec4(c, c >> 8u, c >> 16u, c >> 24u) & 0xFFu) * (1.0 / 255.0); }\n" \
-  "vec4 ColourOf(vec4 own, uint source) {\n" \
-  "  return source == 0u ? own : Unpacked(source == 1u ? placedColours.x : placedColours.y);\n" \
+#define QUILLON_PLACED_COLOUR                                                                    \
+  "layout(location = 15) in uvec2 placedColours;\n"                                              \
+  "vec4 Unpacked(uint c) { return vec4(uvec4(c, c >> 8u, c >> 16u, c >> 24u) & 0xFFu) * (1.0 / " \
+  "255.0); }\n"                                                                                  \
+  "vec4 ColourOf(vec4 own, uint source) {\n"                                                     \
+  "  return source == 0u ? own : Unpacked(source == 1u ? placedColours.x : placedColours.y);\n"  \
   "}\n"
 
 const char* const kFaceVertex = "#version 330 core\n" QUILLON_PLACED_COLOUR R"(

@@ -4,8 +4,8 @@ namespace quillon {
 
 void SetMyCaption(Form1& form) {
   const GeneratorState& s = form.State;
-  form.Caption = s.CurrentFileName.empty() ? s.BaseCaption
-                                           : s.CurrentFileName + " - " + s.BaseCaption;
+  form.Caption =
+      s.CurrentFileName.empty() ? s.BaseCaption : s.CurrentFileName + " - " + s.BaseCaption;
   ShowModifiedMark(form);
 }
 
@@ -16,8 +16,10 @@ bool HasUnsavedEdits(const Form1& form) {
 void ShowModifiedMark(Form1& form) {
   const std::string_view mark = kModifiedMark;
   const bool marked = form.Caption.starts_with(mark);
-  if (HasUnsavedEdits(form) && !marked) form.Caption.insert(0, mark);
-  else if (!HasUnsavedEdits(form) && marked) form.Caption.erase(0, mark.size());
+  if (HasUnsavedEdits(form) && !marked)
+    form.Caption.insert(0, mark);
+  else if (!HasUnsavedEdits(form) && marked)
+    form.Caption.erase(0, mark.size());
 }
 
 }  // namespace quillon

@@ -1,8 +1,8 @@
 #include "saving/save_flow.h"
 
+#include "panel/panel_errors.h"
 #include "saving/caption.h"
 #include "saving/save_folder.h"
-#include "panel/panel_errors.h"
 #include "toolkit/atomic_file.h"
 #include "toolkit/run_time_error.h"
 
@@ -20,9 +20,9 @@ std::string ReminderKind(const std::string& text) {
 }
 
 void ShowFolderReminder(Form1& form) {
-  form.Services.ShowMessage(
-      "This is a " + ReminderKind(form.RichTextBox.Text()) + " primitive.\rput it in the appropriate folder",
-      "Reminder!");
+  form.Services.ShowMessage("This is a " + ReminderKind(form.RichTextBox.Text()) +
+                                " primitive.\rput it in the appropriate folder",
+                            "Reminder!");
 }
 
 void WriteSavedFile(Form1& form, const std::string& path) {
@@ -70,8 +70,10 @@ bool Form_QueryUnload(Form1& form) {
   if (!HasUnsavedEdits(form)) return true;
   const int answer = form.Services.AskSaveDiscardCancel(kUnsavedEditsQuestion, {});
   if (answer == kAnswerCancel) return false;
-  if (answer == kAnswerYes) FileMenuSave_Click(form);
-  else form.CleanRevision = form.RichTextBox.Revision();  // discarded: asked once
+  if (answer == kAnswerYes)
+    FileMenuSave_Click(form);
+  else
+    form.CleanRevision = form.RichTextBox.Revision();  // discarded: asked once
   // A save that was cancelled or failed keeps the window and the edits.
   return !HasUnsavedEdits(form);
 }

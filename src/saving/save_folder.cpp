@@ -20,7 +20,8 @@ bool IsFolder(const std::string& folder) {
 // A folder named with a separator at its end, which not every platform's
 // file calls take.
 std::string_view WithoutEndSeparators(std::string_view folder) {
-  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.remove_suffix(1);
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+    folder.remove_suffix(1);
   return folder;
 }
 

@@ -5,12 +5,14 @@
 namespace quillon {
 
 std::string DefaultCalculator(PlatformServices& services) {
-  return FirstProgramFound(services, {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"},
+  return FirstProgramFound(services,
+                           {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"},
                            "xcalc");
 }
 
 std::string DefaultTextEditor(PlatformServices& services) {
-  return FirstProgramFound(services, {"gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma"},
+  return FirstProgramFound(services,
+                           {"gnome-text-editor", "gedit", "kate", "mousepad", "xed", "pluma"},
                            "xdg-open");
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -70,7 +70,8 @@ Loaded LoadText(const std::string& path, std::string& text, std::string* why = n
   if (!ok || !initext::IsUsableText(text)) {
     // Another kind of file in the settings file's place (a link to one, say).
     if (const auto line = ok ? initext::FirstForeignLine(text) : std::nullopt; line && why)
-      *why += ": its line " + std::to_string(*line) + " is not a section, a key, a comment or blank";
+      *why +=
+          ": its line " + std::to_string(*line) + " is not a section, a key, a comment or blank";
     text.clear();
     return Loaded::Bad;
   }
@@ -200,8 +201,8 @@ void IniFile::SetFile(std::string_view name) {
   // "/", "." or ".."), and a bare name needs a folder to go in.
   const bool namesFolder = !folder.empty() && (path_ == folder || path_ == folderSlash);
   const bool placeless = bare && folder.empty();
-  fileRegistered_ = IsPlainFileName(leaf) && path_.find('\0') == std::string::npos &&
-                    !namesFolder && !placeless;
+  fileRegistered_ =
+      IsPlainFileName(leaf) && path_.find('\0') == std::string::npos && !namesFolder && !placeless;
   mode_ = 0;
   if (fileRegistered_) {
     mode_ = 2;

@@ -117,9 +117,9 @@ std::string DeleteEntriesIf(std::string_view text, std::string_view section, std
 enum class LineKind { Blank, Comment, Header, Entry, Other };
 
 struct Line {
-  std::size_t start = 0;       // first byte (after a byte-order mark)
-  std::size_t textEnd = 0;     // end of the text, before CR LF or LF
-  std::size_t end = 0;         // after the line break; textEnd when there is none
+  std::size_t start = 0;    // first byte (after a byte-order mark)
+  std::size_t textEnd = 0;  // end of the text, before CR LF or LF
+  std::size_t end = 0;      // after the line break; textEnd when there is none
   LineKind kind = LineKind::Other;
   std::string_view name;       // Header: the section name; Entry: the key
   std::string_view value;      // Entry: the value, trimmed

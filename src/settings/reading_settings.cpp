@@ -6,9 +6,9 @@
 #include "settings/author_setting.h"
 #include "settings/default_settings.h"
 #include "settings/ini_file.h"
+#include "toolkit/path_text.h"
 #include "toolkit/system_folders.h"
 #include "toolkit/windowless_services.h"
-#include "toolkit/path_text.h"
 
 namespace quillon {
 namespace fs = std::filesystem;
@@ -45,7 +45,9 @@ std::string StoredAuthor() {
 
 std::vector<std::string> LibraryFolders() {
   std::error_code ec;
-  auto folder = [&ec](const std::string& path) { return !path.empty() && fs::is_directory(PathOf(path), ec); };
+  auto folder = [&ec](const std::string& path) {
+    return !path.empty() && fs::is_directory(PathOf(path), ec);
+  };
   if (const char* env = std::getenv("LDRAWDIR"); env && *env) return {env};
   if (const std::string setting = LDrawDirSetting(); !setting.empty()) return {setting};
   for (const std::string& usual : UsualLibraryFolders())

@@ -35,7 +35,8 @@ std::optional<int> Whole(std::string_view text) {
   int v = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc() || ptr == text.data() || v < -kMaxCoordinate || v > kMaxCoordinate) return std::nullopt;
+  if (ec != std::errc() || ptr == text.data() || v < -kMaxCoordinate || v > kMaxCoordinate)
+    return std::nullopt;
   if (ptr != end && *ptr != '.' && *ptr != ',') return std::nullopt;
   return v;
 }
@@ -50,7 +51,8 @@ std::optional<ViewerPlace> PlaceIn(const std::string& text) {
     const std::string_view field = std::string_view(text).substr(start, comma - start);
     int v = 0;
     auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
-    if (field.empty() || ec != std::errc() || ptr != field.data() + field.size()) return std::nullopt;
+    if (field.empty() || ec != std::errc() || ptr != field.data() + field.size())
+      return std::nullopt;
     values[i] = v;
     start = comma + 1;
   }
@@ -93,8 +95,8 @@ size_t ChosenLineIn(std::string_view text) {
 }
 
 std::string WindowFrameText(const ViewerPlace& frame) {
-  return std::to_string(frame.left) + ',' + std::to_string(frame.top) + ',' + std::to_string(frame.width) + ',' +
-         std::to_string(frame.height);
+  return std::to_string(frame.left) + ',' + std::to_string(frame.top) + ',' +
+         std::to_string(frame.width) + ',' + std::to_string(frame.height);
 }
 
 std::optional<ViewerPlace> QuillonWindowFrame() {
@@ -124,7 +126,8 @@ bool AddRecentViewerFile(const std::string& path) {
     if (f != path && files.size() < kRecentFiles) files.push_back(std::move(f));
   // The list only grows: each key it had is written again.
   std::vector<IniEntry> entries;
-  for (size_t i = 0; i < files.size(); ++i) entries.push_back({kSection, RecentKey(static_cast<int>(i)), files[i]});
+  for (size_t i = 0; i < files.size(); ++i)
+    entries.push_back({kSection, RecentKey(static_cast<int>(i)), files[i]});
   SettingsServices services;
   IniFile ini(services);
   ini.Register(kSettingsFile, kSection);

@@ -3,8 +3,8 @@
 // over Quillon's window, and the files it opened last.
 #pragma once
 
-#include <optional>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "shell/chosen_line.h"
 
+#include "controls/text_search.h"
 #include "preview/temp_files.h"
 #include "settings/viewer_place.h"
-#include "controls/text_search.h"
 
 namespace quillon {
 

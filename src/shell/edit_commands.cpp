@@ -1,7 +1,7 @@
 #include "shell/edit_commands.h"
 
-#include "panel/panel_errors.h"
 #include "controls/edit_target.h"
+#include "panel/panel_errors.h"
 
 namespace quillon {
 

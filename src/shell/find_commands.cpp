@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "controls/text_search.h"
 #include "generation/numbers/number_text.h"
 #include "shell/form_resize.h"
-#include "controls/text_search.h"
 
 namespace quillon {
 namespace {

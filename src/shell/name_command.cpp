@@ -44,7 +44,9 @@ void SetSegments(Form1& form, const PrimitiveDescription& d) {
 class RunOfName {
  public:
   explicit RunOfName(Form1& form)
-      : form_(form), autoReduce_(form.OptionsMenuAutoReduce.Checked), noReduce_(form.OptionsMenuNoReduce.Checked) {}
+      : form_(form),
+        autoReduce_(form.OptionsMenuAutoReduce.Checked),
+        noReduce_(form.OptionsMenuNoReduce.Checked) {}
   ~RunOfName() {
     form_.OptionsMenuAutoReduce.Checked = autoReduce_;
     form_.OptionsMenuNoReduce.Checked = noReduce_;
@@ -65,7 +67,8 @@ bool MakeFromDescription(Form1& form, const PrimitiveDescription& d) {
   form.ComboType.Select(d.type);
   SetDivisions(form, d);
   SetSegments(form, d);
-  if (type.usesSize && !type.usesTorusInputs) TypeAndLeave(form.Size_TextBox, InPanelSymbol(form, d.sizeText));
+  if (type.usesSize && !type.usesTorusInputs)
+    TypeAndLeave(form.Size_TextBox, InPanelSymbol(form, d.sizeText));
   if (type.usesTorusInputs) {
     TypeAndLeave(form.TorusMajorRadius_TextBox, InPanelSymbol(form, d.majorRadiusText));
     TypeAndLeave(form.TorusTubeRadius_TextBox, InPanelSymbol(form, d.tubeRadiusText));
@@ -82,13 +85,15 @@ bool MakeFromDescription(Form1& form, const PrimitiveDescription& d) {
 }
 
 void FileMenuNewFromName_Click(Form1& form) {
-  const std::optional<std::string> typed = form.Services.AskText(kNewFromNamePrompt, kNewFromNameTitle);
+  const std::optional<std::string> typed =
+      form.Services.AskText(kNewFromNamePrompt, kNewFromNameTitle);
   if (!typed || CanonicalPrimitiveName(*typed).empty()) return;
   const bool conventions = form.mnuLibraryConventions.Checked, older = form.mnuOlderNames.Checked;
   const std::optional<NamedDescription> named =
       DescriptionOfName(*typed, conventions, form.Author.Text(), older);
   if (!named) {
-    const bool onlyOlder = !older && DescriptionOfName(*typed, conventions, form.Author.Text(), true);
+    const bool onlyOlder =
+        !older && DescriptionOfName(*typed, conventions, form.Author.Text(), true);
     form.Services.ShowMessage("\"" + *typed + "\" is no name Quillon can make" +
                               (onlyOlder ? kOlderNameRefusalTail : "."));
     return;

@@ -26,8 +26,8 @@ void mnuRLZ_Click(Form1& form) { Invert(form.mnuRLZ); }
 // is CCW under the library's conventions); one the user chose stays.
 void mnuLibraryConventions_Click(Form1& form) {
   const PrimitiveType* type = FindPrimitiveType(form.ComboType.ListIndex());
-  const bool proposed =
-      type && form.ComboWinding.ListIndex() == DefaultWinding(*type, form.mnuLibraryConventions.Checked);
+  const bool proposed = type && form.ComboWinding.ListIndex() ==
+                                    DefaultWinding(*type, form.mnuLibraryConventions.Checked);
   Invert(form.mnuLibraryConventions);
   if (proposed) form.ComboWinding.Select(DefaultWinding(*type, form.mnuLibraryConventions.Checked));
 }

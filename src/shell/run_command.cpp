@@ -1,10 +1,10 @@
 #include "shell/run_command.h"
 
 #include "generation/names/file_names.h"
-#include "saving/caption.h"
 #include "panel/panel_description.h"
 #include "preview/clines_reference.h"
 #include "preview/temp_files.h"
+#include "saving/caption.h"
 #include "shell/option_marks.h"
 #include "toolkit/error_capture.h"
 
@@ -49,7 +49,8 @@ void ShowFinishedOutput(Form1& form) {
 RunResult RunAndApplyChanges(Form1& form, RunReport& report) {
   RunResult result;
   try {
-    RunGeneration(ReadPrimitiveDescription(form), ReadRunSettings(form), form.State, report, result);
+    RunGeneration(ReadPrimitiveDescription(form), ReadRunSettings(form), form.State, report,
+                  result);
   } catch (...) {
     ApplyRunChanges(form, result);
     throw;

@@ -7,17 +7,17 @@
 #include <map>
 
 #include "generation/numbers/number_text.h"
-#include "saving/save_flow.h"
+#include "panel/panel_errors.h"
 #include "preview/launching.h"
 #include "preview/preview_writer.h"
 #include "preview/temp_files.h"
+#include "saving/save_flow.h"
 #include "settings/author_text.h"
 #include "settings/default_settings.h"
-#include "panel/panel_errors.h"
+#include "settings/ini_file.h"
 #include "shell/chosen_line.h"
 #include "shell/form_resize.h"
 #include "shell/name_command.h"
-#include "settings/ini_file.h"
 #include "shell/settings_failure.h"
 #include "toolkit/run_time_error.h"
 
@@ -135,7 +135,8 @@ void ReadMainSettings(Form1& form, const StoredValues& ini, const Defaults& defa
     RunStep(form, [&] { box->SetText(Setting(form, ini, defaults, key)); });
   // Any stored mark but "1" reads as off, and stays as it was unless changed.
   RunStep(form, [&] {
-    form.mnuLibraryConventions.Checked = Setting(form, ini, defaults, kLibraryConventionsKey) == "1";
+    form.mnuLibraryConventions.Checked =
+        Setting(form, ini, defaults, kLibraryConventionsKey) == "1";
     form.LoadedSettings[kLibraryConventionsKey] = form.mnuLibraryConventions.Checked ? "1" : "0";
   });
   RunStep(form, [&] {
@@ -164,13 +165,13 @@ void ReadAuthor(Form1& form, IniFile& ini) {
 
 void FillNotes(Form1& form) {
   std::string notes = "Notes:\r\n";
-  for (const char* line : {
-           "Types that need work:",
-           "Disc Negative: Ok for 16ths & 48ths, needs work for custom parts.",
-           "Dish: no code yet, no standard made yet... and may go away or get renamed, or be a "
-           "variant of a torus",
-           "Torus: files where the ratio size is greater than .9999 do not have an established "
-           "filename format yet."})
+  for (const char* line :
+       {"Types that need work:",
+        "Disc Negative: Ok for 16ths & 48ths, needs work for custom parts.",
+        "Dish: no code yet, no standard made yet... and may go away or get renamed, or be a "
+        "variant of a torus",
+        "Torus: files where the ratio size is greater than .9999 do not have an established "
+        "filename format yet."})
     notes += std::string(line) + "\r\n";
   form.NotesRichTextBox.SetText(notes);
 }
@@ -202,8 +203,10 @@ void WriteBackSettings(Form1& form, IniFile& ini) {
     AddIfChanged(form, changed, kMainSection, "RenderPath", form.RenderPath.Text());
     AddIfChanged(form, changed, kMainSection, kLibraryConventionsKey,
                  form.mnuLibraryConventions.Checked ? "1" : "0");
-    AddIfChanged(form, changed, kMainSection, kOlderNamesKey, form.mnuOlderNames.Checked ? "1" : "0");
-    AddIfChanged(form, changed, kMainSection, kColourLinesKey, form.mnuColourLines.Checked ? "1" : "0");
+    AddIfChanged(form, changed, kMainSection, kOlderNamesKey,
+                 form.mnuOlderNames.Checked ? "1" : "0");
+    AddIfChanged(form, changed, kMainSection, kColourLinesKey,
+                 form.mnuColourLines.Checked ? "1" : "0");
     AddIfChanged(form, changed, kAuthorSection, "Author", form.Author.Text());
   });
   WriteSettings(form, ini, changed, false, SettingsMoment::Exit);
@@ -246,7 +249,8 @@ void KeepOnScreen(WindowPlace& place, const ScreenSize& screen) {
 }
 
 void FitOnScreen(WindowPlace& place, const ScreenSize& screen) {
-  if (screen.Width > 0) place.Width = std::max(std::min(place.Width, screen.Width), kMinimumWindowWidth);
+  if (screen.Width > 0)
+    place.Width = std::max(std::min(place.Width, screen.Width), kMinimumWindowWidth);
   if (screen.Height > 0)
     place.Height = std::max(std::min(place.Height, screen.Height), kMinimumWindowHeight);
   KeepOnScreen(place, screen);

@@ -1,8 +1,8 @@
 #include "shell/window_events.h"
 
+#include "preview/launching.h"
 #include "saving/caption.h"
 #include "saving/save_flow.h"
-#include "preview/launching.h"
 #include "shell/find_commands.h"
 #include "shell/option_marks.h"
 #include "shell/run_command.h"

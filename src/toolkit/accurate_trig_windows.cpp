@@ -28,7 +28,8 @@ struct Reduced {
 
 Reduced Reduce(double x) {
   const long double n = ::nearbyintl(static_cast<long double>(x) * kTwoOverPi);
-  const long double r = ((static_cast<long double>(x) - n * kHalfPi1) - n * kHalfPi2) - n * kHalfPi3;
+  const long double r =
+      ((static_cast<long double>(x) - n * kHalfPi1) - n * kHalfPi2) - n * kHalfPi3;
   return {r, static_cast<unsigned>(static_cast<long long>(n) & 3)};
 }
 

@@ -1,14 +1,14 @@
 #include "toolkit/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <initializer_list>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "toolkit/atomic_file_steps.h"
 #include "toolkit/file_attributes.h"
@@ -103,7 +103,8 @@ int FollowLinks(const std::string& path, std::string& target) {
     std::error_code error;
     const fs::path next = fs::read_symlink(current, error);
     if (error) return error.value();
-    current = next.is_absolute() ? next.string() : (fs::path(current).parent_path() / next).string();
+    current =
+        next.is_absolute() ? next.string() : (fs::path(current).parent_path() / next).string();
   }
   return ELOOP;
 }

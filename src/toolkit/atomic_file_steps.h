@@ -3,10 +3,10 @@
 // (streamed_file.cpp). Not for other callers.
 #pragma once
 
+#include <sys/stat.h>
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 namespace quillon::atomic_steps {
 

@@ -7,11 +7,11 @@
 
 #include <windows.h>
 
+#include <io.h>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <io.h>
 #include <mutex>
 
 #include "toolkit/windows_support.h"
@@ -76,8 +76,8 @@ int WritePiecesTo(HANDLE file, Pieces pieces) {
 }
 
 int WriteInPlace(const std::wstring& path, Pieces content) {
-  Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Open()) return LastErrorAsErrno();
   const int error = WritePiecesTo(file.get(), content);
   const int closing = file.Close();
@@ -88,7 +88,8 @@ int WriteInPlace(const std::wstring& path, Pieces content) {
 HANDLE CreateTemporary(const fs::path& folder, std::wstring& name) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const unsigned tag = (::GetCurrentProcessId() * 2654435761u) ^ ::GetTickCount() ^ (counter++ * 40503u);
+    const unsigned tag =
+        (::GetCurrentProcessId() * 2654435761u) ^ ::GetTickCount() ^ (counter++ * 40503u);
     wchar_t leaf[32];
     ::swprintf(leaf, 32, L".quillon-%06x", tag & 0xffffffu);
     name = (folder / leaf).wstring();
@@ -108,7 +109,8 @@ HANDLE CreateTemporary(const fs::path& folder, std::wstring& name) {
 }
 
 // Puts the temporary file in the target's place, or removes it on failure.
-int FinishTemporary(const std::wstring& temporary, const std::wstring& target, bool replacing, int error) {
+int FinishTemporary(const std::wstring& temporary, const std::wstring& target, bool replacing,
+                    int error) {
   std::lock_guard<std::mutex> held(pendingLock);
   if (error == 0) {
     const bool replaced =
@@ -155,7 +157,8 @@ int Write(const std::string& path, Pieces content) {
 int RefusalToWrite(const std::string& path) {
   const DWORD attributes = ::GetFileAttributesW(WideText(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return LastErrorAsErrno();
-  return (attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY) ? EACCES : 0;
+  return (attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY) ? EACCES
+                                                                                            : 0;
 }
 
 int WriteAllTo(int fd, std::string_view content) {
@@ -183,8 +186,8 @@ bool WriteFileAtomically(const std::string& path, std::initializer_list<std::str
 void RemoveTemporaryFileOnTermination() { ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE); }
 
 bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos &&
-         name.find('\0') == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 }  // namespace quillon

@@ -1,12 +1,12 @@
 #include "toolkit/child_processes.h"
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 #include "toolkit/child_process_calls.h"
 

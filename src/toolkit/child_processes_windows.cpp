@@ -68,8 +68,8 @@ int32_t ChildProcesses::Start(std::string_view commandLine) {
   startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
   startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION started{};
-  const BOOL ok = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP,
-                                   nullptr, nullptr, &startup, &started);
+  const BOOL ok = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                                   CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup, &started);
   const int error = ok ? 0 : LastErrorAsErrno();
   if (nul != INVALID_HANDLE_VALUE) ::CloseHandle(nul);
   if (!ok) child_calls::CannotStart(words.front(), error);

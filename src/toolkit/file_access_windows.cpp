@@ -18,18 +18,27 @@ namespace {
 
 // 100-nanosecond steps since 1601 as nanoseconds.
 int64_t Nanoseconds(const FILETIME& time) {
-  return static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 100;
+  return static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) |
+                              time.dwLowDateTime) *
+         100;
 }
 
 int FillFromHandle(HANDLE file, FileFacts& facts) {
   switch (::GetFileType(file)) {
-    case FILE_TYPE_CHAR: facts = {}; facts.kind = FileKind::Device; return 0;
-    case FILE_TYPE_PIPE: facts = {}; facts.kind = FileKind::Fifo; return 0;
+    case FILE_TYPE_CHAR:
+      facts = {};
+      facts.kind = FileKind::Device;
+      return 0;
+    case FILE_TYPE_PIPE:
+      facts = {};
+      facts.kind = FileKind::Fifo;
+      return 0;
     default: break;
   }
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(file, &info)) return LastErrorAsErrno();
-  facts.kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileKind::Folder : FileKind::Regular;
+  facts.kind =
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileKind::Folder : FileKind::Regular;
   facts.device = info.dwVolumeSerialNumber;
   facts.identity = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
   facts.size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
@@ -67,8 +76,8 @@ int OpenForReading(const std::string& path) {
 }
 
 int OpenForWriting(const std::string& path) {
-  return ::_wopen(WideText(path).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
-                  _S_IREAD | _S_IWRITE);
+  return ::_wopen(WideText(path).c_str(),
+                  _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
 long ReadFrom(int fd, char* buffer, size_t bytes) {

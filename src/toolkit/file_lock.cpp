@@ -1,15 +1,14 @@
 #include "toolkit/file_lock.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <ctime>
 #include <utility>
-
 
 namespace quillon {
 namespace {

@@ -26,13 +26,15 @@ using Clock = std::chrono::steady_clock;
 int FileLock::Take(const std::string& path, std::chrono::milliseconds limit, bool& busy) {
   const std::wstring wide = WideText(path);
   const Clock::time_point deadline = Clock::now() + limit;
-  HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return -1;
   DWORD step = 1;
   for (;;) {
     OVERLAPPED start{};
-    if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)) break;
+    if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start))
+      break;
     if (::GetLastError() != ERROR_LOCK_VIOLATION || Clock::now() >= deadline) {
       busy = ::GetLastError() == ERROR_LOCK_VIOLATION;
       ::CloseHandle(file);

@@ -8,7 +8,9 @@
 
 namespace quillon {
 
-std::filesystem::path PathOf(std::string_view name) { return std::filesystem::path(WideText(name)); }
+std::filesystem::path PathOf(std::string_view name) {
+  return std::filesystem::path(WideText(name));
+}
 std::string NameOf(const std::filesystem::path& path) { return Utf8Text(path.wstring()); }
 
 std::string FileNameKey(std::string_view name) {
@@ -26,8 +28,8 @@ std::string FileNameKey(std::string_view name) {
   if (!wide.empty()) {
     const int size = static_cast<int>(wide.size());
     std::wstring upper(wide.size(), L'\0');
-    if (::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, wide.data(), size, upper.data(), size, nullptr,
-                        nullptr, 0) == size)
+    if (::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, wide.data(), size, upper.data(),
+                        size, nullptr, nullptr, 0) == size)
       wide = std::move(upper);
   }
   return Utf8Text(wide);

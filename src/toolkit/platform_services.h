@@ -55,7 +55,8 @@ class PlatformServices {
   virtual int AskYesNo(std::string_view text, std::string_view title) = 0;
   // A modal box that asks for one line of text; nothing when cancelled (a
   // platform without boxes cancels).
-  virtual std::optional<std::string> AskText(std::string_view /*text*/, std::string_view /*title*/) {
+  virtual std::optional<std::string> AskText(std::string_view /*text*/,
+                                             std::string_view /*title*/) {
     return std::nullopt;
   }
   // A modal question whether to save first, with Save, Discard and Cancel;

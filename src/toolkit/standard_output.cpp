@@ -12,7 +12,8 @@ bool StandardOutputWritten(std::string_view program, std::string_view what) {
   std::cout.flush();
   const bool written = !std::cout.fail() && std::fflush(stdout) == 0 && !std::ferror(stdout);
   if (written) return true;
-  std::cerr << program << ": cannot write " << what << ": " << std::strerror(errno != 0 ? errno : EIO) << '\n';
+  std::cerr << program << ": cannot write " << what << ": "
+            << std::strerror(errno != 0 ? errno : EIO) << '\n';
   return false;
 }
 

@@ -1,13 +1,13 @@
 #include "toolkit/streamed_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "toolkit/atomic_file.h"
 #include "toolkit/atomic_file_steps.h"
@@ -27,9 +27,7 @@ std::string FailureText(const std::string& path, int error) {
   return "cannot write " + path + ": " + std::strerror(error);
 }
 
-int CloseFile(int fd) {
-  return ::close(fd) != 0 && errno != EINTR ? errno : 0;
-}
+int CloseFile(int fd) { return ::close(fd) != 0 && errno != EINTR ? errno : 0; }
 
 }  // namespace
 
@@ -69,7 +67,8 @@ void StreamedFile::State::Open() {
   if (FollowLinks(path, target) != 0) return;
   struct stat found {};
   const bool targetExists = ::stat(target.c_str(), &found) == 0;
-  if (exists && (!targetExists || found.st_dev != named.st_dev || found.st_ino != named.st_ino)) return;
+  if (exists && (!targetExists || found.st_dev != named.st_dev || found.st_ino != named.st_ino))
+    return;
   if (exists && (RefusalToWrite(target) != 0 || KeepsItsInode(found))) return;
   if (OpenTemporary(exists ? &found : nullptr)) way = Way::Temporary;
 }
@@ -120,7 +119,8 @@ bool StreamedFile::Finish(std::string& error) {
   if (s.way == State::Way::Kept) return WriteFileAtomically(s.path, s.kept, error);
   int failure = s.out->Flush();
   const bool waits = s.way == State::Way::Temporary && s.group && failure == 0;
-  if (s.way == State::Way::Temporary && !waits && failure == 0 && ::fsync(s.fd) != 0) failure = errno;
+  if (s.way == State::Way::Temporary && !waits && failure == 0 && ::fsync(s.fd) != 0)
+    failure = errno;
   const int closing = CloseFile(s.fd);
   s.fd = -1;
   if (failure == 0) failure = closing;

@@ -1,15 +1,15 @@
 // The user's folders, the clock and the search path on a POSIX system.
 #include "toolkit/system_folders.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
-#include <pwd.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace quillon {
@@ -115,13 +115,15 @@ bool FolderIsWritable(const std::string& folder) {
 
 bool IsSystemFolder(const std::string& folder) {
   // The folders a system's packages install into.
-  static constexpr std::string_view kSystemTrees[] = {"/usr",    "/bin", "/sbin", "/lib", "/lib32", "/lib64",
-                                                      "/libx32", "/opt", "/etc",  "/boot", "/snap"};
+  static constexpr std::string_view kSystemTrees[] = {"/usr",   "/bin",   "/sbin",   "/lib",
+                                                      "/lib32", "/lib64", "/libx32", "/opt",
+                                                      "/etc",   "/boot",  "/snap"};
   std::error_code error;
   const fs::path real = fs::weakly_canonical(fs::path(folder), error);
   const std::string path = error ? folder : real.string();
   for (const std::string_view tree : kSystemTrees)
-    if (path.starts_with(tree) && (path.size() == tree.size() || path[tree.size()] == '/')) return true;
+    if (path.starts_with(tree) && (path.size() == tree.size() || path[tree.size()] == '/'))
+      return true;
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && info.st_uid != ::geteuid();
 }

@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <cwctype>
 #include <ctime>
+#include <cwctype>
 #include <filesystem>
 #include <vector>
 
@@ -50,7 +50,8 @@ std::string FreshPrivateFolder() {
   if (n == 0 || n > MAX_PATH) return {};
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     wchar_t leaf[32];
-    ::swprintf(leaf, 32, L"quillon-%06x", (::GetCurrentProcessId() * 2654435761u ^ ::GetTickCount() ^ attempt) & 0xffffffu);
+    ::swprintf(leaf, 32, L"quillon-%06x",
+               (::GetCurrentProcessId() * 2654435761u ^ ::GetTickCount() ^ attempt) & 0xffffffu);
     const std::wstring folder = std::wstring(temporary) + leaf;
     if (::CreateDirectoryW(folder.c_str(), nullptr)) return Utf8Text(folder);
     if (::GetLastError() != ERROR_ALREADY_EXISTS) return {};
@@ -115,12 +116,14 @@ std::string ExecutableFolder() {
 
 std::string SettingsFolderFromEnvironment() {
   if (const std::string own = Environment("QUILLON_CONFIG_DIR"); !own.empty()) return own;
-  if (const std::string roaming = Environment("APPDATA"); !roaming.empty()) return roaming + "\\quillon";
+  if (const std::string roaming = Environment("APPDATA"); !roaming.empty())
+    return roaming + "\\quillon";
   return HomeFolder() + "\\AppData\\Roaming\\quillon";
 }
 
 std::string PrivateFolderFromEnvironment() {
-  if (const std::string local = Environment("LOCALAPPDATA"); !local.empty()) return local + "\\quillon";
+  if (const std::string local = Environment("LOCALAPPDATA"); !local.empty())
+    return local + "\\quillon";
   return HomeFolder() + "\\AppData\\Local\\quillon";
 }
 
@@ -136,7 +139,8 @@ std::string PrivatePreviewFolder() {
 // Windows tells it only by trying: a file that goes when it is closed.
 bool FolderIsWritable(const std::string& folder) {
   if (folder.empty()) return false;
-  const std::wstring probe = WideText(folder) + L"\\.quillon-probe-" + std::to_wstring(::GetCurrentProcessId());
+  const std::wstring probe =
+      WideText(folder) + L"\\.quillon-probe-" + std::to_wstring(::GetCurrentProcessId());
   const HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -158,13 +162,12 @@ bool IsSystemFolder(const std::string& folder) {
     if (tree.empty()) continue;
     std::wstring top = lower(fs::path(WideText(tree)).make_preferred().wstring());
     while (!top.empty() && top.back() == L'\\') top.pop_back();
-    if (path.starts_with(top) && (path.size() == top.size() || path[top.size()] == L'\\')) return true;
+    if (path.starts_with(top) && (path.size() == top.size() || path[top.size()] == L'\\'))
+      return true;
   }
   return false;
 }
 
-std::vector<std::string> UsualLibraryFolders() {
-  return {"C:\\LDraw", HomeFolder() + "\\LDraw"};
-}
+std::vector<std::string> UsualLibraryFolders() { return {"C:\\LDraw", HomeFolder() + "\\LDraw"}; }
 
 }  // namespace quillon

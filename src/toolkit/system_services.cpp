@@ -4,8 +4,8 @@
 #include <clocale>
 #include <filesystem>
 
-#include "toolkit/system_folders.h"
 #include "toolkit/path_text.h"
+#include "toolkit/system_folders.h"
 
 namespace quillon {
 namespace {

@@ -73,7 +73,8 @@ bool IsWindowsDeviceName(std::string_view path) {
   while (!leaf.empty() && leaf.back() == ' ') leaf.remove_suffix(1);
   std::string name(leaf);
   std::transform(name.begin(), name.end(), name.begin(), Lower);
-  constexpr std::array<std::string_view, 6> kPlain = {"nul", "con", "prn", "aux", "conin$", "conout$"};
+  constexpr std::array<std::string_view, 6> kPlain = {"nul", "con",    "prn",
+                                                      "aux", "conin$", "conout$"};
   if (std::find(kPlain.begin(), kPlain.end(), name) != kPlain.end()) return true;
   // COM1..COM9 and LPT1..LPT9.
   return name.size() == 4 && (name.starts_with("com") || name.starts_with("lpt")) &&
@@ -103,7 +104,8 @@ std::wstring QuotedWord(const std::wstring& word) {
 
 std::wstring WindowsCommandLine(const std::vector<std::string>& words) {
   std::wstring line;
-  for (const std::string& word : words) line += (line.empty() ? L"" : L" ") + QuotedWord(WideText(word));
+  for (const std::string& word : words)
+    line += (line.empty() ? L"" : L" ") + QuotedWord(WideText(word));
   return line;
 }
 

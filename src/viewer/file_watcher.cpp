@@ -1,8 +1,8 @@
 #include "viewer/file_watcher.h"
 
-#include <QFileInfo>
 #include <sys/stat.h>
 #include <time.h>
+#include <QFileInfo>
 
 namespace quillon::viewer {
 namespace {

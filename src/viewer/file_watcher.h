@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QTimer>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quillon::viewer {

@@ -30,7 +30,8 @@ int Snapshot(int argc, char** argv, const ViewRequest& request) {
   OffscreenView view(request.samples);
   QString glError;
   if (!view.Start(glError)) {
-    std::cerr << "quillon-view: " << glError.toStdString() << " (without a display, run it under xvfb-run)\n";
+    std::cerr << "quillon-view: " << glError.toStdString()
+              << " (without a display, run it under xvfb-run)\n";
     return kExitFindings;
   }
   const ldraw::Bounds bounds = ldraw::SceneBounds(model->scene);
@@ -61,13 +62,14 @@ int Window(int argc, char** argv, const ViewRequest& request) {
   QSurfaceFormat::setDefaultFormat(ViewerSurfaceFormat(request.samples));
   QApplication app(argc, argv);
   // These platforms have no OpenGL window, and Qt does not survive trying.
-  if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal") {
+  if (QGuiApplication::platformName() == "offscreen" ||
+      QGuiApplication::platformName() == "minimal") {
     std::cerr << "quillon-view: the platform " << QGuiApplication::platformName().toStdString()
               << " cannot show a window (-o renders a picture)\n";
     return kExitFindings;
   }
-  ViewerWindow window(request.file, MakeModelSource(request.library, request.maxFaces), request.options,
-                      request.view, request.samples);
+  ViewerWindow window(request.file, MakeModelSource(request.library, request.maxFaces),
+                      request.options, request.view, request.samples);
   CloseOnTermination(&window);
   window.show();
   return QApplication::exec();
@@ -83,7 +85,8 @@ int main(int argc, char** argv) {
     if (request.output) return Snapshot(argc, argv, request);
     return Window(argc, argv, request);
   } catch (const std::bad_alloc&) {
-    std::cerr << "quillon-view: " << request.file << ": not enough memory to read or draw it (--max-faces limits the drawing)\n";
+    std::cerr << "quillon-view: " << request.file
+              << ": not enough memory to read or draw it (--max-faces limits the drawing)\n";
     return kExitFindings;
   } catch (const std::exception& e) {
     std::cerr << "quillon-view: " << e.what() << '\n';

@@ -37,7 +37,9 @@ bool OffscreenView::Start(QString& error) {
   }
   const QSurfaceFormat got = context_.format();
   if (got.majorVersion() * 10 + got.minorVersion() < 33) {
-    error = QString("OpenGL 3.3 is needed, the display offers %1.%2").arg(got.majorVersion()).arg(got.minorVersion());
+    error = QString("OpenGL 3.3 is needed, the display offers %1.%2")
+                .arg(got.majorVersion())
+                .arg(got.minorVersion());
     return false;
   }
   renderer_ = std::make_unique<Renderer>();
@@ -52,7 +54,8 @@ void OffscreenView::Upload(const ldraw::Scene& scene) {
   renderer_->Upload(scene);
 }
 
-void OffscreenView::Draw(const Camera& camera, const RenderOptions& options, int width, int height) {
+void OffscreenView::Draw(const Camera& camera, const RenderOptions& options, int width,
+                         int height) {
   context_.makeCurrent(&surface_);
   if (!frame_ || frame_->width() != width || frame_->height() != height) {
     QOpenGLFramebufferObjectFormat format;
@@ -62,12 +65,14 @@ void OffscreenView::Draw(const Camera& camera, const RenderOptions& options, int
   }
   frame_->bind();
   context_.functions()->glViewport(0, 0, width, height);
-  renderer_->Draw(ToRenderMatrix(camera.View()), ToRenderMatrix(camera.Projection(width, height)), options);
+  renderer_->Draw(ToRenderMatrix(camera.View()), ToRenderMatrix(camera.Projection(width, height)),
+                  options);
   context_.functions()->glFinish();
   frame_->release();
 }
 
-QImage OffscreenView::Picture(const Camera& camera, const RenderOptions& options, int width, int height) {
+QImage OffscreenView::Picture(const Camera& camera, const RenderOptions& options, int width,
+                              int height) {
   Draw(camera, options, width, height);
   context_.makeCurrent(&surface_);
   return frame_->toImage().convertToFormat(QImage::Format_RGB32);

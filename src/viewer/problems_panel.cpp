@@ -22,9 +22,11 @@ class WrappingDelegate : public QStyledItemDelegate {
     if (index.column() != kMessage) return size;
     QStyleOptionViewItem o = option;
     initStyleOption(&o, index);
-    const int margin = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
+    const int margin =
+        2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
     const int width = std::max(list_->header()->sectionSize(kMessage) - margin, 20);
-    const QRect text = QFontMetrics(o.font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, o.text);
+    const QRect text =
+        QFontMetrics(o.font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, o.text);
     size.setHeight(std::max(size.height(), text.height() + 4));
     return size;
   }
@@ -35,7 +37,8 @@ class WrappingDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-ProblemsPanel::ProblemsPanel(QWidget* parent) : QDockWidget("Problems", parent), list_(new QTreeWidget(this)) {
+ProblemsPanel::ProblemsPanel(QWidget* parent)
+    : QDockWidget("Problems", parent), list_(new QTreeWidget(this)) {
   setObjectName("problems");
   list_->setColumnCount(4);
   list_->setHeaderLabels({"Code", "File", "Line", "Message"});
@@ -79,7 +82,8 @@ void ProblemsPanel::Show(const ldraw::Diagnostics& diagnostics, size_t omitted) 
     items.append(item);
   }
   if (omitted > 0) {
-    auto* more = new QTreeWidgetItem({QString(), QString(), QString(), QString("%1 more not listed").arg(omitted)});
+    auto* more = new QTreeWidgetItem(
+        {QString(), QString(), QString(), QString("%1 more not listed").arg(omitted)});
     more->setData(kCode, Qt::UserRole, -1);
     more->setFlags(Qt::ItemIsEnabled);
     items.append(more);
@@ -92,7 +96,8 @@ void ProblemsPanel::Show(const ldraw::Diagnostics& diagnostics, size_t omitted) 
 }
 
 void ProblemsPanel::Choose(int index) {
-  if (index >= 0 && index < list_->topLevelItemCount()) list_->setCurrentItem(list_->topLevelItem(index));
+  if (index >= 0 && index < list_->topLevelItemCount())
+    list_->setCurrentItem(list_->topLevelItem(index));
 }
 
 }  // namespace quillon::viewer

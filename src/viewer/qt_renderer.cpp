@@ -9,6 +9,8 @@ void* QtGlFunction(const char* name) {
   return context ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
 }
 
-render::Mat4 ToRenderMatrix(const QMatrix4x4& m) { return render::Mat4::FromColumns(m.constData()); }
+render::Mat4 ToRenderMatrix(const QMatrix4x4& m) {
+  return render::Mat4::FromColumns(m.constData());
+}
 
 }  // namespace quillon::viewer

@@ -1,11 +1,11 @@
 #include "viewer/termination_close.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace quillon::viewer {
 namespace {
@@ -27,7 +27,8 @@ void Heard(int) {
 
 void CloseOnTermination(QWidget* window) {
   int fds[2];
-  if (wakeFd >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0) return;
+  if (wakeFd >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0)
+    return;
   wakeFd = fds[0];
   auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, window);
   QObject::connect(notifier, &QSocketNotifier::activated, window, [window, readFd = fds[1]] {

@@ -128,7 +128,8 @@ void ViewWidget::paintGL() {
   }
   const qreal ratio = devicePixelRatioF();
   glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
-  renderer_->Draw(ToRenderMatrix(camera_.View()), ToRenderMatrix(camera_.Projection(width(), height())), options_);
+  renderer_->Draw(ToRenderMatrix(camera_.View()),
+                  ToRenderMatrix(camera_.Projection(width(), height())), options_);
   DrawCornerNumbers();
   emit Drawn();
 }

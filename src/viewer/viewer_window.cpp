@@ -10,16 +10,19 @@
 #include <new>
 
 #include "toolkit/atomic_file.h"
+#include "viewer/window_place.h"
 #include "viewing/view_menu.h"
 #include "viewing/viewer_settings.h"
 #include "viewing/viewer_status.h"
-#include "viewer/window_place.h"
 
 namespace quillon::viewer {
 ViewerWindow::ViewerWindow(std::string path, std::unique_ptr<ModelSource> source,
                            const RenderOptions& options, ViewPreset view, int samples)
-    : path_(std::move(path)), source_(std::move(source)), view_(new ViewWidget(this, samples)),
-      status_(new QLabel(this)), problems_(new ProblemsPanel(this)) {
+    : path_(std::move(path)),
+      source_(std::move(source)),
+      view_(new ViewWidget(this, samples)),
+      status_(new QLabel(this)),
+      problems_(new ProblemsPanel(this)) {
   setWindowTitle(QFileInfo(QString::fromStdString(path_)).fileName() + " - quillon-view");
   setCentralWidget(view_);
   addDockWidget(Qt::RightDockWidgetArea, problems_);
@@ -82,7 +85,8 @@ void ViewerWindow::ShowFinding(int index) {
   if (known && static_cast<size_t>(index) < findings_.size() && !preview.empty() &&
       findings_[index].file == preview && findings_[index].line > 0) {
     std::string error;
-    WriteFileAtomically(ChosenLinePath(preview), std::to_string(findings_[index].line) + "\n", error);
+    WriteFileAtomically(ChosenLinePath(preview), std::to_string(findings_[index].line) + "\n",
+                        error);
   }
 }
 
@@ -108,7 +112,8 @@ void ViewerWindow::Reload() {
   status_->setText(QString::fromStdString(StatusLine(model->report)));
   watcher_.Watch(model->filesRead, started);
   view_->SetModelScale(source_->ModelScale());
-  view_->SetScene(std::move(model->scene), shown_ ? ViewWidget::Framing::Follow : ViewWidget::Framing::Fit);
+  view_->SetScene(std::move(model->scene),
+                  shown_ ? ViewWidget::Framing::Follow : ViewWidget::Framing::Fit);
   marks_ = std::move(model->marks);
   findings_ = model->report.diagnostics;
   problems_->Show(model->report.diagnostics, model->report.omitted);
@@ -125,9 +130,10 @@ void ViewerWindow::SetOption(void (*change)(RenderOptions&, bool), bool on) {
 void ViewerWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("&File");
   file->addAction("&Open...", QKeySequence::Open, this, [this] {
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, "Open", QFileInfo(QString::fromStdString(path_)).absolutePath(),
-        "LDraw files (*.dat *.ldr *.mpd);;All files (*)");
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, "Open",
+                                     QFileInfo(QString::fromStdString(path_)).absolutePath(),
+                                     "LDraw files (*.dat *.ldr *.mpd);;All files (*)");
     if (!chosen.isEmpty()) Open(chosen.toStdString());
   });
   recent_ = file->addMenu("Open &Recent");
@@ -140,13 +146,15 @@ void ViewerWindow::BuildMenus() {
   QMenu* viewMenu = menuBar()->addMenu("&View");
   for (const PresetAction& p : kPresets) {
     const ViewPreset preset = p.preset;
-    viewMenu->addAction(p.text, QKeySequence(p.shortcut), this, [this, preset] { view_->SetView(preset); });
+    viewMenu->addAction(p.text, QKeySequence(p.shortcut), this,
+                        [this, preset] { view_->SetView(preset); });
   }
   viewMenu->addAction("Fi&t", QKeySequence(Qt::Key_Home), view_, &ViewWidget::Fit);
   viewMenu->addSeparator();
 
   const RenderOptions& o = view_->Options();
-  auto toggle = [&](const char* text, const char* shortcut, bool checked, void (*change)(RenderOptions&, bool)) {
+  auto toggle = [&](const char* text, const char* shortcut, bool checked,
+                    void (*change)(RenderOptions&, bool)) {
     QAction* a = viewMenu->addAction(text);
     a->setShortcut(QKeySequence(shortcut));
     a->setCheckable(true);

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "viewer/file_watcher.h"
-#include "viewing/model_source.h"
 #include "viewer/problems_panel.h"
 #include "viewer/view_widget.h"
+#include "viewing/model_source.h"
 
 namespace quillon::viewer {
 

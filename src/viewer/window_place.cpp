@@ -9,7 +9,9 @@ Area AreaOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()};
 
 QRect RectOf(const Area& a) { return {a.left, a.top, a.width, a.height}; }
 
-QRect WithinArea(QRect inner, const QRect& available) { return RectOf(FitWithin(AreaOf(inner), AreaOf(available))); }
+QRect WithinArea(QRect inner, const QRect& available) {
+  return RectOf(FitWithin(AreaOf(inner), AreaOf(available)));
+}
 
 QRect BesideFrame(const QRect& frame, QSize size, const QRect& available) {
   return RectOf(PlaceBeside(AreaOf(frame), size.width(), size.height(), AreaOf(available)));

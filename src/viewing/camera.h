@@ -19,7 +19,8 @@ namespace quillon::viewer {
 namespace camera_constants {
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr float kFieldOfView = 30.0f;  // degrees, vertical
-inline constexpr float kFitMargin = 0.05f;    // of the view's half width or height, on each side of a fitted model
+inline constexpr float kFitMargin =
+    0.05f;  // of the view's half width or height, on each side of a fitted model
 }  // namespace camera_constants
 
 template <class Math>
@@ -90,7 +91,8 @@ void CameraOf<Math>::SetView(ViewPreset preset) {
     case ViewPreset::Iso: {
       // From the front right, 30 degrees above.
       const float e = 30.0f * static_cast<float>(camera_constants::kPi) / 180.0f;
-      const Vector3 eye(std::cos(e) * std::sqrt(0.5f), -std::sin(e), -std::cos(e) * std::sqrt(0.5f));
+      const Vector3 eye(std::cos(e) * std::sqrt(0.5f), -std::sin(e),
+                        -std::cos(e) * std::sqrt(0.5f));
       const Vector3 forward = -eye;
       const Vector3 up = Vector3::crossProduct(Vector3::crossProduct(forward, {0, -1, 0}), forward);
       orientation_ = Looking(forward, up);
@@ -114,16 +116,20 @@ void CameraOf<Math>::Fit(const ldraw::Bounds& bounds, int width, int height) {
   // The box's corners across and up the view: the picture is centred on
   // their extent, and the eye stands back until every corner is inside.
   Vector3 corners[8];
-  for (int i = 0; i < 8; ++i) corners[i] = Vector3(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
+  for (int i = 0; i < 8; ++i)
+    corners[i] = Vector3(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
   float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
   for (const Vector3& p : corners) {
     const float x = Vector3::dotProduct(p, Right()), y = Vector3::dotProduct(p, Up());
-    left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+    left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y),
+    top = std::max(top, y);
   }
   const float depth = Vector3::dotProduct((lo + hi) / 2, Forward());
   target_ = Right() * ((left + right) / 2) + Up() * ((bottom + top) / 2) + Forward() * depth;
-  const float aspect = static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
-  const float tanUp = (aspect >= 1 ? std::tan(half) : std::tan(half) / aspect) * (1 - camera_constants::kFitMargin);
+  const float aspect =
+      static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
+  const float tanUp =
+      (aspect >= 1 ? std::tan(half) : std::tan(half) / aspect) * (1 - camera_constants::kFitMargin);
   const float tanAcross = tanUp * aspect;
   // Perspective draws the nearer corners larger: a second round centres
   // the picture on the corners as they are drawn.
@@ -133,7 +139,8 @@ void CameraOf<Math>::Fit(const ldraw::Bounds& bounds, int width, int height) {
       const Vector3 p = corner - target_;
       // A corner nearer the eye than the target needs the eye further back.
       const float nearer = -Vector3::dotProduct(p, Forward());
-      const float x = std::abs(Vector3::dotProduct(p, Right())), y = std::abs(Vector3::dotProduct(p, Up()));
+      const float x = std::abs(Vector3::dotProduct(p, Right())),
+                  y = std::abs(Vector3::dotProduct(p, Up()));
       distance_ = std::max({distance_, nearer + x / tanAcross, nearer + y / tanUp});
     }
     distance_ = std::max(distance_, radius_ * 1.05f);
@@ -144,8 +151,10 @@ void CameraOf<Math>::Fit(const ldraw::Bounds& bounds, int width, int height) {
     for (const Vector3& corner : corners) {
       const Vector3 p = corner - target_;
       const float away = distance_ + Vector3::dotProduct(p, Forward());
-      const float sx = Vector3::dotProduct(p, Right()) / away, sy = Vector3::dotProduct(p, Up()) / away;
-      lowX = std::min(lowX, sx), highX = std::max(highX, sx), lowY = std::min(lowY, sy), highY = std::max(highY, sy);
+      const float sx = Vector3::dotProduct(p, Right()) / away,
+                  sy = Vector3::dotProduct(p, Up()) / away;
+      lowX = std::min(lowX, sx), highX = std::max(highX, sx), lowY = std::min(lowY, sy),
+      highY = std::max(highY, sy);
     }
     target_ += (Right() * ((lowX + highX) / 2) + Up() * ((lowY + highY) / 2)) * distance_;
   }
@@ -182,7 +191,8 @@ void CameraOf<Math>::Zoom(float steps, float x, float y, int width, int height) 
   distance_ = std::clamp(distance_ * std::pow(0.85f, steps), radius_ * 0.01f, radius_ * 100.0f);
   // The point under (x, y) on the plane through the target stays there.
   const float half = HalfField();
-  const float aspect = static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
+  const float aspect =
+      static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
   const float tanUp = aspect >= 1 ? std::tan(half) : std::tan(half) / aspect;
   const Vector3 offset = Right() * (x * tanUp * aspect * was) + Up() * (y * tanUp * was);
   target_ += offset * (1 - distance_ / was);
@@ -201,7 +211,8 @@ template <class Math>
 typename Math::Matrix4 CameraOf<Math>::Projection(int width, int height) const {
   Matrix4 projection;
   const float nearPlane = std::max(distance_ - 2 * radius_, distance_ * 0.01f);
-  const float aspect = static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
+  const float aspect =
+      static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1));
   // A view taller than wide keeps the field across, so a fitted model
   // fits both ways.
   const float half = HalfField();
@@ -231,8 +242,8 @@ bool CameraOf<Math>::Shows(const ldraw::Bounds& bounds, int width, int height) c
 // of its size, its middle leaves the view, or it grows or shrinks by more
 // than twice.
 template <class Math>
-bool RefitsAfterReload(const CameraOf<Math>& camera, const ldraw::Bounds& before, const ldraw::Bounds& after,
-                       int width, int height) {
+bool RefitsAfterReload(const CameraOf<Math>& camera, const ldraw::Bounds& before,
+                       const ldraw::Bounds& after, int width, int height) {
   if (after.empty) return false;
   if (before.empty) return true;
   auto size = [](const ldraw::Bounds& b) {

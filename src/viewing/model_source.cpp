@@ -12,11 +12,14 @@ namespace quillon::viewer {
 ModelSource::ModelSource(std::vector<std::string> libraries,
                          std::unique_ptr<ldraw::GeneratedPrimitives> generated,
                          std::vector<std::unique_ptr<ldraw::GeneratedPrimitives>> compared)
-    : libraries_(std::move(libraries)), generated_(std::move(generated)), compared_(std::move(compared)) {
+    : libraries_(std::move(libraries)),
+      generated_(std::move(generated)),
+      compared_(std::move(compared)) {
   // The library's own colours replace the built-in table.
   for (const std::string& library : libraries_) {
     std::string text, error;
-    if (ldraw::ReadWholeFile((std::filesystem::path(library) / "LDConfig.ldr").string(), text, error) &&
+    if (ldraw::ReadWholeFile((std::filesystem::path(library) / "LDConfig.ldr").string(), text,
+                             error) &&
         colours_.LoadLdConfig(text))
       break;
   }
@@ -27,13 +30,15 @@ ModelSource::ModelSource(std::vector<std::string> libraries,
 
 ModelSource::~ModelSource() = default;
 
-std::optional<ldraw::Model> ModelSource::Read(const std::string& path, std::string& error, bool mesh) {
+std::optional<ldraw::Model> ModelSource::Read(const std::string& path, std::string& error,
+                                              bool mesh) {
   scale_ = 1;
   preview_.clear();
   std::string text;
   if (!ldraw::ReadWholeFile(path, text, error)) return std::nullopt;
-  const std::optional<ZoomPlacement> zoom =
-      IsZoomFileName(NameOf(PathOf(path).filename())) ? ZoomFilePlacement(path, text) : std::nullopt;
+  const std::optional<ZoomPlacement> zoom = IsZoomFileName(NameOf(PathOf(path).filename()))
+                                                ? ZoomFilePlacement(path, text)
+                                                : std::nullopt;
   if (!zoom) return ReadText(path, text, mesh);
   std::string preview;
   if (!ldraw::ReadWholeFile(zoom->placed, preview, error)) {
@@ -64,7 +69,8 @@ ldraw::Model ModelSource::ReadText(const std::string& path, const std::string& t
   return model;
 }
 
-std::unique_ptr<ModelSource> MakeModelSource(const std::optional<std::string>& library, uint64_t maxFaces) {
+std::unique_ptr<ModelSource> MakeModelSource(const std::optional<std::string>& library,
+                                             uint64_t maxFaces) {
   const std::string author = AuthorSetting();
   const bool older = OlderNamesSetting();
   std::vector<std::unique_ptr<ldraw::GeneratedPrimitives>> compared;
@@ -72,7 +78,8 @@ std::unique_ptr<ModelSource> MakeModelSource(const std::optional<std::string>& l
   compared.push_back(std::make_unique<primitives::EnginePrimitives>(author, true, older));
   auto source = std::make_unique<ModelSource>(
       library ? std::vector<std::string>{*library} : LibraryFolders(),
-      std::make_unique<primitives::EnginePrimitives>(author, LibraryConventionsSetting(), older), std::move(compared));
+      std::make_unique<primitives::EnginePrimitives>(author, LibraryConventionsSetting(), older),
+      std::move(compared));
   source->SetMaxFaces(maxFaces);
   return source;
 }

@@ -20,7 +20,8 @@ class ModelSource {
  public:
   // `generated` may be null: no primitives made in memory; `compared`, the
   // primitives a file named as one is compared with, may be empty.
-  ModelSource(std::vector<std::string> libraries, std::unique_ptr<ldraw::GeneratedPrimitives> generated,
+  ModelSource(std::vector<std::string> libraries,
+              std::unique_ptr<ldraw::GeneratedPrimitives> generated,
               std::vector<std::unique_ptr<ldraw::GeneratedPrimitives>> compared = {});
   ~ModelSource();
 

@@ -18,19 +18,27 @@ class Vector3 {
   constexpr float y() const { return y_; }
   constexpr float z() const { return z_; }
 
-  float length() const { return static_cast<float>(std::sqrt(double(x_) * x_ + double(y_) * y_ + double(z_) * z_)); }
+  float length() const {
+    return static_cast<float>(std::sqrt(double(x_) * x_ + double(y_) * y_ + double(z_) * z_));
+  }
   // Itself when it has no length.
   Vector3 normalized() const {
     const float l = length();
     return l > 0 ? Vector3(x_ / l, y_ / l, z_ / l) : *this;
   }
-  static float dotProduct(const Vector3& a, const Vector3& b) { return a.x_ * b.x_ + a.y_ * b.y_ + a.z_ * b.z_; }
+  static float dotProduct(const Vector3& a, const Vector3& b) {
+    return a.x_ * b.x_ + a.y_ * b.y_ + a.z_ * b.z_;
+  }
   static Vector3 crossProduct(const Vector3& a, const Vector3& b) {
     return {a.y_ * b.z_ - a.z_ * b.y_, a.z_ * b.x_ - a.x_ * b.z_, a.x_ * b.y_ - a.y_ * b.x_};
   }
 
-  friend Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x_ + b.x_, a.y_ + b.y_, a.z_ + b.z_}; }
-  friend Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x_ - b.x_, a.y_ - b.y_, a.z_ - b.z_}; }
+  friend Vector3 operator+(const Vector3& a, const Vector3& b) {
+    return {a.x_ + b.x_, a.y_ + b.y_, a.z_ + b.z_};
+  }
+  friend Vector3 operator-(const Vector3& a, const Vector3& b) {
+    return {a.x_ - b.x_, a.y_ - b.y_, a.z_ - b.z_};
+  }
   friend Vector3 operator-(const Vector3& a) { return {-a.x_, -a.y_, -a.z_}; }
   friend Vector3 operator*(const Vector3& a, float f) { return {a.x_ * f, a.y_ * f, a.z_ * f}; }
   friend Vector3 operator/(const Vector3& a, float f) { return {a.x_ / f, a.y_ / f, a.z_ / f}; }
@@ -75,7 +83,8 @@ class Quaternion {
   }
 
   Quaternion normalized() const {
-    const double l = std::sqrt(double(w_) * w_ + double(x_) * x_ + double(y_) * y_ + double(z_) * z_);
+    const double l =
+        std::sqrt(double(w_) * w_ + double(x_) * x_ + double(y_) * y_ + double(z_) * z_);
     if (l == 0) return *this;
     const float f = static_cast<float>(l);
     return {w_ / f, x_ / f, y_ / f, z_ / f};
@@ -85,8 +94,10 @@ class Quaternion {
     return {r.x_, r.y_, r.z_};
   }
   friend Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-    return {a.w_ * b.w_ - a.x_ * b.x_ - a.y_ * b.y_ - a.z_ * b.z_, a.w_ * b.x_ + a.x_ * b.w_ + a.y_ * b.z_ - a.z_ * b.y_,
-            a.w_ * b.y_ - a.x_ * b.z_ + a.y_ * b.w_ + a.z_ * b.x_, a.w_ * b.z_ + a.x_ * b.y_ - a.y_ * b.x_ + a.z_ * b.w_};
+    return {a.w_ * b.w_ - a.x_ * b.x_ - a.y_ * b.y_ - a.z_ * b.z_,
+            a.w_ * b.x_ + a.x_ * b.w_ + a.y_ * b.z_ - a.z_ * b.y_,
+            a.w_ * b.y_ - a.x_ * b.z_ + a.y_ * b.w_ + a.z_ * b.x_,
+            a.w_ * b.z_ + a.x_ * b.y_ - a.y_ * b.x_ + a.z_ * b.w_};
   }
 
  private:
@@ -151,7 +162,8 @@ class Matrix4 {
   friend Matrix4 operator*(const Matrix4& a, const Matrix4& b) { return Matrix4(a.m_ * b.m_); }
   friend Vector4 operator*(const Matrix4& a, const Vector4& v) {
     float r[4];
-    for (int i = 0; i < 4; ++i) r[i] = a.m_(i, 0) * v[0] + a.m_(i, 1) * v[1] + a.m_(i, 2) * v[2] + a.m_(i, 3) * v[3];
+    for (int i = 0; i < 4; ++i)
+      r[i] = a.m_(i, 0) * v[0] + a.m_(i, 1) * v[1] + a.m_(i, 2) * v[2] + a.m_(i, 3) * v[3];
     return {r[0], r[1], r[2], r[3]};
   }
 

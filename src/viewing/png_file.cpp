@@ -58,18 +58,25 @@ class BitWriter {
 
 // The fixed literal/length code of `symbol` (0 to 287).
 void FixedSymbol(BitWriter& out, int symbol) {
-  if (symbol < 144) out.Code(0x30 + symbol, 8);
-  else if (symbol < 256) out.Code(0x190 + symbol - 144, 9);
-  else if (symbol < 280) out.Code(symbol - 256, 7);
-  else out.Code(0xC0 + symbol - 280, 8);
+  if (symbol < 144)
+    out.Code(0x30 + symbol, 8);
+  else if (symbol < 256)
+    out.Code(0x190 + symbol - 144, 9);
+  else if (symbol < 280)
+    out.Code(symbol - 256, 7);
+  else
+    out.Code(0xC0 + symbol - 280, 8);
 }
 
 constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int kDistanceBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                   193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                   33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                   1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 void Match(BitWriter& out, int length, int distance) {
   int l = 28;
@@ -117,7 +124,8 @@ std::vector<uint8_t> Deflate(const std::vector<uint8_t>& data) {
     Match(out, length, distance);
     // The places inside the match are remembered too, so that the next
     // repeat can start from any of them.
-    for (size_t j = i + 1; j < i + static_cast<size_t>(length) && j + 3 <= n; ++j) last[hash(j)] = static_cast<int>(j);
+    for (size_t j = i + 1; j < i + static_cast<size_t>(length) && j + 3 <= n; ++j)
+      last[hash(j)] = static_cast<int>(j);
     i += static_cast<size_t>(length);
   }
   FixedSymbol(out, 256);
@@ -142,7 +150,8 @@ std::string PngBytes(int width, int height, const std::vector<uint8_t>& rgb) {
   std::string png = "\x89PNG\r\n\x1a\n";
   std::vector<uint8_t> header;
   for (uint32_t v : {static_cast<uint32_t>(width), static_cast<uint32_t>(height)})
-    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(v >> shift & 0xFF));
+    for (int shift = 24; shift >= 0; shift -= 8)
+      header.push_back(static_cast<uint8_t>(v >> shift & 0xFF));
   header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filters, not interlaced
   Chunk(png, "IHDR", header);
 
@@ -159,13 +168,15 @@ std::string PngBytes(int width, int height, const std::vector<uint8_t>& rgb) {
   const std::vector<uint8_t> deflated = Deflate(raw);
   zlib.insert(zlib.end(), deflated.begin(), deflated.end());
   const uint32_t adler = Adler32(raw);
-  for (int shift = 24; shift >= 0; shift -= 8) zlib.push_back(static_cast<uint8_t>(adler >> shift & 0xFF));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    zlib.push_back(static_cast<uint8_t>(adler >> shift & 0xFF));
   Chunk(png, "IDAT", zlib);
   Chunk(png, "IEND", {});
   return png;
 }
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb, std::string& error) {
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
+              std::string& error) {
   return WriteFileAtomically(path, PngBytes(width, height, rgb), error);
 }
 

@@ -14,6 +14,7 @@ namespace quillon::viewer {
 std::string PngBytes(int width, int height, const std::vector<uint8_t>& rgb);
 
 // The PNG written to `path` whole or not at all; false with `error` set.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb, std::string& error);
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
+              std::string& error);
 
 }  // namespace quillon::viewer

@@ -49,7 +49,8 @@ bool IsZoomFileName(std::string_view name) {
   if (n.size() < kStem.size() + kType.size() || n.compare(0, kStem.size(), kStem) != 0 ||
       n.compare(n.size() - kType.size(), kType.size(), kType) != 0)
     return false;
-  const std::string_view middle = std::string_view(n).substr(kStem.size(), n.size() - kStem.size() - kType.size());
+  const std::string_view middle =
+      std::string_view(n).substr(kStem.size(), n.size() - kStem.size() - kType.size());
   if (middle.empty()) return true;
   if (middle.size() < 2 || middle[0] != '-') return false;
   for (char c : middle.substr(1))
@@ -61,9 +62,10 @@ std::optional<ZoomPlacement> ZoomFilePlacement(const std::string& path, std::str
   const ldraw::ParsedFile parsed = ldraw::ParseLdrawText(text);
   const ldraw::Command* reference = nullptr;
   for (const ldraw::Command& c : parsed.commands) {
-    const bool drawing = c.kind == ldraw::CommandKind::Reference || c.kind == ldraw::CommandKind::Line ||
-                         c.kind == ldraw::CommandKind::Triangle || c.kind == ldraw::CommandKind::Quad ||
-                         c.kind == ldraw::CommandKind::CondLine;
+    const bool drawing =
+        c.kind == ldraw::CommandKind::Reference || c.kind == ldraw::CommandKind::Line ||
+        c.kind == ldraw::CommandKind::Triangle || c.kind == ldraw::CommandKind::Quad ||
+        c.kind == ldraw::CommandKind::CondLine;
     if (!drawing) continue;
     if (reference || c.kind != ldraw::CommandKind::Reference) return std::nullopt;
     reference = &c;

@@ -17,14 +17,16 @@ int CheckCommand(const ViewRequest& request, std::ostream& out, std::ostream& er
   const ldraw::Report& report = model->report;
   out << ldraw::CountsLine(request.file, report.counts) << '\n';
   for (const std::string& name : report.generated) out << "generated: " << name << '\n';
-  out << ldraw::DiagnosticsText(report, request.file) << ldraw::SummaryLine(1, report.Errors(), report.Warnings())
-      << '\n';
+  out << ldraw::DiagnosticsText(report, request.file)
+      << ldraw::SummaryLine(1, report.Errors(), report.Warnings()) << '\n';
   return report.Clean() ? kExitClean : kExitFindings;
 }
 
-std::optional<ldraw::Model> ModelToDraw(const ViewRequest& request, std::ostream& err, int& exitCode) {
+std::optional<ldraw::Model> ModelToDraw(const ViewRequest& request, std::ostream& err,
+                                        int& exitCode) {
   std::string error;
-  std::optional<ldraw::Model> model = MakeModelSource(request.library, request.maxFaces)->Read(request.file, error);
+  std::optional<ldraw::Model> model =
+      MakeModelSource(request.library, request.maxFaces)->Read(request.file, error);
   if (!model) {
     err << "quillon-view: " << request.file << ": " << error << '\n';
     exitCode = kExitNoFile;
@@ -32,7 +34,8 @@ std::optional<ldraw::Model> ModelToDraw(const ViewRequest& request, std::ostream
   }
   if (!model->report.drawn) {
     err << "quillon-view: " << request.file << ": " << model->report.counts.Faces()
-        << " faces, more than the limit of " << request.maxFaces << " (--max-faces): nothing drawn\n";
+        << " faces, more than the limit of " << request.maxFaces
+        << " (--max-faces): nothing drawn\n";
     exitCode = kExitFindings;
     return std::nullopt;
   }

@@ -17,6 +17,7 @@ int CheckCommand(const ViewRequest& request, std::ostream& out, std::ostream& er
 // The model of the request, read and meshed for a picture; nothing, with
 // the message written to `err` and `exitCode` set, when it cannot be read
 // or is too large to draw.
-std::optional<ldraw::Model> ModelToDraw(const ViewRequest& request, std::ostream& err, int& exitCode);
+std::optional<ldraw::Model> ModelToDraw(const ViewRequest& request, std::ostream& err,
+                                        int& exitCode);
 
 }  // namespace quillon::viewer

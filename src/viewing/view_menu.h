@@ -17,8 +17,8 @@ struct PresetAction {
 };
 
 inline constexpr PresetAction kPresets[] = {
-    {"&Iso", ViewPreset::Iso, "0"},       {"&Top", ViewPreset::Top, "8"},
-    {"&Bottom", ViewPreset::Bottom, "2"}, {"&Front", ViewPreset::Front, "5"},
+    {"&Iso", ViewPreset::Iso, "0"},        {"&Top", ViewPreset::Top, "8"},
+    {"&Bottom", ViewPreset::Bottom, "2"},  {"&Front", ViewPreset::Front, "5"},
     {"Bac&k", ViewPreset::Back, "Ctrl+5"}, {"&Left", ViewPreset::Left, "4"},
     {"&Right", ViewPreset::Right, "6"}};
 

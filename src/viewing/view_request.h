@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "viewing/view_preset.h"
 #include "viewing/render_options.h"
+#include "viewing/view_preset.h"
 
 namespace quillon::viewer {
 

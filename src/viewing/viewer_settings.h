@@ -8,15 +8,15 @@
 
 namespace quillon::viewer {
 
+using quillon::AddRecentViewerFile;
+using quillon::ChosenLinePath;
 using quillon::LDrawDirSetting;
 using quillon::LibraryConventionsSetting;
 using quillon::LibraryFolders;
-using quillon::AddRecentViewerFile;
-using quillon::ChosenLinePath;
-using quillon::OwnViewerPlace;
-using quillon::RecentViewerFiles;
-using quillon::QuillonWindowFrame;
 using quillon::OlderNamesSetting;
+using quillon::OwnViewerPlace;
+using quillon::QuillonWindowFrame;
+using quillon::RecentViewerFiles;
 using quillon::StoredViewerPlace;
 using quillon::StoreViewerPlace;
 using quillon::ViewerPlace;

@@ -18,7 +18,9 @@ std::string FirstError(const ldraw::Report& report) {
 
 }  // namespace
 
-std::string StatusLine(const ldraw::Report& report) { return ldraw::ReportSummary(report) + FirstError(report); }
+std::string StatusLine(const ldraw::Report& report) {
+  return ldraw::ReportSummary(report) + FirstError(report);
+}
 
 std::string OutOfMemoryStatus(const std::string& path) {
   return path + ": not enough memory to read or draw it; the picture is the last one drawn";

@@ -15,7 +15,8 @@ void Centre(const Area& a, int& x, int& y) {
 }
 
 Area Place(const ViewerPlace& p) {
-  return {p.left, p.top, p.width > 0 ? p.width : kViewerWidth, p.height > 0 ? p.height : kViewerHeight};
+  return {p.left, p.top, p.width > 0 ? p.width : kViewerWidth,
+          p.height > 0 ? p.height : kViewerHeight};
 }
 
 }  // namespace
@@ -23,8 +24,10 @@ Area Place(const ViewerPlace& p) {
 Area FitWithin(Area inner, const Area& available) {
   inner.width = std::min(inner.width, std::max(available.width - kFrameAllowanceX, 1));
   inner.height = std::min(inner.height, std::max(available.height - kFrameAllowanceY, 1));
-  inner.left = std::clamp(inner.left, available.left, available.Right() + 1 - kFrameAllowanceX - inner.width);
-  inner.top = std::clamp(inner.top, available.top, available.Bottom() + 1 - kFrameAllowanceY - inner.height);
+  inner.left = std::clamp(inner.left, available.left,
+                          available.Right() + 1 - kFrameAllowanceX - inner.width);
+  inner.top = std::clamp(inner.top, available.top,
+                         available.Bottom() + 1 - kFrameAllowanceY - inner.height);
   return inner;
 }
 

@@ -61,14 +61,9 @@ INT_PTR CALLBACK AboutWindow::Procedure(HWND window, UINT message, WPARAM wParam
   auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(window, DWLP_USER));
   if (!self) return FALSE;
   switch (message) {
-    case WM_COMMAND:
-      self->Command(LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_CLOSE:
-      self->Command(IDCANCEL, BN_CLICKED);
-      return TRUE;
-    default:
-      return FALSE;
+    case WM_COMMAND: self->Command(LOWORD(wParam), HIWORD(wParam)); return TRUE;
+    case WM_CLOSE: self->Command(IDCANCEL, BN_CLICKED); return TRUE;
+    default: return FALSE;
   }
 }
 

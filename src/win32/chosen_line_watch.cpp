@@ -37,7 +37,8 @@ void ChosenLineWatch::Poll() {
   file.read(start, sizeof start);
   const size_t line = ChosenLineIn(std::string_view(start, static_cast<size_t>(file.gcount())));
   // A choice made while a handler runs (a box is open) waits for the next tick.
-  if (line == 0 || dispatcher_.Dispatch([this, line] { SelectOutputLine(form_, line); })) stamp_ = stamp;
+  if (line == 0 || dispatcher_.Dispatch([this, line] { SelectOutputLine(form_, line); }))
+    stamp_ = stamp;
 }
 
 }  // namespace quillon::win32

@@ -97,13 +97,19 @@ void EditableListBinding::Command(int code) {
 
 ScrollBinding::ScrollBinding(Dispatcher& dispatcher, HWND control, ScrollBar& model)
     : Binding(dispatcher, control), model_(model) {
-  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS | SIF_PAGE, std::min(model.Min(), model.Max()),
-                  std::max(model.Min(), model.Max()), 0, model.Value(), 0};
+  SCROLLINFO info{sizeof info,
+                  SIF_RANGE | SIF_POS | SIF_PAGE,
+                  std::min(model.Min(), model.Max()),
+                  std::max(model.Min(), model.Max()),
+                  0,
+                  model.Value(),
+                  0};
   SetScrollInfo(control, SB_CTL, &info, TRUE);
 }
 
 void ScrollBinding::Refresh() {
-  if (GetScrollPos(control_, SB_CTL) != model_.Value()) SetScrollPos(control_, SB_CTL, model_.Value(), TRUE);
+  if (GetScrollPos(control_, SB_CTL) != model_.Value())
+    SetScrollPos(control_, SB_CTL, model_.Value(), TRUE);
   ShowEnabled(control_, model_.Enabled);
 }
 
@@ -112,16 +118,22 @@ void ScrollBinding::Scroll(int request, int position) {
   const int step = model_.Min() <= model_.Max() ? 1 : -1;
   int value = model_.Value();
   switch (request) {
-    case SB_LINEUP: case SB_PAGEUP: value -= step; break;
-    case SB_LINEDOWN: case SB_PAGEDOWN: value += step; break;
+    case SB_LINEUP:
+    case SB_PAGEUP: value -= step; break;
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN: value += step; break;
     case SB_TOP: value = model_.Min(); break;
     case SB_BOTTOM: value = model_.Max(); break;
-    case SB_THUMBTRACK: case SB_THUMBPOSITION: value = position; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: value = position; break;
     default: return;
   }
-  value = std::clamp(value, std::min(model_.Min(), model_.Max()), std::max(model_.Min(), model_.Max()));
-  if (value != model_.Value()) Dispatch([this, value] { model_.SetValue(value); });
-  else Refresh();  // the thumb goes back to the model's value
+  value =
+      std::clamp(value, std::min(model_.Min(), model_.Max()), std::max(model_.Min(), model_.Max()));
+  if (value != model_.Value())
+    Dispatch([this, value] { model_.SetValue(value); });
+  else
+    Refresh();  // the thumb goes back to the model's value
 }
 
 TextBinding::TextBinding(Dispatcher& dispatcher, HWND control, TextBox& model)
@@ -139,7 +151,8 @@ void TextBinding::Pull() {
   // Only the focused box has a selection the user can see and act on.
   if (GetFocus() != control_) return;
   DWORD start = 0, end = 0;
-  SendMessageW(control_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageW(control_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
   const std::string& text = model_.Text();
   const size_t from = ByteOffset(text, static_cast<long>(start));
   model_.SelStart = static_cast<int>(from);

@@ -128,7 +128,7 @@ class TextBinding : public Binding {
   std::pair<int, int> ModelSelection() const { return {model_.SelStart, model_.SelLength}; }
 
   TextBox& model_;
-  std::pair<int, int> known_;  // the selection the control and the model agree on
+  std::pair<int, int> known_;    // the selection the control and the model agree on
   bool leftWithWindow_ = false;  // the focus went when the window was left
 };
 

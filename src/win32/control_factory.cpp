@@ -8,8 +8,8 @@ namespace quillon::win32 {
 HWND CreateControl(HWND parent, const NewControl& made, const TwipsScale& scale, HFONT font) {
   const RECT r = scale.ToPixels(made.At);
   HWND control = CreateWindowExW(made.ExStyle, made.ClassName, Widen(made.Text).c_str(),
-                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | made.Style, r.left, r.top, r.right - r.left,
-                                 r.bottom - r.top, parent,
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | made.Style, r.left,
+                                 r.top, r.right - r.left, r.bottom - r.top, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(made.Id)),
                                  GetModuleHandleW(nullptr), nullptr);
   if (!control) throw RunTimeError("Can't create the window's controls");

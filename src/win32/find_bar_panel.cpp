@@ -20,7 +20,8 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
   if (message == WM_COMMAND) {
     const int part = LOWORD(wParam), code = HIWORD(wParam);
     SendMessageW(GetParent(panel), WM_COMMAND,
-                 MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(panel)), static_cast<WORD>(part << 12 | (code & 0xFFF))),
+                 MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(panel)),
+                            static_cast<WORD>(part << 12 | (code & 0xFFF))),
                  reinterpret_cast<LPARAM>(panel));
     return 0;
   }
@@ -88,7 +89,9 @@ std::vector<Spot> Spots(FindMode mode, int width) {
 
 std::string PartText(HWND panel, int part) { return ControlText(PartOf(panel, part)); }
 
-void ShowPartText(HWND panel, int part, const std::string& text) { ShowControlText(PartOf(panel, part), text); }
+void ShowPartText(HWND panel, int part, const std::string& text) {
+  ShowControlText(PartOf(panel, part), text);
+}
 
 void ShowCheck(HWND panel, int part, bool on) {
   SendMessageW(PartOf(panel, part), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -107,16 +110,20 @@ HWND CreateFindBarPanel(HWND parent, int id, const TwipsScale& scale, HFONT font
     return RegisterClassW(&c);
   }();
   static_cast<void>(registered);
-  HWND panel = CreateControl(parent, {kClass, "", WS_CLIPCHILDREN, Place{0, 0, 100, 100}, id, WS_EX_CONTROLPARENT},
-                             scale, font);
+  HWND panel =
+      CreateControl(parent,
+                    {kClass, "", WS_CLIPCHILDREN, Place{0, 0, 100, 100}, id, WS_EX_CONTROLPARENT},
+                    scale, font);
   ShowWindow(panel, SW_HIDE);
   for (const PartMade& part : kParts)
-    CreateControl(panel, {part.cls, part.text, part.style, Place{0, 0, 100, 100}, part.part, part.exStyle}, scale, font);
+    CreateControl(panel,
+                  {part.cls, part.text, part.style, Place{0, 0, 100, 100}, part.part, part.exStyle},
+                  scale, font);
   return panel;
 }
 
-FindBarBinding::FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale,
-                               const HWND* output)
+FindBarBinding::FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form,
+                               const TwipsScale& scale, const HWND* output)
     : Binding(dispatcher, panel), form_(form), scale_(scale), output_(output) {}
 
 void FindBarBinding::Run(void (*handler)(Form1&)) {
@@ -165,7 +172,9 @@ bool FindBarBinding::Escape() {
   return true;
 }
 
-void FindBarBinding::FindAgain(bool backwards) { Run(backwards ? FindPrevious_Click : FindNext_Click); }
+void FindBarBinding::FindAgain(bool backwards) {
+  Run(backwards ? FindPrevious_Click : FindNext_Click);
+}
 
 void FindBarBinding::Refresh() {
   const bool focusText = std::exchange(form_.FindBar1.FocusText, false);
@@ -198,7 +207,10 @@ void FindBarBinding::LayOut() {
   const FindBar& bar = form_.FindBar1;
   for (const Spot& spot : Spots(bar.Mode, bar.Width)) {
     HWND part = PartOf(control_, spot.part);
-    PlaceControl(part, Place{spot.left, spot.row * kFindBarRowHeight + 15, spot.width, kFindBarRowHeight - 30}, scale_);
+    PlaceControl(part,
+                 Place{spot.left, spot.row * kFindBarRowHeight + 15, spot.width,
+                       kFindBarRowHeight - 30},
+                 scale_);
     ShowWindow(part, SW_SHOWNA);
   }
 }

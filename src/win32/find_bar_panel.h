@@ -18,10 +18,21 @@ inline constexpr int kFindBackId = 901;
 
 // The parts of the bar, by their ids among its children.
 enum FindBarPart : int {
-  kFindCaption = 1, kFindWhat, kNext, kPrevious,
-  kWithCaption, kReplaceWith, kReplace, kReplaceAll,
-  kMatchCase, kWholeWord, kStatus, kClose,
-  kLineCaption, kLineNumber, kGo,
+  kFindCaption = 1,
+  kFindWhat,
+  kNext,
+  kPrevious,
+  kWithCaption,
+  kReplaceWith,
+  kReplace,
+  kReplaceAll,
+  kMatchCase,
+  kWholeWord,
+  kStatus,
+  kClose,
+  kLineCaption,
+  kLineNumber,
+  kGo,
 };
 
 // Creates the (hidden) bar on `parent`.
@@ -30,7 +41,8 @@ HWND CreateFindBarPanel(HWND parent, int id, const TwipsScale& scale, HFONT font
 class FindBarBinding : public Binding {
  public:
   // `output` holds the output box, which the bar gives the focus back to.
-  FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale, const HWND* output);
+  FindBarBinding(Dispatcher& dispatcher, HWND panel, Form1& form, const TwipsScale& scale,
+                 const HWND* output);
   void Refresh() override;
   void Command(int code) override;
   void SetScale(const TwipsScale& scale) { scale_ = scale; }

@@ -25,23 +25,16 @@ LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NOTIFY:
     case WM_VSCROLL:
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-      return SendMessageW(GetParent(frame), message, wParam, lParam);
+    case WM_CTLCOLOREDIT: return SendMessageW(GetParent(frame), message, wParam, lParam);
     case WM_SIZE:
       if (HWND box = GroupBox(frame)) MoveWindow(box, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
       return 0;
     case WM_SETTEXT:
       if (HWND box = GroupBox(frame)) SetWindowTextW(box, reinterpret_cast<const wchar_t*>(lParam));
       break;
-    case WM_NCDESTROY:
-      RemovePropW(frame, kGroupBox);
-      break;
-    case WM_LBUTTONUP:
-      Tell(frame, kFrameClicked);
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      Tell(frame, kFrameDoubleClicked);
-      return 0;
+    case WM_NCDESTROY: RemovePropW(frame, kGroupBox); break;
+    case WM_LBUTTONUP: Tell(frame, kFrameClicked); return 0;
+    case WM_LBUTTONDBLCLK: Tell(frame, kFrameDoubleClicked); return 0;
   }
   return DefWindowProcW(frame, message, wParam, lParam);
 }
@@ -60,7 +53,8 @@ HWND CreateFrameWindow(HWND parent, const Place& at, int id, const TwipsScale& s
     return RegisterClassW(&c);
   }();
   static_cast<void>(registered);
-  HWND frame = CreateControl(parent, {kClass, "", WS_CLIPSIBLINGS, at, id, WS_EX_CONTROLPARENT}, scale, font);
+  HWND frame = CreateControl(parent, {kClass, "", WS_CLIPSIBLINGS, at, id, WS_EX_CONTROLPARENT},
+                             scale, font);
   // The group box draws the frame; it lets the mouse through to the frame.
   const Place whole{0, 0, at.Width, at.Height};
   HWND box = CreateControl(frame, {L"BUTTON", "", BS_GROUPBOX, whole, 0}, scale, font);
@@ -68,11 +62,13 @@ HWND CreateFrameWindow(HWND parent, const Place& at, int id, const TwipsScale& s
   return frame;
 }
 
-FrameBinding::FrameBinding(Dispatcher& dispatcher, HWND control, Frame& model, const TwipsScale& scale)
+FrameBinding::FrameBinding(Dispatcher& dispatcher, HWND control, Frame& model,
+                           const TwipsScale& scale)
     : Binding(dispatcher, control), model_(model), scale_(scale) {
   // Under the controls made in it since (each control made later lies
   // lower), so that it draws behind them.
-  SetWindowPos(GroupBox(control), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(GroupBox(control), HWND_BOTTOM, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void FrameBinding::Refresh() {

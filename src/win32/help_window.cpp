@@ -103,8 +103,8 @@ void HelpWindow::Resized() {
   RunHandler(form_, [this] { Form_resize(record_, form_); });
   if (record_.Minimised) return;
   const HelpTextBox& box = record_.HelpRichTextBox;
-  MoveWindow(text_, scale_.ToPixels(box.Left), scale_.ToPixels(box.Top),
-             scale_.ToPixels(box.Width), scale_.ToPixels(box.Height), TRUE);
+  MoveWindow(text_, scale_.ToPixels(box.Left), scale_.ToPixels(box.Top), scale_.ToPixels(box.Width),
+             scale_.ToPixels(box.Height), TRUE);
 }
 
 INT_PTR CALLBACK HelpWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -122,18 +122,13 @@ INT_PTR CALLBACK HelpWindow::Procedure(HWND window, UINT message, WPARAM wParam,
       limits->ptMinTrackSize.y = self->scale_.ToPixels(kMinimumWindowHeight);
       return TRUE;
     }
-    case WM_SIZE:
-      self->Resized();
-      return TRUE;
+    case WM_SIZE: self->Resized(); return TRUE;
     case WM_COMMAND:
       // Esc and the close box close it; Enter, with no button, does nothing.
       if (LOWORD(wParam) == IDCANCEL) self->Close();
       return TRUE;
-    case WM_CLOSE:
-      self->Close();
-      return TRUE;
-    default:
-      return FALSE;
+    case WM_CLOSE: self->Close(); return TRUE;
+    default: return FALSE;
   }
 }
 

@@ -28,7 +28,8 @@ int RunMessageLoop(quillon::win32::MainWindow& window) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   // --help and --version answer on the console that started the program.
-  if (const std::optional<int> answered = quillon::win32::AnswerInformationOption()) return *answered;
+  if (const std::optional<int> answered = quillon::win32::AnswerInformationOption())
+    return *answered;
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   try {

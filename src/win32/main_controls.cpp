@@ -22,7 +22,8 @@ class Maker {
 
   HWND Make(HWND parent, const wchar_t* cls, const char* text, DWORD style, const Place& at,
             DWORD exStyle = 0, int id = 0) {
-    HWND control = CreateControl(parent, {cls, text, style, at, id ? id : next_++, exStyle}, scale_, font_);
+    HWND control =
+        CreateControl(parent, {cls, text, style, at, id ? id : next_++, exStyle}, scale_, font_);
     c_.Places.emplace_back(control, at);
     return control;
   }
@@ -94,13 +95,14 @@ void CreateCommands(MainControls& c, Maker& m) {
   c.ExitButton = m.Button(layout::ExitButton);
 }
 
-constexpr DWORD kOutputBoxStyle = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL |
-                                  WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
+constexpr DWORD kOutputBoxStyle = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
+                                  ES_NOHIDESEL | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
 // Its place comes from its model.
 constexpr Place kOutputBoxPlace{0, 1890, 4440, 1530};
 
 void CreateOutput(MainControls& c, Maker& m) {
-  c.RichTextBox = m.Make(m.Window(), MSFTEDIT_CLASS, "", kOutputBoxStyle, kOutputBoxPlace, WS_EX_CLIENTEDGE);
+  c.RichTextBox =
+      m.Make(m.Window(), MSFTEDIT_CLASS, "", kOutputBoxStyle, kOutputBoxPlace, WS_EX_CLIENTEDGE);
   c.Places.pop_back();  // it is renewed for each new text, and placed by its model
   c.FindBar = CreateFindBarPanel(m.Window(), m.NextId(), m.Scale(), m.Font());
   c.Picture1 = CreateProgressPanel(m.Window(), m.NextId());
@@ -112,12 +114,14 @@ void CreateNotesFrame(MainControls& c, Maker& m) {
   c.NotesFrame = CreateFrameWindow(m.Window(), layout::NotesFrame, m.NextId(), m.Scale(), m.Font());
   c.Places.emplace_back(c.NotesFrame, layout::NotesFrame);
   // Its lines wrap at its edge.
-  c.NotesRichTextBox = m.Make(c.NotesFrame, WC_EDITW, "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
-                              layout::NotesRichTextBox, WS_EX_CLIENTEDGE);
+  c.NotesRichTextBox =
+      m.Make(c.NotesFrame, WC_EDITW, "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+             layout::NotesRichTextBox, WS_EX_CLIENTEDGE);
 }
 
 void CreateSettingsFrame(MainControls& c, Maker& m) {
-  HWND f = c.SettingsFrame = CreateFrameWindow(m.Window(), layout::SettingsFrame, m.NextId(), m.Scale(), m.Font());
+  HWND f = c.SettingsFrame =
+      CreateFrameWindow(m.Window(), layout::SettingsFrame, m.NextId(), m.Scale(), m.Font());
   c.Places.emplace_back(f, layout::SettingsFrame);
   c.Label1 = m.Label(f, captions::Label1, layout::Label1);
   EnableWindow(c.Label1, FALSE);
@@ -136,8 +140,10 @@ void CreateSettingsFrame(MainControls& c, Maker& m) {
 }  // namespace
 
 HWND CreateOutputBox(HWND window, const TwipsScale& scale, int id) {
-  HWND box = CreateControl(window, {MSFTEDIT_CLASS, "", kOutputBoxStyle, kOutputBoxPlace, id, WS_EX_CLIENTEDGE},
-                           scale, nullptr);
+  HWND box =
+      CreateControl(window,
+                    {MSFTEDIT_CLASS, "", kOutputBoxStyle, kOutputBoxPlace, id, WS_EX_CLIENTEDGE},
+                    scale, nullptr);
   ShowWindow(box, SW_HIDE);
   return box;
 }

@@ -13,8 +13,10 @@ namespace quillon::win32 {
 
 struct MainControls {
   HWND Label4 = nullptr, ComboType = nullptr;
-  HWND Label5 = nullptr, ComboDivisions = nullptr, Divisions_TextBox = nullptr, Divisions_VScroll = nullptr;
-  HWND Label6 = nullptr, ComboSegments = nullptr, Segments_TextBox = nullptr, Segments_VScroll = nullptr;
+  HWND Label5 = nullptr, ComboDivisions = nullptr, Divisions_TextBox = nullptr,
+       Divisions_VScroll = nullptr;
+  HWND Label6 = nullptr, ComboSegments = nullptr, Segments_TextBox = nullptr,
+       Segments_VScroll = nullptr;
   HWND Label7 = nullptr, ComboTorusType = nullptr;
   HWND SizeLabel = nullptr, Size_TextBox = nullptr, Size_VScroll = nullptr;
   HWND ComboWinding = nullptr, Label2 = nullptr;

@@ -3,17 +3,17 @@
 #include <exception>
 
 #include "controls/edit_target.h"
-#include "win32/chosen_line_watch.h"
-#include "win32/tool_tips.h"
 #include "preview/preview_writer.h"
 #include "shell/startup.h"
 #include "toolkit/run_time_error.h"
+#include "win32/chosen_line_watch.h"
 #include "win32/control_factory.h"
 #include "win32/find_bar_panel.h"
 #include "win32/frame_window.h"
 #include "win32/output_binding.h"
 #include "win32/progress_panel.h"
 #include "win32/secondary_windows.h"
+#include "win32/tool_tips.h"
 #include "win32/wide_text.h"
 #include "win32/win32_services.h"
 #include "win32/window_place.h"
@@ -61,7 +61,8 @@ MainWindow::MainWindow(Form1& form, Win32Services& services) : form_(form), serv
   RegisterMainWindowClass();
   window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Widen(form_.Caption).c_str(),
                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
   if (!window_) throw RunTimeError("Can't create the window");
   scale_ = ScaleOf(window_);
   font_ = CreateWindowFont(scale_);
@@ -138,11 +139,13 @@ void MainWindow::BindSettingsFrame() {
   Form1& f = form_;
   MainControls& c = controls_;
   Add(new FrameBinding(*this, c.SettingsFrame, f.SettingsFrame, scale_));
-  const std::pair<HWND, TextBox*> boxes[] = {
-      {c.Author, &f.Author},           {c.CalculatorPath, &f.CalculatorPath},
-      {c.TextEditorPath, &f.TextEditorPath}, {c.RenderPath, &f.RenderPath},
-      {c.DecimalSymbol, &f.DecimalSymbol},   {c.TempFile1TextBox, &f.TempFile1TextBox},
-      {c.TempFile2TextBox, &f.TempFile2TextBox}};
+  const std::pair<HWND, TextBox*> boxes[] = {{c.Author, &f.Author},
+                                             {c.CalculatorPath, &f.CalculatorPath},
+                                             {c.TextEditorPath, &f.TextEditorPath},
+                                             {c.RenderPath, &f.RenderPath},
+                                             {c.DecimalSymbol, &f.DecimalSymbol},
+                                             {c.TempFile1TextBox, &f.TempFile1TextBox},
+                                             {c.TempFile2TextBox, &f.TempFile2TextBox}};
   for (const auto& [control, model] : boxes) Add(new ShownTextBinding(*this, control, *model));
 }
 
@@ -192,7 +195,8 @@ HWND MainWindow::RenewOutputBox() {
 void MainWindow::Load() {
   Dispatch([this] { Form_Load(form_); });
   // The viewer's chosen findings select their lines in the output box.
-  if (form_.PreviewFilesEnabled) chosenLine_ = std::make_unique<ChosenLineWatch>(*this, form_, window_);
+  if (form_.PreviewFilesEnabled)
+    chosenLine_ = std::make_unique<ChosenLineWatch>(*this, form_, window_);
 }
 
 void MainWindow::Show(int how) {
@@ -258,11 +262,13 @@ void MainWindow::Refresh() {
     if (Shown(controls_.Picture1) != form_.Picture1.Visible)
       ShowWindow(controls_.Picture1, form_.Picture1.Visible ? SW_SHOWNA : SW_HIDE);
     if (form_.Picture1.Visible) {
-      SetWindowPos(controls_.Picture1, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      SetWindowPos(controls_.Picture1, HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       InvalidateRect(controls_.Picture1, nullptr, FALSE);
     }
     // A place the logic gave, not one the window took from the user.
-    if (!form_.Minimised && !StandsAt(window_, form_.Window, scale_) && !SamePlace(form_.Window, applied_))
+    if (!form_.Minimised && !StandsAt(window_, form_.Window, scale_) &&
+        !SamePlace(form_.Window, applied_))
       ApplyPlace();
   } catch (const std::exception& e) {
     // Showing a model cannot fail but for want of memory; the window goes on.

@@ -56,7 +56,7 @@ class MainWindow : public Dispatcher {
   // The tool tip a control shows (empty for none).
   std::string ToolTipOf(HWND control) const;
 
- // The window procedure of the window's class.
+  // The window procedure of the window's class.
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
@@ -104,7 +104,7 @@ class MainWindow : public Dispatcher {
   bool layoutPending_ = false;
   bool applyingPlace_ = false;
   bool unloaded_ = false;
-  bool closePending_ = false;  // asked to close while a handler ran
+  bool closePending_ = false;            // asked to close while a handler ran
   WindowPlace applied_{-1, -1, -1, -1};  // the place last asked of the system
 };
 

@@ -35,11 +35,10 @@ LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPAR
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (services_.HandleMessage(message, wParam, lParam)) return 0;
   switch (message) {
-    case WM_COMMAND:
-      OnCommand(wParam, lParam);
-      return 0;
+    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
     case WM_VSCROLL:
-      if (const auto found = byControl_.find(reinterpret_cast<HWND>(lParam)); found != byControl_.end())
+      if (const auto found = byControl_.find(reinterpret_cast<HWND>(lParam));
+          found != byControl_.end())
         found->second->Scroll(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_NOTIFY: {
@@ -51,30 +50,23 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kChosenLineTimer && chosenLine_) chosenLine_->Poll();
       return 0;
-    case kOutputClickMessage:
-      output_->Clicked();
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      Dispatch([this] { Raise(form_.DblClick); });
-      return 0;
+    case kOutputClickMessage: output_->Clicked(); return 0;
+    case WM_LBUTTONDBLCLK: Dispatch([this] { Raise(form_.DblClick); }); return 0;
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-      info->ptMinTrackSize = {scale_.ToPixels(kMinimumWindowWidth), scale_.ToPixels(kMinimumWindowHeight)};
+      info->ptMinTrackSize = {scale_.ToPixels(kMinimumWindowWidth),
+                              scale_.ToPixels(kMinimumWindowHeight)};
       return 0;
     }
     case WM_SIZE:
       form_.Minimised = wParam == SIZE_MINIMIZED;
       if (!form_.Minimised) OnGeometryChanged(true);
       return 0;
-    case WM_MOVE:
-      OnGeometryChanged(false);
-      return 0;
+    case WM_MOVE: OnGeometryChanged(false); return 0;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
-    case WM_CLOSE:
-      OnClose();
-      return 0;
+    case WM_CLOSE: OnClose(); return 0;
     case WM_ENDSESSION:
       if (wParam) Unload();
       return 0;
@@ -85,14 +77,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam), code = HIWORD(wParam);
   if (lParam) {
-    if (const auto found = byControl_.find(reinterpret_cast<HWND>(lParam)); found != byControl_.end())
+    if (const auto found = byControl_.find(reinterpret_cast<HWND>(lParam));
+        found != byControl_.end())
       found->second->Command(code);
     return;
   }
   // A menu item or a shortcut (code 1), or a key of the dialog.
   if (OnDialogCommand(id)) return;
   for (const auto& binding : bindings_)
-    if (auto* item = dynamic_cast<MenuBinding*>(binding.get()); item && item->Id() == id) return item->Command(code);
+    if (auto* item = dynamic_cast<MenuBinding*>(binding.get()); item && item->Id() == id)
+      return item->Command(code);
 }
 
 bool MainWindow::OnDialogCommand(int id) {
@@ -100,15 +94,12 @@ bool MainWindow::OnDialogCommand(int id) {
   switch (id) {
     case IDOK:
       // Enter: the find bar's, else the default button's, as on a dialog.
-      if (!findBar_->Enter(shift) && form_.OkButton.Enabled) Dispatch([this] { form_.OkButton.Press(); });
+      if (!findBar_->Enter(shift) && form_.OkButton.Enabled)
+        Dispatch([this] { form_.OkButton.Press(); });
       return true;
-    case IDCANCEL:
-      findBar_->Escape();
-      return true;
+    case IDCANCEL: findBar_->Escape(); return true;
     case kFindAgainId:
-    case kFindBackId:
-      findBar_->FindAgain(id == kFindBackId);
-      return true;
+    case kFindBackId: findBar_->FindAgain(id == kFindBackId); return true;
   }
   return false;
 }
@@ -120,9 +111,11 @@ bool MainWindow::PreTranslate(MSG& message) {
                         message.message == WM_MBUTTONUP;
   if (released)
     if (const auto found = byControl_.find(message.hwnd); found != byControl_.end())
-      if (auto* button = dynamic_cast<ButtonBinding*>(found->second); button && button->Model().MouseUp) {
-        const int which = message.message == WM_LBUTTONUP ? kMouseLeft
-                          : message.message == WM_RBUTTONUP ? kMouseRight : kMouseMiddle;
+      if (auto* button = dynamic_cast<ButtonBinding*>(found->second);
+          button && button->Model().MouseUp) {
+        const int which = message.message == WM_LBUTTONUP   ? kMouseLeft
+                          : message.message == WM_RBUTTONUP ? kMouseRight
+                                                            : kMouseMiddle;
         Dispatch([button, which] { button->Model().ReleaseMouse(which); });
       }
   if (message.message == WM_KEYDOWN && message.wParam == VK_F3) {
@@ -167,8 +160,10 @@ void MainWindow::Unload() {
 void MainWindow::ApplyPlace() {
   applyingPlace_ = true;
   form_.Window = WithinScreen(form_.Window, scale_);
-  const RECT r = scale_.ToPixels(Place{form_.Window.Left, form_.Window.Top, form_.Window.Width, form_.Window.Height});
-  SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT r = scale_.ToPixels(
+      Place{form_.Window.Left, form_.Window.Top, form_.Window.Width, form_.Window.Height});
+  SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   applied_ = form_.Window;
   applyingPlace_ = false;
   TakePlace();
@@ -215,10 +210,12 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
 
 void MainWindow::ShowProgress(const ProgressPanel& panel) {
   // A run does not return to the message loop: show its state here at once.
-  if (!form_.RichTextBox.Visible && Shown(controls_.RichTextBox)) ShowWindow(controls_.RichTextBox, SW_HIDE);
+  if (!form_.RichTextBox.Visible && Shown(controls_.RichTextBox))
+    ShowWindow(controls_.RichTextBox, SW_HIDE);
   if (panel.Visible && !Shown(controls_.Picture1)) {
     ShowWindow(controls_.Picture1, SW_SHOWNA);
-    SetWindowPos(controls_.Picture1, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(controls_.Picture1, HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   RedrawProgressPanel(controls_.Picture1, panel);
 }

@@ -1,7 +1,7 @@
 #include "win32/menu_bar.h"
 
-#include "window/main_menu.h"
 #include "win32/wide_text.h"
+#include "window/main_menu.h"
 
 namespace quillon::win32 {
 namespace {
@@ -29,10 +29,14 @@ std::optional<ACCEL> ShortcutAccelerator(std::string_view shortcut, WORD command
     const size_t plus = shortcut.find('+');
     if (plus == std::string_view::npos || plus + 1 == shortcut.size()) break;
     const std::string_view modifier = shortcut.substr(0, plus);
-    if (modifier == "Ctrl") flags |= FCONTROL;
-    else if (modifier == "Shift") flags |= FSHIFT;
-    else if (modifier == "Alt") flags |= FALT;
-    else return std::nullopt;
+    if (modifier == "Ctrl")
+      flags |= FCONTROL;
+    else if (modifier == "Shift")
+      flags |= FSHIFT;
+    else if (modifier == "Alt")
+      flags |= FALT;
+    else
+      return std::nullopt;
     shortcut.remove_prefix(plus + 1);
   }
   const std::optional<WORD> key = KeyOf(shortcut);
@@ -50,12 +54,14 @@ bool IsOptionMark(const Form1& f, const MenuItem* item) {
   return false;
 }
 
-MenuBinding::MenuBinding(Dispatcher& dispatcher, HMENU menu, int id, MenuItem& model, bool checkable)
+MenuBinding::MenuBinding(Dispatcher& dispatcher, HMENU menu, int id, MenuItem& model,
+                         bool checkable)
     : Binding(dispatcher, nullptr), menu_(menu), id_(id), model_(model), checkable_(checkable) {}
 
 void MenuBinding::Refresh() {
   const UINT id = static_cast<UINT>(id_);
-  if (checkable_) CheckMenuItem(menu_, id, MF_BYCOMMAND | (model_.Checked ? MF_CHECKED : MF_UNCHECKED));
+  if (checkable_)
+    CheckMenuItem(menu_, id, MF_BYCOMMAND | (model_.Checked ? MF_CHECKED : MF_UNCHECKED));
   EnableMenuItem(menu_, id, MF_BYCOMMAND | (model_.Enabled ? MF_ENABLED : MF_GRAYED));
 }
 
@@ -81,15 +87,16 @@ MenuBar BuildMenuBar(Form1& form, Dispatcher& dispatcher) {
       AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), Widen(caption).c_str());
       if (const auto accel = ShortcutAccelerator(item->Shortcut, static_cast<WORD>(id)))
         accelerators.push_back(*accel);
-      bar.Items[id] = std::make_unique<MenuBinding>(dispatcher, bar.Menu, id, *item,
-                                                    IsOptionMark(form, item));
+      bar.Items[id] =
+          std::make_unique<MenuBinding>(dispatcher, bar.Menu, id, *item, IsOptionMark(form, item));
       bar.Ids[item] = id;
       ++id;
     }
     AppendMenuW(bar.Menu, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), Widen(group.Caption).c_str());
   }
   if (!accelerators.empty())
-    bar.Shortcuts = CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
+    bar.Shortcuts =
+        CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
   return bar;
 }
 

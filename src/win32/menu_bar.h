@@ -36,8 +36,8 @@ class MenuBinding : public Binding {
 };
 
 struct MenuBar {
-  HMENU Menu = nullptr;     // owned by the window it is set on
-  HACCEL Shortcuts = nullptr;  // destroyed by the window
+  HMENU Menu = nullptr;                               // owned by the window it is set on
+  HACCEL Shortcuts = nullptr;                         // destroyed by the window
   std::map<int, std::unique_ptr<MenuBinding>> Items;  // by command id
   std::map<const MenuItem*, int> Ids;
 };

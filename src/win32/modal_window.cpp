@@ -7,22 +7,23 @@
 namespace quillon::win32 {
 
 ControlFont::ControlFont(const TwipsScale& scale, int points, bool bold)
-    : font_(CreateFontW(-MulDiv(points, scale.Dpi(), 72), 0, 0, 0,
-                        bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI")) {}
+    : font_(CreateFontW(-MulDiv(points, scale.Dpi(), 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
+                        FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                        L"Segoe UI")) {}
 
 ControlFont::~ControlFont() {
   if (font_) DeleteObject(font_);
 }
 
-HWND AddControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style,
-                int id, Place twips, const TwipsScale& scale, HFONT font, DWORD extendedStyle) {
-  HWND control = CreateWindowExW(
-      extendedStyle, windowClass, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style,
-      scale.ToPixels(twips.Left), scale.ToPixels(twips.Top), scale.ToPixels(twips.Width),
-      scale.ToPixels(twips.Height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-      GetModuleHandleW(nullptr), nullptr);
+HWND AddControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style, int id,
+                Place twips, const TwipsScale& scale, HFONT font, DWORD extendedStyle) {
+  HWND control = CreateWindowExW(extendedStyle, windowClass, Widen(text).c_str(),
+                                 WS_CHILD | WS_VISIBLE | style, scale.ToPixels(twips.Left),
+                                 scale.ToPixels(twips.Top), scale.ToPixels(twips.Width),
+                                 scale.ToPixels(twips.Height), parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
   if (control && font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
 }
@@ -61,7 +62,8 @@ RECT PlaceInParent(HWND control) {
 
 std::string WindowText(HWND window) {
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return Narrow(text);
 }
 

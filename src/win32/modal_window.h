@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "win32/twips.h"
-#include "window/main_layout.h"
 #include "window/form1.h"
+#include "window/main_layout.h"
 
 namespace quillon::win32 {
 
@@ -32,8 +32,8 @@ class ControlFont {
 
 // A child control at a twips place of the parent's inner area, with the
 // font given.
-HWND AddControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style,
-                int id, Place twips, const TwipsScale& scale, HFONT font, DWORD extendedStyle = 0);
+HWND AddControl(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style, int id,
+                Place twips, const TwipsScale& scale, HFONT font, DWORD extendedStyle = 0);
 
 // A dialog window of `style` without controls and without a resource, its
 // procedure given `param` in WM_INITDIALOG; not shown yet.

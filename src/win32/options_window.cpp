@@ -87,8 +87,7 @@ void OptionsWindow::Build() {
   SetFocus(GetDlgItem(window_, kCalculatorPathBox));
 }
 
-INT_PTR CALLBACK OptionsWindow::Procedure(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+INT_PTR CALLBACK OptionsWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrW(window, DWLP_USER, lParam);
     return FALSE;  // the focus is set once the boxes are there
@@ -96,14 +95,9 @@ INT_PTR CALLBACK OptionsWindow::Procedure(HWND window, UINT message, WPARAM wPar
   auto* self = reinterpret_cast<OptionsWindow*>(GetWindowLongPtrW(window, DWLP_USER));
   if (!self) return FALSE;
   switch (message) {
-    case WM_COMMAND:
-      self->Command(LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_CLOSE:
-      self->Command(IDCANCEL, BN_CLICKED);
-      return TRUE;
-    default:
-      return FALSE;
+    case WM_COMMAND: self->Command(LOWORD(wParam), HIWORD(wParam)); return TRUE;
+    case WM_CLOSE: self->Command(IDCANCEL, BN_CLICKED); return TRUE;
+    default: return FALSE;
   }
 }
 

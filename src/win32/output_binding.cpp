@@ -86,7 +86,8 @@ void OutputBinding::ShowSelection() {
   const std::string& text = model_.Text();
   const size_t start = std::min(static_cast<size_t>(std::max(model_.SelStart, 0)), text.size());
   const size_t end = start + static_cast<size_t>(std::max(model_.SelLength, 0));
-  CHARRANGE range{ControlPosition(text, start, LineEnds::One), ControlPosition(text, end, LineEnds::One)};
+  CHARRANGE range{ControlPosition(text, start, LineEnds::One),
+                  ControlPosition(text, end, LineEnds::One)};
   SendMessageW(control_, EM_SETEVENTMASK, 0, 0);
   SendMessageW(control_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
   SendMessageW(control_, EM_SCROLLCARET, 0, 0);
@@ -120,7 +121,8 @@ void OutputBinding::TakeEdit() {
   const size_t shorter = std::min(now.size(), before.size());
   while (head < shorter && now[head] == before[head]) ++head;
   size_t tail = 0;
-  while (tail < shorter - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
+  while (tail < shorter - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail])
+    ++tail;
   if (head == now.size() && head == before.size()) return;
   const size_t count = before.size() - head - tail;
   const std::string with = now.substr(head, now.size() - head - tail);

@@ -15,10 +15,13 @@ struct Bars {
   bool painted = false;
 };
 
-Bars* BarsOf(HWND panel) { return reinterpret_cast<Bars*>(GetWindowLongPtrW(panel, GWLP_USERDATA)); }
+Bars* BarsOf(HWND panel) {
+  return reinterpret_cast<Bars*>(GetWindowLongPtrW(panel, GWLP_USERDATA));
+}
 
 int ToPixels(const Bars& bars, int end, int width) {
-  return static_cast<int>(static_cast<long long>(std::clamp(end, 0, bars.width)) * width / bars.width);
+  return static_cast<int>(static_cast<long long>(std::clamp(end, 0, bars.width)) * width /
+                          bars.width);
 }
 
 void FillBar(HDC dc, int top, int width, COLORREF colour) {
@@ -52,11 +55,8 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
       delete BarsOf(panel);
       SetWindowLongPtrW(panel, GWLP_USERDATA, 0);
       break;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      Paint(panel);
-      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: Paint(panel); return 0;
   }
   return DefWindowProcW(panel, message, wParam, lParam);
 }
@@ -74,7 +74,8 @@ HWND CreateProgressPanel(HWND parent, int id) {
   }();
   static_cast<void>(registered);
   return CreateWindowExW(0, kClass, L"", WS_CHILD, 0, 0, 1, 1, parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 void SetProgressBars(HWND panel, const ProgressPanel& model) {

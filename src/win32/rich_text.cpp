@@ -106,10 +106,12 @@ void StreamRtfIn(HWND control, const std::string& rtf) {
 
 std::string RichText(HWND control) {
   GETTEXTLENGTHEX length{GTL_USECRLF | GTL_PRECISE | GTL_NUMCHARS, 1200};
-  const LRESULT units = SendMessageW(control, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+  const LRESULT units =
+      SendMessageW(control, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
   if (units <= 0) return {};
   std::wstring text(static_cast<size_t>(units) + 1, L'\0');
-  GETTEXTEX get{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_USECRLF, 1200, nullptr, nullptr};
+  GETTEXTEX get{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_USECRLF, 1200, nullptr,
+                nullptr};
   const LRESULT got = SendMessageW(control, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
                                    reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(got > 0 ? got : 0));
@@ -131,8 +133,10 @@ void ColourLines(HWND control, std::string_view text, size_t from, size_t to, bo
     CHARFORMAT2W format{};
     format.cbSize = sizeof format;
     format.dwMask = CFM_COLOR;
-    if (coloured && type >= 0) format.crTextColor = LineTypeColour(type);
-    else format.dwEffects = CFE_AUTOCOLOR;
+    if (coloured && type >= 0)
+      format.crTextColor = LineTypeColour(type);
+    else
+      format.dwEffects = CFE_AUTOCOLOR;
     CHARRANGE range{position, position + length};
     SendMessageW(control, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
     // A line already in its colour is left alone: a change of format would

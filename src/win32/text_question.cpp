@@ -23,7 +23,8 @@ INT_PTR CALLBACK QuestionProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
       if (LOWORD(wParam) == IDOK) {
         HWND edit = GetDlgItem(box, kAnswerBox);
         std::wstring text(static_cast<size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-        text.resize(static_cast<size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+        text.resize(
+            static_cast<size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
         question->answer = text;
         EndDialog(box, IDOK);
         return TRUE;
@@ -33,14 +34,14 @@ INT_PTR CALLBACK QuestionProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
       }
       return FALSE;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 
 }  // namespace
 
-std::optional<std::string> AskForText(HWND owner, std::string_view text, const std::wstring& title) {
+std::optional<std::string> AskForText(HWND owner, std::string_view text,
+                                      const std::wstring& title) {
   DialogTemplate box(title, 240, 90);
   box.Add(kStatic, Widen(text), 0xFFFF, SS_LEFT, 7, 7, 226, 36);
   box.Add(kEdit, L"", kAnswerBox, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 47, 226, 14);

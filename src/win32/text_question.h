@@ -11,6 +11,7 @@
 namespace quillon::win32 {
 
 // The text typed when OK is pressed; nothing for Cancel or Escape.
-std::optional<std::string> AskForText(HWND owner, std::string_view question, const std::wstring& title);
+std::optional<std::string> AskForText(HWND owner, std::string_view question,
+                                      const std::wstring& title);
 
 }  // namespace quillon::win32

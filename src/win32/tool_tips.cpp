@@ -23,9 +23,10 @@ TTTOOLINFOW ToolOf(HWND owner, HWND control, wchar_t* text) {
 }  // namespace
 
 ToolTips::ToolTips(HWND owner) : owner_(owner) {
-  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                          GetModuleHandleW(nullptr), nullptr);
+  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                          WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleW(nullptr),
+                          nullptr);
   if (tips_) SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, kTipWidth);
 }
 

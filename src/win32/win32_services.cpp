@@ -138,7 +138,8 @@ void Win32Services::SetClipboardText(std::string_view text) {
 
 std::string Win32Services::ClipboardText() {
   const char* none = "Can't paste: there is no text on the clipboard";
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner_)) throw RunTimeError(none);
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner_))
+    throw RunTimeError(none);
   std::string text;
   bool found = false;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {

@@ -43,8 +43,10 @@ WindowPlace WithinScreen(const WindowPlace& place, const TwipsScale& scale) {
   WindowPlace within = place;
   if (width != outer.right - outer.left) within.Width = scale.ToTwips(width);
   if (height != outer.bottom - outer.top) within.Height = scale.ToTwips(height);
-  const int left = std::clamp(static_cast<int>(outer.left), static_cast<int>(work.left), static_cast<int>(work.right) - width);
-  const int top = std::clamp(static_cast<int>(outer.top), static_cast<int>(work.top), static_cast<int>(work.bottom) - height);
+  const int left = std::clamp(static_cast<int>(outer.left), static_cast<int>(work.left),
+                              static_cast<int>(work.right) - width);
+  const int top = std::clamp(static_cast<int>(outer.top), static_cast<int>(work.top),
+                             static_cast<int>(work.bottom) - height);
   if (left != outer.left) within.Left = scale.ToTwips(left);
   if (top != outer.top) within.Top = scale.ToTwips(top);
   return within;

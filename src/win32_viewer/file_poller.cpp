@@ -10,7 +10,9 @@ namespace {
 // File systems may stamp a change a little early.
 constexpr int64_t kStampSlack = 100'000;  // 10 ms
 
-int64_t Ticks(FILETIME t) { return static_cast<int64_t>(uint64_t{t.dwHighDateTime} << 32 | t.dwLowDateTime); }
+int64_t Ticks(FILETIME t) {
+  return static_cast<int64_t>(uint64_t{t.dwHighDateTime} << 32 | t.dwLowDateTime);
+}
 
 }  // namespace
 
@@ -22,8 +24,10 @@ int64_t FilePoller::Now() {
 
 FilePoller::Stamp FilePoller::StampOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(WideText(path).c_str(), GetFileExInfoStandard, &data)) return {false, 0, 0};
-  return {true, uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow, Ticks(data.ftLastWriteTime)};
+  if (!GetFileAttributesExW(WideText(path).c_str(), GetFileExInfoStandard, &data))
+    return {false, 0, 0};
+  return {true, uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow,
+          Ticks(data.ftLastWriteTime)};
 }
 
 void FilePoller::Watch(const std::vector<std::string>& files, int64_t readStart) {

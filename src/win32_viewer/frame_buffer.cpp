@@ -12,34 +12,38 @@ namespace {
 constexpr GLenum kFramebuffer = 0x8D40, kReadFramebuffer = 0x8CA8, kDrawFramebuffer = 0x8CA9;
 constexpr GLenum kRenderbuffer = 0x8D41, kColorAttachment0 = 0x8CE0, kDepthAttachment = 0x8D00;
 constexpr GLenum kRgba8 = 0x8058, kDepthComponent24 = 0x81A6, kFramebufferComplete = 0x8CD5;
-constexpr GLenum kMaxSamplesQuery = 0x8D57, kRgba = 0x1908, kUnsignedByte = 0x1401, kNearest = 0x2600;
+constexpr GLenum kMaxSamplesQuery = 0x8D57, kRgba = 0x1908, kUnsignedByte = 0x1401,
+                 kNearest = 0x2600;
 constexpr GLenum kPackAlignment = 0x0D05, kBgra = 0x80E1;
 constexpr GLbitfield kColorBufferBit = 0x4000;
 
 }  // namespace
 
-#define QUILLON_FRAME_FUNCTIONS(X)                                                                          \
-  X(void, GenFramebuffers, (GLsizei n, GLuint * ids))                                                       \
-  X(void, DeleteFramebuffers, (GLsizei n, const GLuint* ids))                                               \
-  X(void, BindFramebuffer, (GLenum target, GLuint id))                                                      \
-  X(GLenum, CheckFramebufferStatus, (GLenum target))                                                        \
-  X(void, FramebufferRenderbuffer, (GLenum target, GLenum attachment, GLenum renderTarget, GLuint buffer))  \
-  X(void, GenRenderbuffers, (GLsizei n, GLuint * ids))                                                      \
-  X(void, DeleteRenderbuffers, (GLsizei n, const GLuint* ids))                                              \
-  X(void, BindRenderbuffer, (GLenum target, GLuint id))                                                     \
-  X(void, RenderbufferStorageMultisample,                                                                   \
-    (GLenum target, GLsizei samples, GLenum format, GLsizei width, GLsizei height))                         \
-  X(void, BlitFramebuffer,                                                                                  \
-    (GLint x0, GLint y0, GLint x1, GLint y1, GLint u0, GLint v0, GLint u1, GLint v1, GLbitfield mask,       \
-     GLenum filter))                                                                                        \
-  X(void, ReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* data)) \
-  X(void, PixelStorei, (GLenum name, GLint value))                                                          \
-  X(void, GetIntegerv, (GLenum name, GLint * value))                                                        \
-  X(void, Viewport, (GLint x, GLint y, GLsizei width, GLsizei height))                                      \
+#define QUILLON_FRAME_FUNCTIONS(X)                                                             \
+  X(void, GenFramebuffers, (GLsizei n, GLuint * ids))                                          \
+  X(void, DeleteFramebuffers, (GLsizei n, const GLuint* ids))                                  \
+  X(void, BindFramebuffer, (GLenum target, GLuint id))                                         \
+  X(GLenum, CheckFramebufferStatus, (GLenum target))                                           \
+  X(void, FramebufferRenderbuffer,                                                             \
+    (GLenum target, GLenum attachment, GLenum renderTarget, GLuint buffer))                    \
+  X(void, GenRenderbuffers, (GLsizei n, GLuint * ids))                                         \
+  X(void, DeleteRenderbuffers, (GLsizei n, const GLuint* ids))                                 \
+  X(void, BindRenderbuffer, (GLenum target, GLuint id))                                        \
+  X(void, RenderbufferStorageMultisample,                                                      \
+    (GLenum target, GLsizei samples, GLenum format, GLsizei width, GLsizei height))            \
+  X(void, BlitFramebuffer,                                                                     \
+    (GLint x0, GLint y0, GLint x1, GLint y1, GLint u0, GLint v0, GLint u1, GLint v1,           \
+     GLbitfield mask, GLenum filter))                                                          \
+  X(void, ReadPixels,                                                                          \
+    (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* data)) \
+  X(void, PixelStorei, (GLenum name, GLint value))                                             \
+  X(void, GetIntegerv, (GLenum name, GLint * value))                                           \
+  X(void, Viewport, (GLint x, GLint y, GLsizei width, GLsizei height))                         \
   X(void, Finish, ())
 
 struct FrameBuffer::Functions {
-#define QUILLON_FRAME_MEMBER(result, name, parameters) result(QUILLON_GL_CALL* name) parameters = nullptr;
+#define QUILLON_FRAME_MEMBER(result, name, parameters) \
+  result(QUILLON_GL_CALL* name) parameters = nullptr;
   QUILLON_FRAME_FUNCTIONS(QUILLON_FRAME_MEMBER)
 #undef QUILLON_FRAME_MEMBER
 };
@@ -51,12 +55,12 @@ FrameBuffer::~FrameBuffer() {
 
 bool FrameBuffer::Start(render::GlLoader loader, int samples, std::string& error) {
   auto* gl = new Functions;
-#define QUILLON_FRAME_LOAD(result, name, parameters)                                  \
-  gl->name = reinterpret_cast<decltype(gl->name)>(loader("gl" #name));               \
-  if (!gl->name) {                                                                    \
-    error = "the OpenGL context has no gl" #name;                                     \
-    delete gl;                                                                        \
-    return false;                                                                     \
+#define QUILLON_FRAME_LOAD(result, name, parameters)                   \
+  gl->name = reinterpret_cast<decltype(gl->name)>(loader("gl" #name)); \
+  if (!gl->name) {                                                     \
+    error = "the OpenGL context has no gl" #name;                      \
+    delete gl;                                                         \
+    return false;                                                      \
   }
   QUILLON_FRAME_FUNCTIONS(QUILLON_FRAME_LOAD)
 #undef QUILLON_FRAME_LOAD
@@ -132,7 +136,8 @@ std::vector<uint8_t> FrameBuffer::ReadRgb() {
   for (size_t y = 0; y < h; ++y) {
     const uint8_t* from = rgba.data() + (h - 1 - y) * w * 4;
     uint8_t* to = rgb.data() + y * w * 3;
-    for (size_t x = 0; x < w; ++x) to[x * 3] = from[x * 4], to[x * 3 + 1] = from[x * 4 + 1], to[x * 3 + 2] = from[x * 4 + 2];
+    for (size_t x = 0; x < w; ++x)
+      to[x * 3] = from[x * 4], to[x * 3 + 1] = from[x * 4 + 1], to[x * 3 + 2] = from[x * 4 + 2];
   }
   return rgb;
 }

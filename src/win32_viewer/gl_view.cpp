@@ -37,8 +37,8 @@ bool GlView::Create(HWND parent, int samples, std::string& error) {
     return RegisterClassW(&c) != 0;
   }();
   if (!registered) return false;
-  window_ = CreateWindowExW(0, kClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 200, 150, parent, nullptr,
-                            GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(0, kClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 200, 150,
+                            parent, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) {
     error = "no window for the view could be made";
     return false;
@@ -46,7 +46,8 @@ bool GlView::Create(HWND parent, int samples, std::string& error) {
   if (!context_.Create(nullptr, error)) return false;
   auto renderer = std::make_unique<render::Renderer>();
   auto frame = std::make_unique<FrameBuffer>();
-  if (!renderer->Initialise(WglFunction, error) || !frame->Start(WglFunction, samples, error)) return false;
+  if (!renderer->Initialise(WglFunction, error) || !frame->Start(WglFunction, samples, error))
+    return false;
   renderer_ = std::move(renderer);
   frame_ = std::move(frame);
   sceneChanged_ = markChanged_ = true;
@@ -164,7 +165,8 @@ void GlView::DrawCornerNumbers(HDC dc) const {
   const std::vector<POINT> corners = NumberedCorners();
   if (corners.empty()) return;
   LOGFONTW font = {};
-  font.lfHeight = -MulDiv(9, static_cast<int>(GetDpiForWindow(window_) ? GetDpiForWindow(window_) : 96), 72);
+  font.lfHeight =
+      -MulDiv(9, static_cast<int>(GetDpiForWindow(window_) ? GetDpiForWindow(window_) : 96), 72);
   font.lfWeight = FW_BOLD;
   font.lfQuality = CLEARTYPE_QUALITY;
   wcscpy(font.lfFaceName, L"Segoe UI");
@@ -183,7 +185,8 @@ void GlView::DrawCornerNumbers(HDC dc) const {
     // Beside the corner, on a dark disc that reads on any colour.
     RECT r = {corners[i].x + 4, corners[i].y - side - 4, corners[i].x + 4 + side, corners[i].y - 4};
     Ellipse(dc, r.left, r.top, r.right, r.bottom);
-    DrawTextW(dc, number.c_str(), static_cast<int>(number.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(dc, number.c_str(), static_cast<int>(number.size()), &r,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
   SelectObject(dc, wasPen);
   SelectObject(dc, wasBrush);
@@ -235,11 +238,15 @@ LRESULT GlView::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_LBUTTONDBLCLK: Fit(); return 0;
     case WM_MOUSEMOVE: {
       const POINT p = {GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-      const float dx = static_cast<float>(p.x - lastMouse_.x), dy = static_cast<float>(p.y - lastMouse_.y);
+      const float dx = static_cast<float>(p.x - lastMouse_.x),
+                  dy = static_cast<float>(p.y - lastMouse_.y);
       lastMouse_ = p;
-      if (w & MK_LBUTTON) camera_.Orbit(dx, dy);
-      else if (w & (MK_RBUTTON | MK_MBUTTON)) camera_.Pan(dx, dy, Height());
-      else return 0;
+      if (w & MK_LBUTTON)
+        camera_.Orbit(dx, dy);
+      else if (w & (MK_RBUTTON | MK_MBUTTON))
+        camera_.Pan(dx, dy, Height());
+      else
+        return 0;
       Update();
       return 0;
     }
@@ -248,7 +255,8 @@ LRESULT GlView::Handle(UINT message, WPARAM w, LPARAM l) {
       ScreenToClient(window_, &at);
       const float x = 2.0f * static_cast<float>(at.x) / static_cast<float>(Width()) - 1;
       const float y = 1 - 2.0f * static_cast<float>(at.y) / static_cast<float>(Height());
-      camera_.Zoom(static_cast<float>(GET_WHEEL_DELTA_WPARAM(w)) / kWheelStep, x, y, Width(), Height());
+      camera_.Zoom(static_cast<float>(GET_WHEEL_DELTA_WPARAM(w)) / kWheelStep, x, y, Width(),
+                   Height());
       Update();
       return 0;
     }

@@ -15,13 +15,15 @@ int main(int argc, char** argv) {
   quillon::win32_viewer::ConnectConsoleStreams();
   quillon::ProgramStart start(argc, argv);
   ViewRequest request;
-  if (const std::optional<int> code = ParseViewRequest(start.argc(), start.argv(), request)) return *code;
+  if (const std::optional<int> code = ParseViewRequest(start.argc(), start.argv(), request))
+    return *code;
   try {
     if (request.check) return CheckCommand(request, std::cout, std::cerr);
     if (request.output) return quillon::win32_viewer::RenderPicture(request, std::cerr);
     return quillon::win32_viewer::RunViewerWindow(request, std::cerr);
   } catch (const std::bad_alloc&) {
-    std::cerr << "quillon-view: " << request.file << ": not enough memory to read or draw it (--max-faces limits the drawing)\n";
+    std::cerr << "quillon-view: " << request.file
+              << ": not enough memory to read or draw it (--max-faces limits the drawing)\n";
     return kExitFindings;
   } catch (const std::exception& e) {
     std::cerr << "quillon-view: " << e.what() << '\n';

@@ -29,7 +29,8 @@ int RenderPicture(const ViewRequest& request, std::ostream& err) {
     // The renderer and the framebuffer go while their context is current.
     render::Renderer renderer;
     FrameBuffer frame;
-    if (!renderer.Initialise(WglFunction, error) || !frame.Start(WglFunction, request.samples, error))
+    if (!renderer.Initialise(WglFunction, error) ||
+        !frame.Start(WglFunction, request.samples, error))
       return fail(error);
     const ldraw::Bounds bounds = ldraw::SceneBounds(model->scene);
     renderer.Upload(model->scene);
@@ -38,8 +39,10 @@ int RenderPicture(const ViewRequest& request, std::ostream& err) {
     PlainCamera camera;
     camera.SetView(request.view);
     camera.Fit(bounds, request.width, request.height);
-    if (!frame.Bind(request.width, request.height)) return fail("no framebuffer of that size could be made");
-    renderer.Draw(camera.View().Plain(), camera.Projection(request.width, request.height).Plain(), request.options);
+    if (!frame.Bind(request.width, request.height))
+      return fail("no framebuffer of that size could be made");
+    renderer.Draw(camera.View().Plain(), camera.Projection(request.width, request.height).Plain(),
+                  request.options);
     frame.Finish();
     rgb = frame.ReadRgb();
   }

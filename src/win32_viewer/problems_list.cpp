@@ -24,11 +24,13 @@ void SetText(HWND list, int row, int column, const std::string& text) {
 
 void ProblemsList::Create(HWND parent, HFONT font, std::function<void(int)> chosen) {
   chosen_ = std::move(chosen);
-  title_ = CreateWindowExW(0, L"STATIC", L"Problems", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, 0, 0, 10, 10,
-                           parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  title_ =
+      CreateWindowExW(0, L"STATIC", L"Problems", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE,
+                      0, 0, 10, 10, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0, 0,
-                          10, 10, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
+                              LVS_SHOWSELALWAYS,
+                          0, 0, 10, 10, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(title_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
@@ -83,19 +85,23 @@ void ProblemsList::Show(const ldraw::Diagnostics& diagnostics, size_t omitted) {
   for (int c : {kCode, kFile, kLine}) {
     SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, LVSCW_AUTOSIZE);
     const int content = static_cast<int>(SendMessageW(list_, LVM_GETCOLUMNWIDTH, c, 0));
-    const int heading = static_cast<int>(SendMessageW(list_, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(headings[c])));
+    const int heading = static_cast<int>(
+        SendMessageW(list_, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(headings[c])));
     SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, std::max(content, heading + 16));
   }
   SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list_, nullptr, TRUE);
-  const std::string title =
-      diagnostics.empty() ? "Problems" : "Problems (" + std::to_string(diagnostics.size() + omitted) + ")";
+  const std::string title = diagnostics.empty()
+                                ? "Problems"
+                                : "Problems (" + std::to_string(diagnostics.size() + omitted) + ")";
   SetWindowTextW(title_, WideText(title).c_str());
   filling_ = false;
   if (chosen_) chosen_(-1);
 }
 
-int ProblemsList::Count() const { return static_cast<int>(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0)); }
+int ProblemsList::Count() const {
+  return static_cast<int>(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0));
+}
 
 void ProblemsList::Choose(int index) {
   if (index < 0 || index >= Count()) return;
@@ -126,7 +132,8 @@ bool ProblemsList::Notified(const NMHDR* header) const {
   if (filling_ || !chosen_) return true;
   if (header->code == LVN_ITEMCHANGED) {
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-    if ((change->uChanged & LVIF_STATE) && (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED))
+    if ((change->uChanged & LVIF_STATE) && (change->uNewState & LVIS_SELECTED) &&
+        !(change->uOldState & LVIS_SELECTED))
       chosen_(static_cast<int>(change->lParam));
   } else if (header->code == LVN_ITEMACTIVATE) {
     // Enter or a double click chooses again the finding already chosen.
@@ -134,7 +141,8 @@ bool ProblemsList::Notified(const NMHDR* header) const {
     LVITEMW item = {};
     item.mask = LVIF_PARAM;
     item.iItem = activate->iItem;
-    if (activate->iItem >= 0 && SendMessageW(list_, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
+    if (activate->iItem >= 0 &&
+        SendMessageW(list_, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
       chosen_(static_cast<int>(item.lParam));
   }
   return true;

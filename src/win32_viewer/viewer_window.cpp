@@ -34,11 +34,19 @@ constexpr int kProblemsWidth = 400;  // at 96 dots per inch
 
 // Menu commands.
 enum Command : WORD {
-  kOpen = 100, kReload, kQuit, kFit, kEdges, kBfc, kWireframe, kSmooth, kProblems,
-  kPresetFirst = 200,          // one for each of kPresets
-  kLineWidthFirst = 300,       // one for each of kLineWidths
-  kConditionalFirst = 400,     // one for each of kConditionalLineModes
-  kRecentFirst = 500,          // one for each recent file
+  kOpen = 100,
+  kReload,
+  kQuit,
+  kFit,
+  kEdges,
+  kBfc,
+  kWireframe,
+  kSmooth,
+  kProblems,
+  kPresetFirst = 200,       // one for each of kPresets
+  kLineWidthFirst = 300,    // one for each of kLineWidths
+  kConditionalFirst = 400,  // one for each of kConditionalLineModes
+  kRecentFirst = 500,       // one for each recent file
 };
 
 std::wstring MenuText(const std::string& text, const char* shortcut) {
@@ -128,9 +136,9 @@ bool Window::Create() {
   }();
   if (!registered) return false;
   const std::wstring title = WideText(FileNameOf(path_) + " - quillon-view");
-  window_ = CreateWindowExW(0, kClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                            CW_USEDEFAULT, kViewerWidth, kViewerHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
-                            this);
+  window_ = CreateWindowExW(0, kClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                            CW_USEDEFAULT, CW_USEDEFAULT, kViewerWidth, kViewerHeight, nullptr,
+                            nullptr, GetModuleHandleW(nullptr), this);
   return window_ != nullptr;
 }
 
@@ -158,7 +166,8 @@ void Window::Place() {
   AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, TRUE, 0);
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;
   if (opening.moved)
-    SetWindowPos(window_, nullptr, opening.place.left, opening.place.top, width, height, SWP_NOZORDER);
+    SetWindowPos(window_, nullptr, opening.place.left, opening.place.top, width, height,
+                 SWP_NOZORDER);
   else
     SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE);
 }
@@ -184,11 +193,14 @@ void Window::BuildMenus() {
   AppendMenuW(viewMenu_, MF_STRING, kFit, L"Fi&t\tHome");
   keys.push_back({FVIRTKEY, VK_HOME, kFit});
   AppendMenuW(viewMenu_, MF_SEPARATOR, 0, nullptr);
-  const std::pair<WORD, const char*> toggles[] = {
-      {kEdges, "&Edges\tE"}, {kBfc, "&BFC\tB"}, {kWireframe, "&Wireframe\tW"}, {kSmooth, "&Smooth Shading\tS"}};
+  const std::pair<WORD, const char*> toggles[] = {{kEdges, "&Edges\tE"},
+                                                  {kBfc, "&BFC\tB"},
+                                                  {kWireframe, "&Wireframe\tW"},
+                                                  {kSmooth, "&Smooth Shading\tS"}};
   for (const auto& [id, text] : toggles) {
     AppendMenuW(viewMenu_, MF_STRING, id, WideText(text).c_str());
-    keys.push_back(Accelerator(std::string(text).substr(std::string(text).find('\t') + 1).c_str(), id));
+    keys.push_back(
+        Accelerator(std::string(text).substr(std::string(text).find('\t') + 1).c_str(), id));
   }
   HMENU widths = CreatePopupMenu();
   for (size_t i = 0; i < std::size(kLineWidths); ++i) {
@@ -202,7 +214,8 @@ void Window::BuildMenus() {
   keys.push_back({FVIRTKEY, 'P', kProblems});
   HMENU clines = CreatePopupMenu();
   for (size_t i = 0; i < std::size(kConditionalLineModes); ++i)
-    AppendMenuW(clines, MF_STRING, kConditionalFirst + i, WideText(kConditionalLineModes[i].first).c_str());
+    AppendMenuW(clines, MF_STRING, kConditionalFirst + i,
+                WideText(kConditionalLineModes[i].first).c_str());
   AppendMenuW(viewMenu_, MF_POPUP, reinterpret_cast<UINT_PTR>(clines), L"&Conditional Lines");
 
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
@@ -215,15 +228,19 @@ void Window::BuildMenus() {
 
 void Window::CheckMenus() const {
   const RenderOptions& o = view_.Options();
-  auto check = [this](UINT id, bool on) { CheckMenuItem(viewMenu_, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
+  auto check = [this](UINT id, bool on) {
+    CheckMenuItem(viewMenu_, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+  };
   check(kEdges, o.edges);
   check(kBfc, o.bfc);
   check(kWireframe, o.wireframe);
   check(kSmooth, o.smooth);
   check(kProblems, problemsShown_);
-  for (size_t i = 0; i < std::size(kLineWidths); ++i) check(static_cast<UINT>(kLineWidthFirst + i), o.lineWidth == kLineWidths[i]);
+  for (size_t i = 0; i < std::size(kLineWidths); ++i)
+    check(static_cast<UINT>(kLineWidthFirst + i), o.lineWidth == kLineWidths[i]);
   for (size_t i = 0; i < std::size(kConditionalLineModes); ++i)
-    check(static_cast<UINT>(kConditionalFirst + i), o.conditionalLines == kConditionalLineModes[i].second);
+    check(static_cast<UINT>(kConditionalFirst + i),
+          o.conditionalLines == kConditionalLineModes[i].second);
 }
 
 void Window::FillRecentMenu() {
@@ -308,7 +325,8 @@ void Window::ShowFinding(int index) {
   if (known && static_cast<size_t>(index) < findings_.size() && !preview.empty() &&
       findings_[index].file == preview && findings_[index].line > 0) {
     std::string error;
-    WriteFileAtomically(ChosenLinePath(preview), std::to_string(findings_[index].line) + "\n", error);
+    WriteFileAtomically(ChosenLinePath(preview), std::to_string(findings_[index].line) + "\n",
+                        error);
   }
 }
 
@@ -339,7 +357,8 @@ void Window::Command(WORD id) {
         return view_.SetView(kPresets[id - kPresetFirst].preset);
       if (id >= kLineWidthFirst && id - kLineWidthFirst < static_cast<int>(std::size(kLineWidths)))
         o.lineWidth = kLineWidths[id - kLineWidthFirst];
-      else if (id >= kConditionalFirst && id - kConditionalFirst < static_cast<int>(std::size(kConditionalLineModes)))
+      else if (id >= kConditionalFirst &&
+               id - kConditionalFirst < static_cast<int>(std::size(kConditionalLineModes)))
         o.conditionalLines = kConditionalLineModes[id - kConditionalFirst].second;
       else
         return;
@@ -354,8 +373,8 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
       dpi_ = GetDpiForWindow(window_);
       if (dpi_ == 0) dpi_ = 96;
       MakeFont();
-      status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, window_,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+      status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0,
+                                0, 0, 0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
       SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
       std::string error;
       if (!view_.Create(window_, request_.samples, error)) drawFailure_ = "Cannot draw: " + error;
@@ -385,8 +404,9 @@ LRESULT Window::Handle(UINT message, WPARAM w, LPARAM l) {
       problems_.SetFont(font_);
       if (old) DeleteObject(old);
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
     case WM_CLOSE: {

@@ -5,7 +5,8 @@
 namespace quillon::win32_viewer {
 namespace {
 
-constexpr int kContextMajorVersion = 0x2091, kContextMinorVersion = 0x2092, kContextProfileMask = 0x9126;
+constexpr int kContextMajorVersion = 0x2091, kContextMinorVersion = 0x2092,
+              kContextProfileMask = 0x9126;
 constexpr int kContextCoreProfileBit = 0x0001;
 constexpr unsigned kGlVersion = 0x1F02;
 
@@ -23,7 +24,8 @@ HWND HiddenWindow() {
     return RegisterClassW(&c) != 0;
   }();
   if (!registered) return nullptr;
-  return CreateWindowExW(0, kClass, L"", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  return CreateWindowExW(0, kClass, L"", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 // The version the current context reports, as major * 10 + minor.
@@ -80,10 +82,11 @@ bool WglContext::Create(HWND window, std::string& error) {
     if (first) wglDeleteContext(first);
     return false;
   }
-  auto createAttribs = reinterpret_cast<CreateContextAttribs>(WglFunction("wglCreateContextAttribsARB"));
+  auto createAttribs =
+      reinterpret_cast<CreateContextAttribs>(WglFunction("wglCreateContextAttribsARB"));
   // Not forward-compatible: that would allow lines one pixel wide only.
-  const int attributes[] = {kContextMajorVersion, 3, kContextMinorVersion, 3,
-                            kContextProfileMask, kContextCoreProfileBit, 0};
+  const int attributes[] = {kContextMajorVersion,   3, kContextMinorVersion, 3, kContextProfileMask,
+                            kContextCoreProfileBit, 0};
   HGLRC core = createAttribs ? createAttribs(dc_, nullptr, attributes) : nullptr;
   if (core) {
     wglMakeCurrent(nullptr, nullptr);
@@ -95,7 +98,8 @@ bool WglContext::Create(HWND window, std::string& error) {
   if (!MakeCurrent()) return false;
   int major, minor;
   if (CurrentVersion(major, minor) < 33) {
-    error = "OpenGL 3.3 is needed, the display offers " + std::to_string(major) + "." + std::to_string(minor);
+    error = "OpenGL 3.3 is needed, the display offers " + std::to_string(major) + "." +
+            std::to_string(minor);
     return false;
   }
   error.clear();

@@ -10,17 +10,17 @@
 #include <map>
 #include <memory>
 
-#include "generation/types/primitive_description.h"
 #include "controls/controls.h"
-#include "toolkit/platform_services.h"
 #include "controls/find_bar.h"
+#include "generation/types/primitive_description.h"
 #include "panel/panel.h"
+#include "toolkit/platform_services.h"
 
 namespace quillon {
 class IniFile;
 class EditTarget;
 class PreviewWriter;
-}
+}  // namespace quillon
 
 namespace quillon {
 
@@ -69,7 +69,7 @@ struct Form1 : Panel {
   // The older name the next run writes its file under; New from Name sets
   // it for the one run it starts.
   OlderName NextRunOlderName;
-  FindBar FindBar1;      // under the output box while shown
+  FindBar FindBar1;  // under the output box while shown
 
   // Menu items, menu by menu (the constructor gives them their captions and
   // shortcuts, the shell their Click handlers; main_menu.h orders them).

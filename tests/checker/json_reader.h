@@ -36,7 +36,8 @@ class JsonReader {
 
  private:
   void Blanks() {
-    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t')) ++i_;
+    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t'))
+      ++i_;
   }
   char Next() {
     if (i_ >= s_.size()) throw std::runtime_error("unexpected end");
@@ -92,7 +93,8 @@ class JsonReader {
         } else if (code < 0x800) {
           r += static_cast<char>(0xC0 | (code >> 6)), r += static_cast<char>(0x80 | (code & 0x3F));
         } else {
-          r += static_cast<char>(0xE0 | (code >> 12)), r += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+          r += static_cast<char>(0xE0 | (code >> 12)),
+              r += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
           r += static_cast<char>(0x80 | (code & 0x3F));
         }
       } else {
@@ -108,7 +110,8 @@ class JsonReader {
     Expect('[');
     Blanks();
     if (i_ < s_.size() && s_[i_] == ']') return ++i_, v;
-    do v.items.push_back(Value()); while (Blanks(), Next() == ',');
+    do v.items.push_back(Value());
+    while (Blanks(), Next() == ',');
     if (s_[i_ - 1] != ']') throw std::runtime_error("expected ]");
     return v;
   }

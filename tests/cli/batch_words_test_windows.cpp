@@ -19,8 +19,10 @@ TEST(WindowsPrograms, BatchWordsSplitAsTheCommandLineSplitsThem) {
   TempFolder folder;
   std::string windowsPath = folder.Path();
   std::replace(windowsPath.begin(), windowsPath.end(), '/', '\\');
-  WriteText(folder / "batch.txt", "--type circle -d " + windowsPath + "\\p\r\n"
-                                  "--type disc -d \"" + windowsPath + "\\with blank\\\\\"\r\n");
+  WriteText(folder / "batch.txt", "--type circle -d " + windowsPath +
+                                      "\\p\r\n"
+                                      "--type disc -d \"" +
+                                      windowsPath + "\\with blank\\\\\"\r\n");
   const GenResult r = RunGen({"--batch", folder / "batch.txt"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "fixture_files.h"
-#include "output_text.h"
 #include "gen_runner.h"
+#include "output_text.h"
 #include "temp_folder.h"
 #include "test_data.h"
 
@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 
 // Every family at 16 and 48 divisions, and 8 where it has them, with the
 // conventions on and off: the fixtures hold the whole expected files.
-TEST(FamiliesGenTest, WholeFilesOfEveryFamily) {
-  ExpectFixturesMadeWhole("families", 40);
-}
+TEST(FamiliesGenTest, WholeFilesOfEveryFamily) { ExpectFixturesMadeWhole("families", 40); }
 
 TEST(FamiliesGenTest, WorkedValuesAreInTheFiles) {
   const std::string sphere = ReadTestData("families/sphe-16-1-8.dat");
@@ -30,8 +28,8 @@ TEST(FamiliesGenTest, WorkedValuesAreInTheFiles) {
   EXPECT_NE(tangent.find("\r\n3 16 1 0 0 1 0 0.1989 0.9239 0 0.3827\r\n"), std::string::npos);
   const std::string ring = ReadTestData("families/ering-16-4-4-conventions.dat");
   for (const char* matrix : {" 0.38268 0 -0.92388 0 1 0 0.92388 0 0.38268 ",
-                             " 0.70711 0 -0.70711 0 1 0 0.70711 0 0.70711 ",
-                             " 0 0 -1 0 1 0 1 0 0 ", " -1 0 0 0 1 0 0 0 -1 "})
+                             " 0.70711 0 -0.70711 0 1 0 0.70711 0 0.70711 ", " 0 0 -1 0 1 0 1 0 0 ",
+                             " -1 0 0 0 1 0 0 0 -1 "})
     EXPECT_NE(ring.find(matrix), std::string::npos) << matrix;
 }
 
@@ -142,19 +140,24 @@ TEST(LibraryConventionsGenTest, NamesOffAndOn) {
       {{"--type", "ring", "--size", "99", "--divisions", "48"}, "1-4rin99.dat", "1-4ring99.dat"},
       {{"--type", "ring", "--size", "9"}, "1-4ring9.dat", "1-4ring9.dat"},
       {{"--type", "cone", "--size", "10"}, "1-4con10.dat", "1-4con10.dat"},
-      {{"--type", "torus", "--divisions", "48", "--segments", "4-4"}, "t48i5000.dat",
+      {{"--type", "torus", "--divisions", "48", "--segments", "4-4"},
+       "t48i5000.dat",
        "t01i5000.dat"},
-      {{"--type", "torus", "--divisions", "48", "--segments", "2-4"}, "t24i5000.dat",
+      {{"--type", "torus", "--divisions", "48", "--segments", "2-4"},
+       "t24i5000.dat",
        "t02i5000.dat"},
-      {{"--type", "torus", "--divisions", "48", "--segments", "1-4"}, "t12i5000.dat",
+      {{"--type", "torus", "--divisions", "48", "--segments", "1-4"},
+       "t12i5000.dat",
        "t04i5000.dat"},
       {{"--type", "torus", "--divisions", "48", "--segments", "6"}, "t06i5000.dat", "t08i5000.dat"},
       {{"--type", "torus", "--segments", "1"}, "t01i5000.dat", "t16i5000.dat"},
       {{"--type", "torus", "--segments", "3-4"}, "t12i5000.dat", "t12i5000.dat"},
-      {{"--type", "torus", "--divisions", "24", "--segments", "4-4"}, "t24i5000.dat",
+      {{"--type", "torus", "--divisions", "24", "--segments", "4-4"},
+       "t24i5000.dat",
        "t24i5000.dat"},
       {{"--type", "cylinder", "--divisions", "8"}, "2-8cyli.dat", "1-4cyli.dat"},
-      {{"--type", "cylinder", "--divisions", "8", "--segments", "2-4"}, "4-8cyli.dat",
+      {{"--type", "cylinder", "--divisions", "8", "--segments", "2-4"},
+       "4-8cyli.dat",
        "2-4cyli.dat"},
       {{"--type", "cylinder", "--divisions", "8", "--segments", "3"}, "3-8cyli.dat", "3-8cyli.dat"},
       {{"--type", "cylinder", "--divisions", "24"}, "6-24cyli.dat", "6-24cyli.dat"},
@@ -174,8 +177,8 @@ TEST(LibraryConventionsGenTest, NamesOffAndOn) {
 // with --name.
 TEST(LibraryConventionsGenTest, NameLineAndSavedNameAgree) {
   TempFolder dir;
-  const std::vector<std::string> args = {"--type", "torus", "--divisions", "48", "--segments",
-                                         "4-4", "--library-conventions"};
+  const std::vector<std::string> args = {"--type",     "torus", "--divisions",          "48",
+                                         "--segments", "4-4",   "--library-conventions"};
   const GenResult text = RunGen(args);
   EXPECT_NE(text.out.find("\r\n0 Name: 48\\t01i5000.dat\r\n"), std::string::npos);
   std::vector<std::string> save = args;

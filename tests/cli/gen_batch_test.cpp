@@ -10,8 +10,8 @@
 
 #include "cli/batch_lines.h"
 #include "cli/batch_words.h"
-#include "generation/types/primitive_types.h"
 #include "gen_runner.h"
+#include "generation/types/primitive_types.h"
 #include "temp_folder.h"
 
 namespace quillon::testing {
@@ -87,24 +87,28 @@ TEST_F(GenBatchTest, EveryLineRunsAsItsOwnCommandWould) {
       {"--type ring --size 3", {"--type", "ring", "--size", "3"}},
       {"", {}},
       {"--type cone --size 2 --divisions 48 --segments 2-4 -o " + o + "cone.dat",
-       {"--type", "cone", "--size", "2", "--divisions", "48", "--segments", "2-4", "-o", o + "cone.dat"}},
+       {"--type", "cone", "--size", "2", "--divisions", "48", "--segments", "2-4", "-o",
+        o + "cone.dat"}},
       {"   \t ", {}},
       {"--type ring --size abc -o " + o + "refused.dat",
        {"--type", "ring", "--size", "abc", "-o", o + "refused.dat"}},
-      {"--type cylinder-sloped-convex --segments 3-4", {"--type", "cylinder-sloped-convex", "--segments", "3-4"}},
+      {"--type cylinder-sloped-convex --segments 3-4",
+       {"--type", "cylinder-sloped-convex", "--segments", "3-4"}},
       {"--type nosuch", {"--type", "nosuch"}},
       {"--size 3", {"--size", "3"}},
       {"-o " + o + "missing/folder/x.dat", {"-o", o + "missing/folder/x.dat"}},
       {"--type circle --segments 4 --answers y -d " + o + "parts",
        {"--type", "circle", "--segments", "4", "--answers", "y", "-d", o + "parts"}},
 #ifdef _WIN32
-      {"--type disc --author \"Ann \\\"the\\\" Author\" --rlz -o \"" + o + "a disc.dat\"  # a comment",
+      {"--type disc --author \"Ann \\\"the\\\" Author\" --rlz -o \"" + o +
+           "a disc.dat\"  # a comment",
        {"--type", "disc", "--author", "Ann \"the\" Author", "--rlz", "-o", o + "a disc.dat"}},
 #else
       {"--type disc --author 'Ann \"the\" Author' --rlz -o '" + o + "a disc.dat'  # a comment",
        {"--type", "disc", "--author", "Ann \"the\" Author", "--rlz", "-o", o + "a disc.dat"}},
 #endif
-      {"--type torus --major 4 --tube 1 --name", {"--type", "torus", "--major", "4", "--tube", "1", "--name"}},
+      {"--type torus --major 4 --tube 1 --name",
+       {"--type", "torus", "--major", "4", "--tube", "1", "--name"}},
       {"--type chord -o -", {"--type", "chord", "-o", "-"}},
 #ifdef _WIN32
       {"--from-name 48\\1-4con109.dat --library-conventions -d " + o + "library",
@@ -115,12 +119,15 @@ TEST_F(GenBatchTest, EveryLineRunsAsItsOwnCommandWould) {
 #endif
       {"--from-name nosuch.dat", {"--from-name", "nosuch.dat"}},
       {"--from-name 48/4-4ri10 --older-names --library-conventions -d " + o + "library",
-       {"--from-name", "48/4-4ri10", "--older-names", "--library-conventions", "-d", o + "library"}},
+       {"--from-name", "48/4-4ri10", "--older-names", "--library-conventions", "-d",
+        o + "library"}},
       {"--from-name 1-4edg.dat", {"--from-name", "1-4edg.dat"}},
 #ifdef _WIN32
-      {"--winding-text \"$HOME %PATH% *\" --type circle", {"--winding-text", "$HOME %PATH% *", "--type", "circle"}},
+      {"--winding-text \"$HOME %PATH% *\" --type circle",
+       {"--winding-text", "$HOME %PATH% *", "--type", "circle"}},
 #else
-      {"--winding-text \"\\$HOME *\" --type circle", {"--winding-text", "$HOME *", "--type", "circle"}},
+      {"--winding-text \"\\$HOME *\" --type circle",
+       {"--winding-text", "$HOME *", "--type", "circle"}},
 #endif
       {"--version", {"--version"}},
   };
@@ -148,10 +155,12 @@ TEST_F(GenBatchTest, TheWorstStatusOfTheLinesIsTheBatchs) {
     const char* batch;
     int status;
   };
-  for (const Case& c : {Case{"--type ring\n", 0}, Case{"-o /nonexistent/dir/x.dat\n--type ring\n", 1},
-                        Case{"-o /nonexistent/dir/x.dat\n--size 3\n", 2}, Case{"# nothing\n\n", 0}}) {
+  for (const Case& c :
+       {Case{"--type ring\n", 0}, Case{"-o /nonexistent/dir/x.dat\n--type ring\n", 1},
+        Case{"-o /nonexistent/dir/x.dat\n--size 3\n", 2}, Case{"# nothing\n\n", 0}}) {
     WriteText(folder / "batch.txt", c.batch);
-    EXPECT_EQ(RunGen({"--batch", folder / "batch.txt", "--type", "ring"}).status, 2);  // nothing else
+    EXPECT_EQ(RunGen({"--batch", folder / "batch.txt", "--type", "ring"}).status,
+              2);  // nothing else
     const GenResult r = RunGen({"--batch", folder / "batch.txt"}, "LC_ALL=C", "/dev/null");
     EXPECT_EQ(r.status, c.status) << c.batch << r.err;
   }
@@ -162,8 +171,9 @@ TEST_F(GenBatchTest, StandardInputAndCrLfLinesAreBatchesToo) {
   const GenResult fromFile = RunGen({"--batch", folder / "batch.txt"});
   EXPECT_EQ(fromFile.status, 0) << fromFile.err;
   if (HasPosixShell()) {
-    const GenResult fromInput = RunProgram(
-        "/bin/sh", {"-c", ShellQuote(GenPath()) + " --batch - < " + ShellQuote(folder / "batch.txt")});
+    const GenResult fromInput =
+        RunProgram("/bin/sh", {"-c", ShellQuote(GenPath()) + " --batch - < " +
+                                         ShellQuote(folder / "batch.txt")});
     EXPECT_EQ(fromInput.out, fromFile.out);
   }
   EXPECT_EQ(fromFile.out, RunGen({"--type", "ring", "--size", "3"}).out +
@@ -179,8 +189,9 @@ TEST_F(GenBatchTest, LinesThatAreNoCommandLineAndBatchesThatCannotBeRead) {
   EXPECT_EQ(r.out, "1-4disc.dat\n");
   EXPECT_EQ(r.err, "line 1: quillon-gen: --batch cannot be used in a batch line\n");
 #else
-  WriteText(folder / "batch.txt",
-            "--type ring --author 'no end\n--batch other.txt\n--type disc --name\n--author \"x\\\n");
+  WriteText(
+      folder / "batch.txt",
+      "--type ring --author 'no end\n--batch other.txt\n--type disc --name\n--author \"x\\\n");
   const GenResult r = RunGen({"--batch", folder / "batch.txt"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "1-4disc.dat\n");
@@ -196,7 +207,8 @@ TEST_F(GenBatchTest, LinesThatAreNoCommandLineAndBatchesThatCannotBeRead) {
                              ": No such file or directory\n");
   const GenResult isFolder = RunGen({"--batch", folder.Path()});
   EXPECT_EQ(isFolder.status, 2);
-  EXPECT_EQ(isFolder.err, "quillon-gen: cannot read the batch " + folder.Path() + ": it is a folder\n");
+  EXPECT_EQ(isFolder.err,
+            "quillon-gen: cannot read the batch " + folder.Path() + ": it is a folder\n");
 }
 
 // The lines a batch cannot run: a NUL byte (which would cut a word short),
@@ -213,17 +225,22 @@ TEST_F(GenBatchTest, LinesWithANulByteOrWithoutBoundAreRefused) {
 
   // A comment line exactly at the bound is a line; one byte more is not.
   const std::string longest = "#" + std::string(cli::kMaxBatchLineBytes - 1, 'x') + "\n";
-  WriteText(folder / "long.txt", "--type disc --name\n" + longest + "#" + longest + "--type ring --name\n");
+  WriteText(folder / "long.txt",
+            "--type disc --name\n" + longest + "#" + longest + "--type ring --name\n");
   const GenResult cut = RunGen({"--batch", folder / "long.txt"});
   EXPECT_EQ(cut.status, 2);
   EXPECT_EQ(cut.out, "1-4disc.dat\n");
-  EXPECT_EQ(cut.err, "quillon-gen: line 3 of the batch is longer than 65536 bytes; it and the lines after it "
-                     "are not run\n");
+  EXPECT_EQ(
+      cut.err,
+      "quillon-gen: line 3 of the batch is longer than 65536 bytes; it and the lines after it "
+      "are not run\n");
 #ifndef _WIN32
   const GenResult zeros = RunGen({"--batch", "/dev/zero"});
   EXPECT_EQ(zeros.status, 2);
-  EXPECT_EQ(zeros.err, "quillon-gen: line 1 of the batch is longer than 65536 bytes; it and the lines after it "
-                       "are not run\n");
+  EXPECT_EQ(
+      zeros.err,
+      "quillon-gen: line 1 of the batch is longer than 65536 bytes; it and the lines after it "
+      "are not run\n");
   // A file that fails its first read (its offset 0 is no mapped memory).
   const GenResult unreadable = RunGen({"--batch", "/proc/self/mem"});
   EXPECT_EQ(unreadable.status, 2);
@@ -232,7 +249,8 @@ TEST_F(GenBatchTest, LinesWithANulByteOrWithoutBoundAreRefused) {
 }
 
 TEST(BatchWordsTest, ALineWithANulByteHasNoWords) {
-  for (std::string_view line : {std::string_view("-o n\0ul.dat", 12), std::string_view("# \0", 3)}) {
+  for (std::string_view line :
+       {std::string_view("-o n\0ul.dat", 12), std::string_view("# \0", 3)}) {
     std::string error;
     EXPECT_FALSE(cli::SplitWords(line, error));
     EXPECT_EQ(error, "the line holds a NUL byte");
@@ -248,7 +266,8 @@ TEST(BatchWordsTest, SplitsAsTheWindowsCommandLineSplitsArguments) {
       {"", {}},
       {" \t ", {}},
       {"# a comment", {}},
-      {"-d C:\\ldraw\\p  -o \\\\server\\share\\x.dat", {"-d", "C:\\ldraw\\p", "-o", "\\\\server\\share\\x.dat"}},
+      {"-d C:\\ldraw\\p  -o \\\\server\\share\\x.dat",
+       {"-d", "C:\\ldraw\\p", "-o", "\\\\server\\share\\x.dat"}},
       {"\"C:\\Program Files\\ldraw\\\\\" next", {"C:\\Program Files\\ldraw\\", "next"}},
       {"a\\\"b \"c\\\\\\\"d\"", {"a\"b", "c\\\"d"}},
       {"\"say \"\"hi\"\"\" \"\"", {"say \"hi\"", ""}},
@@ -304,7 +323,8 @@ TEST(GenListTypesTest, ListsEveryTypeOfTheTableInOrderUnderAHeading) {
   for (const PrimitiveType& type : PrimitiveTypes()) {
     ASSERT_TRUE(std::getline(lines, line)) << type.commandName;
     EXPECT_EQ(line.substr(0, line.find(' ')), type.commandName);
-    EXPECT_EQ(line.substr(stemColumn, std::string(type.stem).size() + 1), std::string(type.stem) + " ");
+    EXPECT_EQ(line.substr(stemColumn, std::string(type.stem).size() + 1),
+              std::string(type.stem) + " ");
     EXPECT_EQ(line.substr(titleColumn, std::string(type.caption).size() + 2),
               std::string(type.caption) + "  ");
   }

@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 
 #include "file_attributes.h"
-#include "output_text.h"
 #include "gen_runner.h"
+#include "output_text.h"
 #include "temp_folder.h"
 
 namespace quillon::testing {
@@ -20,12 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kQuarterCircle = Lines({"0 Circle 0.25", "0 Name: 1-4edge.dat",
-                                          "0 Author: Quillon", "0 Unofficial Primitive", "",
-                                          "0 BFC CERTIFY", "", "2 24 1 0 0 0.9239 0 0.3827",
-                                          "2 24 0.9239 0 0.3827 0.7071 0 0.7071",
-                                          "2 24 0.7071 0 0.7071 0.3827 0 0.9239",
-                                          "2 24 0.3827 0 0.9239 0 0 1", "", "0 end of file ", ""});
+const std::string kQuarterCircle =
+    Lines({"0 Circle 0.25", "0 Name: 1-4edge.dat", "0 Author: Quillon", "0 Unofficial Primitive",
+           "", "0 BFC CERTIFY", "", "2 24 1 0 0 0.9239 0 0.3827",
+           "2 24 0.9239 0 0.3827 0.7071 0 0.7071", "2 24 0.7071 0 0.7071 0.3827 0 0.9239",
+           "2 24 0.3827 0 0.9239 0 0 1", "", "0 end of file ", ""});
 
 class GenCliTest : public ::testing::Test {
  protected:
@@ -74,8 +73,9 @@ TEST_F(GenCliTest, UnwritableTargetFailsWithoutTouchingAnything) {
 // written as it is made (-o) and one written from the whole text (-d, whose
 // name is known only at the end).
 TEST_F(GenCliTest, ALongTextIsTheSameInEveryDestination) {
-  const std::vector<std::string> torus = {"--type", "torus", "--divisions", "96", "--segments", "4-4",
-                                          "--torus-kind", "tube", "--major", "4", "--tube", "1"};
+  const std::vector<std::string> torus = {"--type",     "torus", "--divisions",  "96",
+                                          "--segments", "4-4",   "--torus-kind", "tube",
+                                          "--major",    "4",     "--tube",       "1"};
   auto with = [&](std::vector<std::string> more) {
     std::vector<std::string> args = torus;
     args.insert(args.end(), more.begin(), more.end());
@@ -214,9 +214,11 @@ TEST_F(GenCliTest, RefusedValuesEndWithStatusTwoAndNothingWritten) {
 }
 
 TEST_F(GenCliTest, InputsTheTypeDoesNotUseAreRefused) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--size", "2"}, {"--type", "ring", "--major", "3"}, {"--type", "ring", "--tube", "1"},
-      {"--type", "ring", "--torus-kind", "tube"}, {"--type", "cylinder", "--size", "2"}};
+  const std::vector<std::vector<std::string>> cases = {{"--size", "2"},
+                                                       {"--type", "ring", "--major", "3"},
+                                                       {"--type", "ring", "--tube", "1"},
+                                                       {"--type", "ring", "--torus-kind", "tube"},
+                                                       {"--type", "cylinder", "--size", "2"}};
   for (const auto& args : cases) {
     const GenResult r = RunGen(args);
     EXPECT_EQ(r.status, 2) << args[args.size() - 2];
@@ -226,14 +228,26 @@ TEST_F(GenCliTest, InputsTheTypeDoesNotUseAreRefused) {
 }
 
 TEST_F(GenCliTest, UsageErrorsEndWithStatusTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},         {"--type", "hexagon"},      {"--divisions", "0"},
-      {"--divisions", "x"}, {"--divisions", "361"},     {"--segments", "5-4"},
-      {"--winding", "up"}, {"--answers", "yes"},       {"--winding", "cw", "--winding-text", "x"},
-      {"--auto-reduce", "--no-reduce"}, {"--name", "-o", "x"}, {"extra"},
-      {"--author", std::string(66, 'a')}, {"--author", "Bob\r\n0 BFC INVERTNEXT"},
-      {"--author", std::string(500, '\x80')}, {"--decimal-symbol", ""}, {"--decimal-symbol", "2"},
-      {"--decimal-symbol", "-"}, {"--decimal-symbol", " "}, {"--decimal-symbol", ",\n"}};
+  const std::vector<std::vector<std::string>> cases = {{"--bogus"},
+                                                       {"--type", "hexagon"},
+                                                       {"--divisions", "0"},
+                                                       {"--divisions", "x"},
+                                                       {"--divisions", "361"},
+                                                       {"--segments", "5-4"},
+                                                       {"--winding", "up"},
+                                                       {"--answers", "yes"},
+                                                       {"--winding", "cw", "--winding-text", "x"},
+                                                       {"--auto-reduce", "--no-reduce"},
+                                                       {"--name", "-o", "x"},
+                                                       {"extra"},
+                                                       {"--author", std::string(66, 'a')},
+                                                       {"--author", "Bob\r\n0 BFC INVERTNEXT"},
+                                                       {"--author", std::string(500, '\x80')},
+                                                       {"--decimal-symbol", ""},
+                                                       {"--decimal-symbol", "2"},
+                                                       {"--decimal-symbol", "-"},
+                                                       {"--decimal-symbol", " "},
+                                                       {"--decimal-symbol", ",\n"}};
   for (const auto& args : cases) {
     const GenResult r = RunGen(args);
     EXPECT_EQ(r.status, 2) << args.front();
@@ -247,10 +261,12 @@ TEST_F(GenCliTest, UsageErrorsEndWithStatusTwo) {
 TEST_F(GenCliTest, TheReductionQuestionNamesTheOptionsThatAnswerIt) {
   const GenResult r = RunGen({"--type", "circle", "--segments", "4", "--name"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Reduce file name? The file name can be reduced to 1-4 (You may disable this message with "
-                   "--auto-reduce or --no-reduce.) [n]\n"
-                   "Reduce file name? The file name can be reduced to 2-8 (You may disable this message with "
-                   "--auto-reduce or --no-reduce.) [n]\n");
+  EXPECT_EQ(
+      r.err,
+      "Reduce file name? The file name can be reduced to 1-4 (You may disable this message with "
+      "--auto-reduce or --no-reduce.) [n]\n"
+      "Reduce file name? The file name can be reduced to 2-8 (You may disable this message with "
+      "--auto-reduce or --no-reduce.) [n]\n");
   EXPECT_EQ(RunGen({"--type", "circle", "--segments", "4", "--name", "--no-reduce"}).err, "");
 }
 
@@ -258,19 +274,41 @@ TEST_F(GenCliTest, AnEmptyDecimalSymbolIsRefused) {
   const GenResult r = RunGen({"--type", "ring", "--size", "3", "--decimal-symbol", ""});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
-            "--decimal-symbol: must be one or more characters without digits, signs, blanks or control "
-            "characters");
+  EXPECT_EQ(
+      r.err.substr(0, r.err.find('\n')),
+      "--decimal-symbol: must be one or more characters without digits, signs, blanks or control "
+      "characters");
 }
 
 TEST_F(GenCliTest, HelpListsEveryOption) {
   const GenResult r = RunGen({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* option :
-       {"--type", "--divisions", "--segments", "--size", "--major", "--tube", "--torus-kind",
-        "--winding ", "--winding-text", "--rlz", "--library-conventions", "--pov",
-        "--tangent-ends", "--auto-reduce", "--no-reduce", "--clines-ref", "--display-origin", "--author", "--decimal-symbol",
-        "--answers", "-o", "-d", "--name", "--batch", "--list-types", "--version"})
+  for (const char* option : {"--type",
+                             "--divisions",
+                             "--segments",
+                             "--size",
+                             "--major",
+                             "--tube",
+                             "--torus-kind",
+                             "--winding ",
+                             "--winding-text",
+                             "--rlz",
+                             "--library-conventions",
+                             "--pov",
+                             "--tangent-ends",
+                             "--auto-reduce",
+                             "--no-reduce",
+                             "--clines-ref",
+                             "--display-origin",
+                             "--author",
+                             "--decimal-symbol",
+                             "--answers",
+                             "-o",
+                             "-d",
+                             "--name",
+                             "--batch",
+                             "--list-types",
+                             "--version"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   // One line an option: no continuation lines below the list's heading.
   std::istringstream lines(r.out.substr(r.out.find("Options:\n") + 9));
@@ -281,8 +319,7 @@ TEST_F(GenCliTest, HelpListsEveryOption) {
 }
 
 TEST_F(GenCliTest, CommaLocaleEndToEnd) {
-  const GenResult r = RunGen({"--type", "ring", "--size", "2,5", "--segments", "2-4"},
-                             "LC_ALL=C");
+  const GenResult r = RunGen({"--type", "ring", "--size", "2,5", "--segments", "2-4"}, "LC_ALL=C");
   EXPECT_EQ(r.status, 2);  // the point locale does not read a comma
   const GenResult c =
       RunGen({"--type", "ring", "--size", "2,5", "--decimal-symbol", ",", "--author", "Doe, J."});
@@ -297,8 +334,8 @@ TEST_F(GenCliTest, WindingTextAndAuthor) {
   const GenResult r = RunGen({"--winding-text", "none", "--author", ""});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.substr(0, r.out.find("2 24")),
-            Lines({"0 Circle 0.25", "0 Name: 1-4edge.dat", "0 Author: ",
-                   "0 Unofficial Primitive", "", ""}));
+            Lines({"0 Circle 0.25", "0 Name: 1-4edge.dat", "0 Author: ", "0 Unofficial Primitive",
+                   "", ""}));
 }
 
 // The third line of a generated file.

@@ -36,7 +36,8 @@ TEST(GenMarksTest, EachOptionSetsItsMarkAndNoOther) {
       {"--auto-reduce", &GenRequest::autoReduce, &RunMarks::autoReduce, true},
       {"--no-reduce", &GenRequest::noReduce, &RunMarks::noReduce, true},
       {"--display-origin", &GenRequest::displayOrigin, &RunMarks::displayOrigin, true},
-      {"--library-conventions", &GenRequest::libraryConventions, &RunMarks::libraryConventions, true},
+      {"--library-conventions", &GenRequest::libraryConventions, &RunMarks::libraryConventions,
+       true},
   };
   const RunMarks start;
   for (const auto& m : marks) {

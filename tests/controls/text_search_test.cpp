@@ -45,7 +45,8 @@ TEST(TextSearch, EveryMatchWithoutOverlap) {
 // case, that hold bytes past ASCII, and that stand at the very end.
 TEST(TextSearch, EveryMatchIsWhereAPlainSearchFindsIt) {
   const std::string text =
-      "0 end of file\r\n0 END OF FILE\r\n0 0 00 000 abab ababab \xc3\xa9t\xc3\xa9 \xc3\x89T\xc3\x89 x0";
+      "0 end of file\r\n0 END OF FILE\r\n0 0 00 000 abab ababab \xc3\xa9t\xc3\xa9 "
+      "\xc3\x89T\xc3\x89 x0";
   auto plain = [&](std::string_view needle, bool matchCase) {
     auto fold = [&](std::string s) {
       if (!matchCase)

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "output_text.h"
 #include "gen_runner.h"
 #include "generation/names/file_names.h"
 #include "generation/numbers/number_text.h"
+#include "output_text.h"
 
 namespace quillon::testing {
 namespace {
@@ -59,12 +59,11 @@ Outcome Generate(const RunInput& in) {
 TEST(Engine, WritesAWholeCircleWithoutAWindow) {
   const Outcome o = Generate(FixedInput(kCircle, 0, 0));
   EXPECT_EQ(o.outcome, RunOutcome::Completed);
-  EXPECT_EQ(o.report.text, FileHeader("0 Circle 0.25", "0 Name: 1-4edge.dat", "0 BFC CERTIFY") +
-                               Lines({"2 24 1 0 0 0.9239 0 0.3827",
-                                      "2 24 0.9239 0 0.3827 0.7071 0 0.7071",
-                                      "2 24 0.7071 0 0.7071 0.3827 0 0.9239",
-                                      "2 24 0.3827 0 0.9239 0 0 1"}) +
-                               kTrailer);
+  EXPECT_EQ(o.report.text,
+            FileHeader("0 Circle 0.25", "0 Name: 1-4edge.dat", "0 BFC CERTIFY") +
+                Lines({"2 24 1 0 0 0.9239 0 0.3827", "2 24 0.9239 0 0.3827 0.7071 0 0.7071",
+                       "2 24 0.7071 0 0.7071 0.3827 0 0.9239", "2 24 0.3827 0 0.9239 0 0 1"}) +
+                kTrailer);
   EXPECT_EQ(o.result.fileName, "1-4edge.dat");
   EXPECT_EQ(o.report.mainEnds, (std::vector<int>{0, 333, 667, 1000}));
   EXPECT_TRUE(o.report.messages.empty());
@@ -121,14 +120,18 @@ RunInput CommaDish() {
 INSTANTIATE_TEST_SUITE_P(
     Examples, EngineFiles,
     ::testing::Values(
-        EngineCase{"Ring48HalfSize12", Ring48Half(),
+        EngineCase{"Ring48HalfSize12",
+                   Ring48Half(),
                    {"--type", "ring", "--divisions", "48", "--segments", "2-4", "--size", "12"}},
-        EngineCase{"ConeApexTangentEnds", ConeApex(),
+        EngineCase{"ConeApexTangentEnds",
+                   ConeApex(),
                    {"--type", "cone", "--segments", "4-4", "--size", "0", "--tangent-ends"}},
-        EngineCase{"TorusTubeWithPov", TorusTubeWithPov(),
+        EngineCase{"TorusTubeWithPov",
+                   TorusTubeWithPov(),
                    {"--type", "torus", "--segments", "3-4", "--major", "4", "--tube", "1",
                     "--torus-kind", "tube", "--pov"}},
-        EngineCase{"DishInACommaLocale", CommaDish(),
+        EngineCase{"DishInACommaLocale",
+                   CommaDish(),
                    {"--type", "dish", "--size", "2,5", "--decimal-symbol", ","}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -138,14 +141,16 @@ RunInput ConventionsSphere48() {
   return in;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, EngineFiles,
-    ::testing::Values(EngineCase{"CylinderSloped", FixedInput(kCylinderSloped, 0, 0),
-                                 {"--type", "cylinder-sloped"}},
-                      EngineCase{"Sphere48WithConventions", ConventionsSphere48(),
-                                 {"--type", "sphere", "--divisions", "48", "--segments", "4-4",
-                                  "--library-conventions"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, EngineFiles,
+                         ::testing::Values(EngineCase{"CylinderSloped",
+                                                      FixedInput(kCylinderSloped, 0, 0),
+                                                      {"--type", "cylinder-sloped"}},
+                                           EngineCase{"Sphere48WithConventions",
+                                                      ConventionsSphere48(),
+                                                      {"--type", "sphere", "--divisions", "48",
+                                                       "--segments", "4-4",
+                                                       "--library-conventions"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A combination the family cannot make: the message, and nothing written.
 TEST(Engine, RefusesWhatAFamilyCannotMake) {
@@ -153,9 +158,9 @@ TEST(Engine, RefusesWhatAFamilyCannotMake) {
   EXPECT_EQ(o.outcome, RunOutcome::Refused);
   EXPECT_EQ(o.report.text, "");
   EXPECT_EQ(o.result.fileName, "");
-  EXPECT_EQ(o.report.messages, (std::vector<std::string>{
-                                   "Cylinder Sloped Convex covers at most half a circle (a "
-                                   "fraction of at most 0.5)."}));
+  EXPECT_EQ(o.report.messages,
+            (std::vector<std::string>{"Cylinder Sloped Convex covers at most half a circle (a "
+                                      "fraction of at most 0.5)."}));
 }
 
 // A custom fraction: the question, the answer, and automatic reduction to a

@@ -2,8 +2,8 @@
 // products rounded half away from zero on their exact value.
 #include <gtest/gtest.h>
 
-#include "generation/numbers/exact_decimal.h"
 #include "generation/bodies/tangent_corners.h"
+#include "generation/numbers/exact_decimal.h"
 
 namespace quillon {
 namespace {
@@ -14,9 +14,8 @@ TEST(ExactDecimalTest, ReadsTextsExactly) {
     const char* symbol;
     long long num, den;
   } cases[] = {
-      {"2.5", ".", 5, 2},   {" -0.25 ", ".", -1, 4}, {"2,5", ",", 5, 2},
-      {"10", ".", 10, 1},   {".5", ".", 1, 2},       {"0.3333", ".", 3333, 10000},
-      {"+7", ".", 7, 1},    {"1.50", ".", 3, 2},
+      {"2.5", ".", 5, 2}, {" -0.25 ", ".", -1, 4},      {"2,5", ",", 5, 2}, {"10", ".", 10, 1},
+      {".5", ".", 1, 2},  {"0.3333", ".", 3333, 10000}, {"+7", ".", 7, 1},  {"1.50", ".", 3, 2},
   };
   for (const auto& c : cases) {
     const std::optional<Fraction> f = ExactDecimal(c.text, c.symbol);

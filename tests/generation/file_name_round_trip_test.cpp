@@ -6,8 +6,8 @@
 
 #include "engine_fixture.h"
 #include "generation/names/file_names.h"
-#include "generation/numbers/number_text.h"
 #include "generation/names/primitive_naming.h"
+#include "generation/numbers/number_text.h"
 
 namespace quillon::testing {
 namespace {
@@ -73,12 +73,14 @@ void ExpectRoundTrip(const PrimitiveDescription& description, const std::string&
   const Made made = Make(description, settings);
   ASSERT_EQ(made.outcome, RunOutcome::Completed) << what;
   EXPECT_EQ(made.fileName, name.fileName) << what;
-  EXPECT_EQ(made.text.substr(0, made.text.find("\r\n0 Author")), name.title + "\r\n" + name.NameLine())
+  EXPECT_EQ(made.text.substr(0, made.text.find("\r\n0 Author")),
+            name.title + "\r\n" + name.NameLine())
       << what;
 
   const std::string reference = name.folder + name.fileName;
   const bool conventions = description.marks.libraryConventions;
-  for (const NamedDescription& named : DescriptionsForName(reference, conventions, description.author)) {
+  for (const NamedDescription& named :
+       DescriptionsForName(reference, conventions, description.author)) {
     if (!NamesFile(named)) continue;
     const Made again = Make(named.description, named.settings);
     EXPECT_EQ(again.text, made.text) << what << " " << reference;
@@ -93,10 +95,12 @@ TEST(FileNameRoundTrip, EveryTypesNameReadsBackToADescriptionThatWritesItsFile) 
       for (const bool conventions : {false, true}) {
         const std::string what = std::string(type.commandName) + " " + IntText(divisions) +
                                  (conventions ? " under the conventions" : "");
-        const std::optional<PrimitiveDescription> fixed = FixedFraction(type, divisions, conventions);
+        const std::optional<PrimitiveDescription> fixed =
+            FixedFraction(type, divisions, conventions);
         if (fixed) ExpectRoundTrip(*fixed, what + ", fixed fraction");
         for (const bool reduced : {false, true})
-          if (const std::optional<PrimitiveDescription> custom = CustomEighth(type, divisions, conventions, reduced))
+          if (const std::optional<PrimitiveDescription> custom =
+                  CustomEighth(type, divisions, conventions, reduced))
             ExpectRoundTrip(*custom, what + (reduced ? ", reduced eighth" : ", custom eighth"));
       }
 }

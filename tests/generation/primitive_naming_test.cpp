@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "generation/names/file_names.h"
-#include "generation/numbers/number_text.h"
 #include "generation/names/primitive_naming.h"
+#include "generation/numbers/number_text.h"
 #include "generation/types/primitive_types.h"
 
 namespace quillon::testing {
@@ -47,7 +47,8 @@ PrimitiveDescription Custom(Count16 type, int segments, Count16 divisions) {
   return in;
 }
 
-PrimitiveDescription Marked(PrimitiveDescription in, bool autoReduce, bool noReduce, bool conventions) {
+PrimitiveDescription Marked(PrimitiveDescription in, bool autoReduce, bool noReduce,
+                            bool conventions) {
   in.marks.autoReduce = autoReduce;
   in.marks.noReduce = noReduce;
   in.marks.libraryConventions = conventions;
@@ -76,26 +77,76 @@ struct NamingCase {
 
 TEST(PrimitiveNaming, AsksThroughThePortAndNamesEveryLine) {
   const NamingCase cases[] = {
-      {"every divisor offered, the largest first", Custom(kCircle, 16, 16), {false, false, false, true},
-       {"1-1", "2-2", "4-4", "8-8"}, "0 Circle 1.0", "0 Name: 8-8edge.dat", "8-8"},
-      {"every offer refused", Custom(kCircle, 6, 24), {}, {"1-4", "2-8", "3-12"}, "0 Custom Circle 0.25",
-       "0 Name: 24\\6-24edge.dat", "6-24"},
-      {"automatic reduction asks nothing", Marked(Custom(kCircle, 3, 24), true, false, false), {}, {},
-       "0 Custom Circle 0.125", "0 Name: 24\\1-8edge.dat", "1-8"},
-      {"no-reduce asks nothing", Marked(Custom(kCylinder, 6, 48), false, true, false), {}, {},
-       "0 Hi-Res Cylinder 0.125", "0 Name: 48\\6-48cyli.dat", "6-48"},
-      {"a fraction without a divisor", Custom(kDisc, 3, 16), {}, {}, "0 Disc 0.1875", "0 Name: 3-16disc.dat",
+      {"every divisor offered, the largest first",
+       Custom(kCircle, 16, 16),
+       {false, false, false, true},
+       {"1-1", "2-2", "4-4", "8-8"},
+       "0 Circle 1.0",
+       "0 Name: 8-8edge.dat",
+       "8-8"},
+      {"every offer refused",
+       Custom(kCircle, 6, 24),
+       {},
+       {"1-4", "2-8", "3-12"},
+       "0 Custom Circle 0.25",
+       "0 Name: 24\\6-24edge.dat",
+       "6-24"},
+      {"automatic reduction asks nothing",
+       Marked(Custom(kCircle, 3, 24), true, false, false),
+       {},
+       {},
+       "0 Custom Circle 0.125",
+       "0 Name: 24\\1-8edge.dat",
+       "1-8"},
+      {"no-reduce asks nothing",
+       Marked(Custom(kCylinder, 6, 48), false, true, false),
+       {},
+       {},
+       "0 Hi-Res Cylinder 0.125",
+       "0 Name: 48\\6-48cyli.dat",
+       "6-48"},
+      {"a fraction without a divisor",
+       Custom(kDisc, 3, 16),
+       {},
+       {},
+       "0 Disc 0.1875",
+       "0 Name: 3-16disc.dat",
        "3-16"},
-      {"a large ring under the conventions", Marked(Sized(Custom(kRing, 6, 48), "12"), true, false, true),
-       {}, {}, "0 Hi-Res Ring 12 x 0.125", "0 Name: 48\\1-8ring12.dat", "1-8"},
-      {"a family's fraction in its name", Custom(kCylinderOpen, 3, 16), {true}, {}, "0 Cylinder Open 0.1875",
-       "0 Name: 3-16cylo.dat", "3-16"},
-      {"a sphere by its eighths, unasked", Custom(kSphere, 4, 16), {}, {}, "0 Sphere 0.25",
-       "0 Name: 2-8sphe.dat", ""},
-      {"a torus by its ratio, the size to four decimals", Sized(Custom(kTorus, 4, 16), "0.33335"), {}, {},
-       "0 Torus Inside  1 x 0.3333 x 0.25", "0 Name: t04i3333.dat", ""},
-      {"a mixed-mode torus by its sweep", Sized(Custom(kTorusMixed, 12, 48), "0.5"), {}, {},
-       "0 Mixed-Mode Torus Inner  1 x 0.5000 x 0.2500", "0 Name: 48\\tm04i5000.dat", ""},
+      {"a large ring under the conventions",
+       Marked(Sized(Custom(kRing, 6, 48), "12"), true, false, true),
+       {},
+       {},
+       "0 Hi-Res Ring 12 x 0.125",
+       "0 Name: 48\\1-8ring12.dat",
+       "1-8"},
+      {"a family's fraction in its name",
+       Custom(kCylinderOpen, 3, 16),
+       {true},
+       {},
+       "0 Cylinder Open 0.1875",
+       "0 Name: 3-16cylo.dat",
+       "3-16"},
+      {"a sphere by its eighths, unasked",
+       Custom(kSphere, 4, 16),
+       {},
+       {},
+       "0 Sphere 0.25",
+       "0 Name: 2-8sphe.dat",
+       ""},
+      {"a torus by its ratio, the size to four decimals",
+       Sized(Custom(kTorus, 4, 16), "0.33335"),
+       {},
+       {},
+       "0 Torus Inside  1 x 0.3333 x 0.25",
+       "0 Name: t04i3333.dat",
+       ""},
+      {"a mixed-mode torus by its sweep",
+       Sized(Custom(kTorusMixed, 12, 48), "0.5"),
+       {},
+       {},
+       "0 Mixed-Mode Torus Inner  1 x 0.5000 x 0.2500",
+       "0 Name: 48\\tm04i5000.dat",
+       ""},
   };
   for (const NamingCase& c : cases) {
     ScriptedReduction questions(c.answers);

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "generation/numbers/number_text.h"
 #include "generation/families/sphere_composites.h"
 #include "generation/families/sphere_octant.h"
+#include "generation/numbers/number_text.h"
 #include "test_data.h"
 
 namespace quillon {
@@ -226,11 +226,11 @@ TEST(SphereCompositeReferences, RotationsInOrder) {
             (std::vector<Matrix>{i, a}));
   EXPECT_EQ(Matrices(SphereCompositeReferences(4, "48\\", SphereCopies::Rotations)),
             (std::vector<Matrix>{i, a, b, c}));
-  EXPECT_EQ(
-      Matrices(SphereCompositeReferences(8, "48\\", SphereCopies::Rotations)),
-      (std::vector<Matrix>{
-          i, c, b, a, Matrix{-1, 0, 0, 0, -1, 0, 0, 0, 1}, Matrix{0, 0, -1, 0, -1, 0, -1, 0, 0},
-          Matrix{1, 0, 0, 0, -1, 0, 0, 0, -1}, Matrix{0, 0, 1, 0, -1, 0, 1, 0, 0}}));
+  EXPECT_EQ(Matrices(SphereCompositeReferences(8, "48\\", SphereCopies::Rotations)),
+            (std::vector<Matrix>{i, c, b, a, Matrix{-1, 0, 0, 0, -1, 0, 0, 0, 1},
+                                 Matrix{0, 0, -1, 0, -1, 0, -1, 0, 0},
+                                 Matrix{1, 0, 0, 0, -1, 0, 0, 0, -1},
+                                 Matrix{0, 0, 1, 0, -1, 0, 1, 0, 0}}));
 }
 
 double Determinant(const Matrix& m) {

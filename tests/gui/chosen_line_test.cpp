@@ -3,9 +3,9 @@
 // follows it.
 #include <QFile>
 
+#include "controls/text_search.h"
 #include "settings/viewer_place.h"
 #include "shell/chosen_line.h"
-#include "controls/text_search.h"
 #include "window_fixture.h"
 
 namespace quillon::gui::testing {
@@ -19,7 +19,8 @@ void WriteChoice(const QString& path, const QByteArray& text) {
   ASSERT_TRUE(part.open(QIODevice::WriteOnly));
   part.write(text);
   part.close();
-  ASSERT_EQ(std::rename((path + ".part").toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+  ASSERT_EQ(std::rename((path + ".part").toLocal8Bit().constData(), path.toLocal8Bit().constData()),
+            0);
 }
 
 TEST_F(ChosenLineTest, TheViewersChoiceSelectsItsLineEachTime) {
@@ -36,7 +37,8 @@ TEST_F(ChosenLineTest, TheViewersChoiceSelectsItsLineEachTime) {
     WriteChoice(path, QByteArray::number(static_cast<qulonglong>(n)) + "\n");
     ASSERT_TRUE(Eventually([&] {
       const OutputView* box = c().RichTextBox;
-      return text.substr(box->SelectionStart(), box->SelectionEnd() - box->SelectionStart()) == line(n);
+      return text.substr(box->SelectionStart(), box->SelectionEnd() - box->SelectionStart()) ==
+             line(n);
     })) << n;
     form.RichTextBox.SelStart = 0;  // moved away before the same line comes again
     form.RichTextBox.SelLength = 0;
@@ -50,7 +52,8 @@ TEST_F(ChosenLineTest, TheViewersChoiceSelectsItsLineEachTime) {
 }
 
 TEST(ChosenLine, SelectsAWholeLineOfTheTextOrNothing) {
-  const std::pair<std::string, size_t> channel[] = {{"12\n", 12}, {"3\r\n", 3}, {"x\n", 0}, {"4", 0}, {"", 0}, {"5\nx", 0}};
+  const std::pair<std::string, size_t> channel[] = {{"12\n", 12}, {"3\r\n", 3}, {"x\n", 0},
+                                                    {"4", 0},     {"", 0},      {"5\nx", 0}};
   for (const auto& [text, line] : channel) EXPECT_EQ(ChosenLineIn(text), line) << text;
   EXPECT_EQ(ChosenLinePath("/tmp/pv/QLtemp-2.dat"), "/tmp/pv/.QLtemp-2.dat.line");
 }

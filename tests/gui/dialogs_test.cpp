@@ -95,7 +95,8 @@ TEST_F(WindowDialogsTest, HelpWindowShowsTheHelpFileInTheMainWindowsPlace) {
     EXPECT_EQ(help->windowTitle(), "Quillon Help");
     rtf = help->Record().HelpRichTextBox.RtfText;
     const QString shown = help->Text()->toPlainText();
-    EXPECT_TRUE(shown.contains("Quillon writes LDraw primitive files")) << shown.left(200).toStdString();
+    EXPECT_TRUE(shown.contains("Quillon writes LDraw primitive files"))
+        << shown.left(200).toStdString();
     EXPECT_FALSE(shown.contains("\\par"));
     EXPECT_EQ(help->frameGeometry().topLeft(), window->frameGeometry().topLeft());
     EXPECT_EQ(help->Text()->geometry().right(), help->width() - window->Scale().ToPixelsX(20) - 1);

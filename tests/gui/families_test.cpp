@@ -1,8 +1,8 @@
 // The newer families and the library's conventions in the window: the type
 // list offers them, a run shows what quillon-gen prints, a refusal leaves
 // the output as it was.
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 
 #include "generation/types/primitive_types.h"
 #include "window_fixture.h"
@@ -62,8 +62,8 @@ TEST_F(WindowFamiliesTest, TheConventionsMarkIsAnOptionMark) {
   Choose(c().ComboType, kCylinderOpen);
   Choose(c().ComboDivisions, 1);
   Click(c().OkButton);
-  EXPECT_EQ(Output(), GenOutput({"--type", "cylinder-open", "--divisions", "48",
-                                 "--library-conventions"}));
+  EXPECT_EQ(Output(),
+            GenOutput({"--type", "cylinder-open", "--divisions", "48", "--library-conventions"}));
 }
 
 // Older library names is a mark of the Options menu too, below the conventions.

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "gui/find_bar_widget.h"
 #include "controls/text_search.h"
+#include "gui/find_bar_widget.h"
 #include "window_fixture.h"
 
 namespace quillon::gui::testing {
@@ -132,8 +132,8 @@ TEST_F(FindBarTest, TabGoesFindWithThenOptionsAndButtons) {
   EXPECT_EQ(Bar()->replaceWith->text(), "3 4 ");
   EXPECT_EQ(form.FindBar1.ReplaceWith.Text(), "3 4 ");
   EXPECT_EQ(Output(), generated);  // no button was pressed
-  const QWidget* order[] = {Bar()->matchCase, Bar()->wholeWord, Bar()->next, Bar()->previous,
-                            Bar()->replace, Bar()->replaceAll, Bar()->close};
+  const QWidget* order[] = {Bar()->matchCase, Bar()->wholeWord,  Bar()->next, Bar()->previous,
+                            Bar()->replace,   Bar()->replaceAll, Bar()->close};
   for (const QWidget* expected : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected) << expected->metaObject()->className();

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(QuietOffscreen);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+    QApplication::setStyle(style);
   return RUN_ALL_TESTS();
 }

@@ -88,8 +88,8 @@ class OutputMeasureTest : public ::testing::Test {
       if (text != expected || std::abs(view.CaretPointF().x() - caretShouldBe) > 0.01) {
         ++wrong;
         ADD_FAILURE() << font.family().toStdString() << " " << font.pointSizeF() << "pt, column "
-                      << i << ": " << text << ", caret at " << view.CaretPointF().x()
-                      << " not " << caretShouldBe;
+                      << i << ": " << text << ", caret at " << view.CaretPointF().x() << " not "
+                      << caretShouldBe;
       }
     }
     return wrong;
@@ -105,7 +105,10 @@ TEST_F(OutputMeasureTest, DISABLED_ClicksAtEveryColumnTypeThere) {
   QFont output = OutputFont();
   QFont proportional = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   proportional.setKerning(false);
-  const std::string mixed = "0 Author: \xE6\x97\xA5 Ren\xC3\xA9" "e\xCC\x81 \t" + LongLine();
+  const std::string mixed =
+      "0 Author: \xE6\x97\xA5 Ren\xC3\xA9"
+      "e\xCC\x81 \t" +
+      LongLine();
   for (const double points : {8.0, 9.5, 11.0}) {
     output.setPointSizeF(points);
     proportional.setPointSizeF(points);
@@ -122,9 +125,10 @@ TEST(OutputMeasureScales, ClicksAtEveryColumnAtEachScale) {
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_also_run_disabled_tests"),
-               QStringLiteral("--gtest_filter=OutputMeasureTest.DISABLED_ClicksAtEveryColumnTypeThere")});
+    run.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_also_run_disabled_tests"),
+         QStringLiteral("--gtest_filter=OutputMeasureTest.DISABLED_ClicksAtEveryColumnTypeThere")});
     ASSERT_TRUE(run.waitForFinished(-1));
     const QByteArray output = run.readAll();
     EXPECT_EQ(run.exitCode(), 0) << "at scale " << scale << ":\n" << output.toStdString();
@@ -135,7 +139,8 @@ TEST(OutputMeasureScales, ClicksAtEveryColumnAtEachScale) {
 // A theme may offer a proportional font as its fixed one: the output box
 // takes a monospace family instead, and keeps a fixed-pitch one offered.
 TEST(OutputFontTest, FallsBackToAMonospaceFamily) {
-  const QFont offered[] = {QFont(QStringLiteral("DejaVu Sans")), QFont(QStringLiteral("DejaVu Serif")),
+  const QFont offered[] = {QFont(QStringLiteral("DejaVu Sans")),
+                           QFont(QStringLiteral("DejaVu Serif")),
                            QFontDatabase::systemFont(QFontDatabase::GeneralFont),
                            QFontDatabase::systemFont(QFontDatabase::FixedFont)};
   for (const QFont& font : offered) {

@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QtText, PositionsCountUtf16Units) {
-  const std::string text = "a\xC3\xA9" "b\xF0\x9F\x98\x80" "c";
+  const std::string text =
+      "a\xC3\xA9"
+      "b\xF0\x9F\x98\x80"
+      "c";
   EXPECT_EQ(Utf16Position(text, text.size()), ToQt(text).size());
   EXPECT_EQ(Utf8Offset(text, 2), 3u);  // after "aé"
   EXPECT_EQ(Utf8Offset(text, 5), 8u);  // after the emoji's two units

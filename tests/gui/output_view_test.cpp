@@ -13,8 +13,8 @@
 #include <QTest>
 #include <algorithm>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "gui/appearance.h"
 #include "gui/line_colours.h"
@@ -71,7 +71,8 @@ TEST_F(OutputViewTest, EveryLineEndEndsALine) {
   for (const Case& c : cases) {
     SetText(c.text);
     EXPECT_EQ(view.ShownText().toStdString(), c.shown) << c.text;
-    EXPECT_EQ(view.RowCount(), static_cast<size_t>(std::count(c.shown.begin(), c.shown.end(), '\n') + 1));
+    EXPECT_EQ(view.RowCount(),
+              static_cast<size_t>(std::count(c.shown.begin(), c.shown.end(), '\n') + 1));
   }
 }
 
@@ -82,10 +83,21 @@ TEST_F(OutputViewTest, AnEditPatchesTheLinesAsARebuildWouldMakeThem) {
     size_t at, count;
     std::string with;
   } cases[] = {
-      {0, 0, "x"},        {0, 0, "\n"},     {2, 1, ""},      {3, 0, "\r"},   {2, 0, "\n"},
-      {5, 0, "\n"},       {6, 0, "\r"},     {4, 3, "Q\r\nR"}, {0, base.size(), ""},
-      {base.size(), 0, "\n"}, {base.size(), 0, "z\r\n"}, {13, 2, ""}, {1, 10, "\r"},
-      {12, 1, ""},        {7, 5, "\n\n\r"},
+      {0, 0, "x"},
+      {0, 0, "\n"},
+      {2, 1, ""},
+      {3, 0, "\r"},
+      {2, 0, "\n"},
+      {5, 0, "\n"},
+      {6, 0, "\r"},
+      {4, 3, "Q\r\nR"},
+      {0, base.size(), ""},
+      {base.size(), 0, "\n"},
+      {base.size(), 0, "z\r\n"},
+      {13, 2, ""},
+      {1, 10, "\r"},
+      {12, 1, ""},
+      {7, 5, "\n\n\r"},
   };
   for (const Case& c : cases) {
     SetText(base);
@@ -109,18 +121,18 @@ TEST_F(OutputViewTest, KeysMoveAndSelect) {
     size_t anchor, caret;
   } cases[] = {
       {0, Qt::Key_Right, {}, 1, 1},
-      {5, Qt::Key_Right, {}, 7, 7},          // over CR LF at once
-      {7, Qt::Key_Right, {}, 9, 9},          // over both bytes of é
+      {5, Qt::Key_Right, {}, 7, 7},  // over CR LF at once
+      {7, Qt::Key_Right, {}, 9, 9},  // over both bytes of é
       {9, Qt::Key_Left, {}, 7, 7},
       {7, Qt::Key_Left, {}, 5, 5},
       {0, Qt::Key_Left, {}, 0, 0},
       {1, Qt::Key_Right, Qt::ShiftModifier, 1, 2},
-      {4, Qt::Key_Down, {}, 10, 10},         // column 4 past the short line: its end
+      {4, Qt::Key_Down, {}, 10, 10},  // column 4 past the short line: its end
       {10, Qt::Key_Down, {}, 14, 14},
-      {9, Qt::Key_Up, {}, 1, 1},             // é counts one column
+      {9, Qt::Key_Up, {}, 1, 1},  // é counts one column
       {13, Qt::Key_Up, {}, 9, 9},
       {1, Qt::Key_Up, {}, 0, 0},
-      {14, Qt::Key_Down, {}, 25, 25},         // the empty last line
+      {14, Qt::Key_Down, {}, 25, 25},  // the empty last line
       {3, Qt::Key_Home, {}, 0, 0},
       {1, Qt::Key_End, {}, 5, 5},
       {1, Qt::Key_End, Qt::ShiftModifier, 1, 5},
@@ -335,8 +347,8 @@ TEST_F(OutputViewTest, TabIsTypedAndReachesTheNextStop) {
   const qreal column = Column();
   EXPECT_EQ(view.CaretPoint().x(), qRound(4 + 8 * column));
   // From within a stop to its end; a tab at a stop goes to the next one.
-  for (const auto& [typed, columns] : {std::pair{"abc\t", 8}, std::pair{"abcdefgh\t", 16},
-                                       std::pair{"abcdefg\tx\t", 16}}) {
+  for (const auto& [typed, columns] :
+       {std::pair{"abc\t", 8}, std::pair{"abcdefgh\t", 16}, std::pair{"abcdefg\tx\t", 16}}) {
     SetText(typed);
     view.Select(std::strlen(typed), std::strlen(typed));
     EXPECT_EQ(view.CaretPoint().x(), qRound(4 + columns * column)) << typed;
@@ -350,10 +362,13 @@ TEST_F(OutputViewTest, TabIsTypedAndReachesTheNextStop) {
 // Each line type is drawn in its own colour: the strongest ink on each row is
 // nearest to its type's colour of all the colours the box uses.
 TEST_F(OutputViewTest, EachLineTypeInItsColour) {
-  const std::vector<std::string> lines = {
-      "0 BFC CERTIFY CCW", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 4-4edge.dat", "2 24 1 0 0 0 0 1",
-      "3 16 0 0 0 1 0 0 0 0 1", "4 16 0 0 0 1 0 0 1 0 1 0 0 1", "5 24 1 0 0 1 1 0 0 1 1 1 0 0",
-      "plain words"};
+  const std::vector<std::string> lines = {"0 BFC CERTIFY CCW",
+                                          "1 16 0 0 0 1 0 0 0 1 0 0 0 1 4-4edge.dat",
+                                          "2 24 1 0 0 0 0 1",
+                                          "3 16 0 0 0 1 0 0 0 0 1",
+                                          "4 16 0 0 0 1 0 0 1 0 1 0 0 1",
+                                          "5 24 1 0 0 1 1 0 0 1 1 1 0 0",
+                                          "plain words"};
   std::string joined;
   for (const std::string& line : lines) joined += line + "\r\n";
   SetText(joined);
@@ -404,7 +419,7 @@ TEST_F(OutputViewTest, EachLineTypeInItsColour) {
 TEST(LineColours, TypesAndTheirColoursApart) {
   const std::pair<const char*, int> cases[] = {
       {"0 // comment", 0}, {"  1 16 0 0 0", 1}, {"\t2 24", 2}, {"3", 3}, {"4 16", 4},
-      {"5 24", 5},         {"6 1", -1},         {"16 0", -1},   {"", -1}, {"0x", -1}};
+      {"5 24", 5},         {"6 1", -1},         {"16 0", -1},  {"", -1}, {"0x", -1}};
   for (const auto& [line, type] : cases) EXPECT_EQ(LineType(line), type) << line;
   // Every type its own colour (triangles and quads share one), on either background.
   for (const bool dark : {false, true}) {
@@ -422,8 +437,8 @@ TEST_F(OutputViewTest, CaretAndClicksByTheFontsWidths) {
   // The wide character's width is whatever the fonts give it (a box where
   // no font has it): the test asks the font rather than assuming one.
   const QFontMetricsF fm(view.font(), view.viewport());
-  const std::string wide = "\xE6\x97\xA5";     // 日
-  const std::string accented = "e\xCC\x81";     // e and a combining acute
+  const std::string wide = "\xE6\x97\xA5";   // 日
+  const std::string accented = "e\xCC\x81";  // e and a combining acute
   SetText("0 Author: " + wide + "x" + accented + "y");
   const size_t afterWide = 10 + wide.size();
   view.Select(afterWide, afterWide);

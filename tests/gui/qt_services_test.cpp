@@ -59,8 +59,8 @@ TEST(QtServicesTest, MessageBoxShowsItsLinesWithTheProgramsTitle) {
 
 TEST(QtServicesTest, QuestionsAnswerSixForYesAndSevenForNo) {
   QtServices services;
-  for (const auto& [button, answer] : {std::pair{QMessageBox::Yes, kAnswerYes},
-                                      std::pair{QMessageBox::No, kAnswerNo}}) {
+  for (const auto& [button, answer] :
+       {std::pair{QMessageBox::Yes, kAnswerYes}, std::pair{QMessageBox::No, kAnswerNo}}) {
     QString title;
     WhenModalOpens([&, button = button](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);

@@ -28,11 +28,16 @@ bool IsUtf8(std::string_view s) {
     const unsigned char lead = b(i);
     size_t n = 0;
     uint32_t cp = 0, min = 0;
-    if (lead < 0x80) n = 1, cp = lead;
-    else if ((lead & 0xE0) == 0xC0) n = 2, cp = lead & 0x1F, min = 0x80;
-    else if ((lead & 0xF0) == 0xE0) n = 3, cp = lead & 0x0F, min = 0x800;
-    else if ((lead & 0xF8) == 0xF0) n = 4, cp = lead & 0x07, min = 0x10000;
-    else return false;
+    if (lead < 0x80)
+      n = 1, cp = lead;
+    else if ((lead & 0xE0) == 0xC0)
+      n = 2, cp = lead & 0x1F, min = 0x80;
+    else if ((lead & 0xF0) == 0xE0)
+      n = 3, cp = lead & 0x0F, min = 0x800;
+    else if ((lead & 0xF8) == 0xF0)
+      n = 4, cp = lead & 0x07, min = 0x10000;
+    else
+      return false;
     if (i + n > s.size()) return false;
     for (size_t k = 1; k < n; ++k) {
       if ((b(i + k) & 0xC0) != 0x80) return false;
@@ -102,7 +107,8 @@ TEST(ReadRtf, Snippets) {
       {"headings by size",
        R"({\rtf1\fs20{\fs36 Title}\par{\b\fs28 Section}\par Body {\b text}\par{\fs24 Sub}\par{\fs22 Small}\par})",
        "Title\nSection\nBody text\nSub\nSmall",
-       "<h1>Title</h1>\n<h2><b>Section</b></h2>\n<p>Body <b>text</b></p>\n<h3>Sub</h3>\n<h3>Small</h3>\n"},
+       "<h1>Title</h1>\n<h2><b>Section</b></h2>\n<p>Body "
+       "<b>text</b></p>\n<h3>Sub</h3>\n<h3>Small</h3>\n"},
       {"a large word in a paragraph", R"({\rtf1\fs20{\fs36 Big} small\par})", "Big small",
        "<p>Big small</p>\n"},
       {"blanks do not spoil a heading", R"({\rtf1\fs20{\fs32 Head} \par})", "Head ",
@@ -133,9 +139,9 @@ TEST(ReadRtf, Snippets) {
 TEST(ReadRtf, RunsCarryTheirFormat) {
   const RtfDocument doc = ReadRtf(R"({\rtf1\fs20 a{\b\fs28 b}{\i c}d\par})");
   const RtfDocument expected{{RtfParagraph{{{"a", false, false, 20},
-                                             {"b", true, false, 28},
-                                             {"c", false, true, 20},
-                                             {"d", false, false, 20}}}},
+                                            {"b", true, false, 28},
+                                            {"c", false, true, 20},
+                                            {"d", false, false, 20}}}},
                              20};
   EXPECT_EQ(doc, expected);
   EXPECT_FALSE(doc.Paragraphs[0].IsHeading(doc.BaseHalfPoints));
@@ -143,7 +149,12 @@ TEST(ReadRtf, RunsCarryTheirFormat) {
 
 TEST(ReadRtf, TextOfOneFormatIsOneRun) {
   const RtfDocument doc = ReadRtf(R"({\rtf1 a{}b{\b0 c}\'e9\u8364?{\fs24 d}})");
-  const RtfDocument expected{{RtfParagraph{{{"ab" "c" "\xC3\xA9" "\xE2\x82\xAC" "d"}}}}, 24};
+  const RtfDocument expected{{RtfParagraph{{{"ab"
+                                             "c"
+                                             "\xC3\xA9"
+                                             "\xE2\x82\xAC"
+                                             "d"}}}},
+                             24};
   EXPECT_EQ(doc, expected);
 }
 
@@ -180,11 +191,18 @@ TEST(ReadRtf, Escapes) {
       {"raw bytes are Windows-1252 too", "{\\rtf1 caf\xE9 \x80}", "caf\xC3\xA9 \xE2\x82\xAC"},
       {"\\u with its fallback", R"({\rtf1 \u233?t\u233 ?t})", "\xC3\xA9t\xC3\xA9t"},
       {"a \\' fallback", R"({\rtf1 \u8364\'80!})", "\xE2\x82\xAC!"},
-      {"\\uc2", R"({\rtf1\uc2\u8364??x})", "\xE2\x82\xAC" "x"},
-      {"\\uc0", R"({\rtf1\uc0\u8364 x})", "\xE2\x82\xAC" "x"},
+      {"\\uc2", R"({\rtf1\uc2\u8364??x})",
+       "\xE2\x82\xAC"
+       "x"},
+      {"\\uc0", R"({\rtf1\uc0\u8364 x})",
+       "\xE2\x82\xAC"
+       "x"},
       {"\\uc belongs to its group", R"({\rtf1{\uc2\u8364??}\u8364?x})",
-       "\xE2\x82\xAC\xE2\x82\xAC" "x"},
-      {"a group ends the fallback", R"({\rtf1{\uc2\u8364}ab})", "\xE2\x82\xAC" "ab"},
+       "\xE2\x82\xAC\xE2\x82\xAC"
+       "x"},
+      {"a group ends the fallback", R"({\rtf1{\uc2\u8364}ab})",
+       "\xE2\x82\xAC"
+       "ab"},
       {"negative \\u", R"({\rtf1 \u-4064?})", "\xEF\x80\xA0"},
       {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?!})", "\xF0\x9F\x98\x80!"},
       {"surrogate pair, positive", R"({\rtf1\uc0 \u55357\u56832})", "\xF0\x9F\x98\x80"},
@@ -194,13 +212,15 @@ TEST(ReadRtf, Escapes) {
       {"two high surrogates", R"({\rtf1 \u55357?\u55357?\u56832?})",
        "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
       {"\\u0 is no text", R"({\rtf1 a\u0?b})", "ab"},
-      {"control symbols", R"({\rtf1 a\~b\-c\_d\{\}\\})", "a\xC2\xA0" "bc\xE2\x80\x91" "d{}\\"},
+      {"control symbols", R"({\rtf1 a\~b\-c\_d\{\}\\})",
+       "a\xC2\xA0"
+       "bc\xE2\x80\x91"
+       "d{}\\"},
       {"tab", R"({\rtf1 a\tab b})", "a\tb"},
       {"symbol words", R"({\rtf1 \emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet})",
        "\xE2\x80\x94\xE2\x80\x93\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\xA2"},
       {"the blank after a control word is its end", R"({\rtf1 \fs20 x\fs22  y})", "x y"},
-      {"unknown words, with or without parameter", R"({\rtf1 a\foo12 b\bar c\baz-3;d})",
-       "abc;d"},
+      {"unknown words, with or without parameter", R"({\rtf1 a\foo12 b\bar c\baz-3;d})", "abc;d"},
       {"a minus without digits is text", R"({\rtf1 \foo-x})", "-x"},
   });
 }
@@ -225,14 +245,15 @@ TEST(ReadRtf, SkipsDestinations) {
       {"binary data anywhere", R"({\rtf1 A\bin3 xyzB})", "AB"},
       {"escaped braces inside a skipped group", R"({\rtf1{\*\x a\}b\{c}C})", "C"},
       {"\\par inside a skipped group", R"({\rtf1 A{\*\x a\par b}B})", "AB"},
-      {"a destination word that does not open its group is ignored",
-       R"({\rtf1 A{\b\fonttbl B}})", "AB"},
+      {"a destination word that does not open its group is ignored", R"({\rtf1 A{\b\fonttbl B}})",
+       "AB"},
       {"\\* that does not open its group is ignored", R"({\rtf1 A{\b B\*C}})", "ABC"},
   });
 }
 
 TEST(ReadRtf, MalformedInput) {
-  const std::string deep = "{\\rtf1 " + Repeat("{", 100000) + "deep" + Repeat("}", 100000) + " after}";
+  const std::string deep =
+      "{\\rtf1 " + Repeat("{", 100000) + "deep" + Repeat("}", 100000) + " after}";
   const std::string unclosed = "{\\rtf1 " + Repeat("{", 100000) + "z";
   ExpectPlainTexts({
       {"empty", "", ""},
@@ -248,7 +269,10 @@ TEST(ReadRtf, MalformedInput) {
       {"cut in \\u's fallback", R"({\rtf1 Hi\uc3\u8364?)", "Hi\xE2\x82\xAC"},
       {"cut in binary data", R"({\rtf1 Hi\bin100 abc)", "Hi"},
       {"NUL bytes", "{\\rtf1 A\0B\\'00C\\u0?D}"s, "ABCD"},
-      {"control characters", "{\\rtf1 A\x01\x1F\x7F" "B\\'7f\\'01C\\u127 \\u150 D}", "ABCD"},
+      {"control characters",
+       "{\\rtf1 A\x01\x1F\x7F"
+       "B\\'7f\\'01C\\u127 \\u150 D}",
+       "ABCD"},
       {"bad hex digits", R"({\rtf1 \'zzA\'4gB\'})", "zzAgB"},
       {"huge parameters",
        R"({\rtf1\fs99999999999999999999999 x\u99999999999999?y\uc99999999999 \u65 zzz})",
@@ -280,19 +304,19 @@ TEST(ReadRtf, GroupsBeyondTheDepthCapShareItsState) {
   const std::string rtf = "{\\rtf1 " + Repeat("{", depth) + "\\b x" + Repeat("}", depth) + " y}";
   EXPECT_EQ(Html(rtf), "<p><b>x</b> y</p>\n");
   // The last groups under the cap still restore their state.
-  const std::string inner = "{\\rtf1 " + Repeat("{", kRtfMaxDepth - 2) + "{\\b x}y" +
-                            Repeat("}", kRtfMaxDepth - 2) + "}";
+  const std::string inner =
+      "{\\rtf1 " + Repeat("{", kRtfMaxDepth - 2) + "{\\b x}y" + Repeat("}", kRtfMaxDepth - 2) + "}";
   EXPECT_EQ(Html(inner), "<p><b>x</b>y</p>\n");
 }
 
 TEST(ReadRtf, RandomInputNeverBreaksIt) {
   std::mt19937 rng(20240611);  // a fixed start, so every run reads the same inputs
   const std::vector<std::string> tokens = {
-      "{",    "}",      "\\",     "\\'",       "\\'e9", "\\'4",  "\\u",   "\\u-",  "\\uc",
-      "\\b",  "\\b0",   "\\i",    "\\par",     "\\line", "\\fs", "\\plain", "\\*",  "\\fonttbl",
-      "\\bin", "\\tab", "\\~",    "\\{",       "-",     "0",     "5",     "9",     "55357",
-      "56832", "a",     "f",      " ",         "\r\n",  "\xE9",  "\xC3",  "\x80",  "\0"s,
-      "<",    "&",      "\\pict", "\\header",  "\\~"};
+      "{",     "}",     "\\",     "\\'",      "\\'e9",  "\\'4", "\\u",     "\\u-", "\\uc",
+      "\\b",   "\\b0",  "\\i",    "\\par",    "\\line", "\\fs", "\\plain", "\\*",  "\\fonttbl",
+      "\\bin", "\\tab", "\\~",    "\\{",      "-",      "0",    "5",       "9",    "55357",
+      "56832", "a",     "f",      " ",        "\r\n",   "\xE9", "\xC3",    "\x80", "\0"s,
+      "<",     "&",     "\\pict", "\\header", "\\~"};
   std::uniform_int_distribution<int> length(0, 120);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<size_t> token(0, tokens.size() - 1);
@@ -333,7 +357,8 @@ TEST(ReadRtf, CutAndDamagedHelpFile) {
   const std::string help = HelpSourceText();
   ASSERT_FALSE(help.empty());
   for (size_t cut = 0; cut < help.size(); cut += 97)
-    ExpectWellFormed(ReadRtf(std::string_view(help).substr(0, cut)), "cut at " + std::to_string(cut));
+    ExpectWellFormed(ReadRtf(std::string_view(help).substr(0, cut)),
+                     "cut at " + std::to_string(cut));
   std::mt19937 rng(7);
   std::uniform_int_distribution<size_t> where(0, help.size() - 1);
   std::uniform_int_distribution<int> byte(0, 255);
@@ -353,7 +378,9 @@ class HelpFile : public testing::FormTest {
     text = PlainText(doc);
   }
 
-  void ExpectMentions(const std::string& words) { EXPECT_NE(text.find(words), std::string::npos) << words; }
+  void ExpectMentions(const std::string& words) {
+    EXPECT_NE(text.find(words), std::string::npos) << words;
+  }
 
   std::string rtf;
   RtfDocument doc;
@@ -364,8 +391,9 @@ TEST_F(HelpFile, IsPlainRtfWithHeadings) {
   EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi"));
   EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return c > 0 && c < 0x7F; }));
   ExpectWellFormed(doc, "help");
-  const auto headings = std::count_if(doc.Paragraphs.begin(), doc.Paragraphs.end(),
-                                      [&](const RtfParagraph& p) { return p.IsHeading(doc.BaseHalfPoints); });
+  const auto headings =
+      std::count_if(doc.Paragraphs.begin(), doc.Paragraphs.end(),
+                    [&](const RtfParagraph& p) { return p.IsHeading(doc.BaseHalfPoints); });
   EXPECT_GE(headings, 10);
   const std::string html = ToHtml(doc);
   EXPECT_TRUE(html.starts_with("<h1><b>Quillon Help</b></h1>\n")) << html.substr(0, 80);
@@ -381,8 +409,9 @@ TEST_F(HelpFile, NamesEveryType) {
     ExpectMentions(type.caption);
     ExpectMentions(type.commandName);
   }
-  for (const char* name : {"1-4edge.dat", "1-4ring3.dat", "1-4con3.dat", "1-4cyli.dat", "1-4disc.dat",
-                           "1-4ndis.dat", "1-4chrd.dat", "1-4dish3.dat", "t04i5000.dat", "48\\"})
+  for (const char* name :
+       {"1-4edge.dat", "1-4ring3.dat", "1-4con3.dat", "1-4cyli.dat", "1-4disc.dat", "1-4ndis.dat",
+        "1-4chrd.dat", "1-4dish3.dat", "t04i5000.dat", "48\\"})
     ExpectMentions(name);
 }
 
@@ -399,13 +428,38 @@ TEST_F(HelpFile, DescribesEveryMenuItem) {
 }
 
 TEST_F(HelpFile, DescribesPreviewSettingsAndTheGenerator) {
-  for (const char* words :
-       {"QLtemp.dat", "QLtempZ.dat", "LDRAW.INI", "$QUILLON_CONFIG_DIR", "$XDG_CONFIG_HOME/quillon",
-        "~/.config/quillon", "MainLeft", "DataDir", "RenderPath", "TextEditorPath", "CalculatorPath",
-        "Author", "ldview", "quillon-view", "LDrawDir", "LDRAWDIR", "zerobase.dat", "--check",
-        "gnome-text-editor", "xdg-open", "gnome-calculator", "xcalc",
-        "quillon-gen --help", "--answers", "Save As...", "Exit", "zoom bar", "right click",
-        "quillon-gen --batch", "--list-types", "--version", "GNU General Public License"})
+  for (const char* words : {"QLtemp.dat",
+                            "QLtempZ.dat",
+                            "LDRAW.INI",
+                            "$QUILLON_CONFIG_DIR",
+                            "$XDG_CONFIG_HOME/quillon",
+                            "~/.config/quillon",
+                            "MainLeft",
+                            "DataDir",
+                            "RenderPath",
+                            "TextEditorPath",
+                            "CalculatorPath",
+                            "Author",
+                            "ldview",
+                            "quillon-view",
+                            "LDrawDir",
+                            "LDRAWDIR",
+                            "zerobase.dat",
+                            "--check",
+                            "gnome-text-editor",
+                            "xdg-open",
+                            "gnome-calculator",
+                            "xcalc",
+                            "quillon-gen --help",
+                            "--answers",
+                            "Save As...",
+                            "Exit",
+                            "zoom bar",
+                            "right click",
+                            "quillon-gen --batch",
+                            "--list-types",
+                            "--version",
+                            "GNU General Public License"})
     ExpectMentions(words);
 }
 

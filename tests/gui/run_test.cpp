@@ -25,9 +25,10 @@ TEST_F(WindowRunTest, ChoosingTorusEnablesItsInputsAndGivesTheRatio) {
   EXPECT_EQ(c().Size_TextBox->text(), "0.5");
   EXPECT_TRUE(c().Size_TextBox->isEnabled());
   EXPECT_FALSE(c().Size_VScroll->isEnabled());
-  for (QWidget* on : std::initializer_list<QWidget*>{
-           c().ComboTorusType, c().TorusMajorRadius_TextBox, c().TorusMajorRadius_VScroll,
-           c().TorusTubeRadius_TextBox, c().TorusTubeRadius_VScroll})
+  for (QWidget* on :
+       std::initializer_list<QWidget*>{c().ComboTorusType, c().TorusMajorRadius_TextBox,
+                                       c().TorusMajorRadius_VScroll, c().TorusTubeRadius_TextBox,
+                                       c().TorusTubeRadius_VScroll})
     EXPECT_TRUE(on->isEnabled());
   EXPECT_EQ(c().ComboTorusType->currentText(), "Inside");
   EXPECT_EQ(c().ComboWinding->currentText(), "CCW");

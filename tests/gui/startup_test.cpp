@@ -26,10 +26,11 @@ TEST_F(WindowStartupTest, ShowsTheDesignedStateOfEveryInput) {
   EXPECT_EQ(c().Divisions_VScroll->value(), form.Divisions_VScroll.Value());
   EXPECT_EQ(c().Render_Vscroll->value(), 4);
 
-  for (QWidget* off : std::initializer_list<QWidget*>{
-           c().SizeLabel, c().Size_TextBox, c().Size_VScroll, c().Label2, c().ComboTorusType,
-           c().TorusMajorRadius_TextBox, c().TorusTubeRadius_VScroll, c().SaveButton,
-           c().RenderButton, c().Render_Vscroll})
+  for (QWidget* off :
+       std::initializer_list<QWidget*>{c().SizeLabel, c().Size_TextBox, c().Size_VScroll,
+                                       c().Label2, c().ComboTorusType, c().TorusMajorRadius_TextBox,
+                                       c().TorusTubeRadius_VScroll, c().SaveButton,
+                                       c().RenderButton, c().Render_Vscroll})
     EXPECT_FALSE(off->isEnabled()) << off->metaObject()->className();
   EXPECT_TRUE(c().OkButton->isEnabled());
   EXPECT_TRUE(c().OkButton->isDefault());

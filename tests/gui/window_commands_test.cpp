@@ -1,4 +1,9 @@
 // The window's own commands: option marks, frames, the Edit menu.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -6,11 +11,6 @@
 #include <QTimer>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/inotify.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "gui/surface_widgets.h"
 #include "gui/termination_signals.h"
@@ -363,7 +363,8 @@ TEST_F(WindowCommandsTest, ATerminationSignalInAModalBoxClosesOnceTheHandlerHasR
   // The handler went on as after a cancel: the save dialog was answered and
   // nothing was written; the window unloaded after it.
   EXPECT_EQ(watch.windowShownAtEach, std::vector<bool>{true});
-  EXPECT_TRUE(QDir(QString::fromStdString(form.State.DataDir)).entryList({"*.dat"}, QDir::Files).isEmpty());
+  EXPECT_TRUE(
+      QDir(QString::fromStdString(form.State.DataDir)).entryList({"*.dat"}, QDir::Files).isEmpty());
   QFile ini(settings.Path() + "/LDRAW.INI");
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ini.readAll().contains("MainWidth="));

@@ -66,9 +66,10 @@ void WindowTest::ClickArrow(QScrollBar* bar, bool up) {
   option.sliderPosition = option.sliderValue = bar->value();
   option.singleStep = bar->singleStep();
   option.pageStep = bar->pageStep();
-  const QRect arrow = bar->style()->subControlRect(
-      QStyle::CC_ScrollBar, &option, up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine,
-      bar);
+  const QRect arrow =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                   up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine,
+                                   bar);
   QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
 }
 

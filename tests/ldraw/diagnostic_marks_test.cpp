@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "temp_folder.h"
 #include "ldraw/diagnostic_marks.h"
 #include "ldraw/limits.h"
 #include "ldraw/model.h"
 #include "ldraw/report.h"
+#include "temp_folder.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -62,10 +62,10 @@ void Read(const std::string& path, ModelChecks& checks) {
 TEST(DiagnosticMarks, EachFindingIsMarkedWhereItsLineDraws) {
   TempFolder folder;
   std::ofstream(folder / "sub.dat") << "2 24 0 0 0 1 0 0\n";
-  std::ofstream(folder / "m.ldr") << "0 a model\n"                                   // 1
-                                     "3 16 0 0 0 1 0 0 0 0 1\n"                      // 2
-                                     "1 16 5 0 0 1 0 0 0 1 0 0 0 1 sub.dat\n"        // 3
-                                     "4 16 0 0 0 1 0 0 1 0 1 0 0 1\n";               // 4
+  std::ofstream(folder / "m.ldr") << "0 a model\n"                             // 1
+                                     "3 16 0 0 0 1 0 0 0 0 1\n"                // 2
+                                     "1 16 5 0 0 1 0 0 0 1 0 0 0 1 sub.dat\n"  // 3
+                                     "4 16 0 0 0 1 0 0 1 0 1 0 0 1\n";         // 4
   const std::string m = folder / "m.ldr", sub = folder / "sub.dat";
   ChosenFindings checks({Finding(m, 2), Finding(m, 0), Finding(m, 3), Finding(m, 4), Finding(m, 2),
                          Finding(sub, 1), Finding(m, 1), Finding("elsewhere.dat", 2)});
@@ -74,12 +74,14 @@ TEST(DiagnosticMarks, EachFindingIsMarkedWhereItsLineDraws) {
   ASSERT_EQ(marks.size(), 8u);
   // A triangle's outline: three segments, two points each.
   using Points3 = std::vector<std::array<float, 3>>;
-  EXPECT_EQ(Points(marks[0]), (Points3{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 1}, {0, 0, 0}}));
+  EXPECT_EQ(Points(marks[0]),
+            (Points3{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 1}, {0, 0, 0}}));
   EXPECT_TRUE(marks[1].empty()) << "no line";
   EXPECT_EQ(marks[2].size(), 24u) << "the box of what the reference draws: 12 edges";
   EXPECT_EQ(marks[3].size(), 8u) << "a quad's four edges";
   EXPECT_EQ(Points(marks[4]), Points(marks[0])) << "two findings of one line";
-  EXPECT_EQ(Points(marks[5]), (Points3{{5, 0, 0}, {6, 0, 0}})) << "a line of the file below, where it is placed";
+  EXPECT_EQ(Points(marks[5]), (Points3{{5, 0, 0}, {6, 0, 0}}))
+      << "a line of the file below, where it is placed";
   EXPECT_TRUE(marks[6].empty()) << "a comment draws nothing";
   EXPECT_TRUE(marks[7].empty()) << "a file the model does not place";
 }
@@ -90,7 +92,8 @@ TEST(DiagnosticMarks, AreMadeInOnePassOverTheCommands) {
   TempFolder folder;
   constexpr int kLines = 3000;
   std::ostringstream text;
-  for (int i = 0; i < kLines; ++i) text << "3 16 " << i << " 0 0 " << i + 1 << " 0 0 " << i + 2 << " 0 0\n";
+  for (int i = 0; i < kLines; ++i)
+    text << "3 16 " << i << " 0 0 " << i + 1 << " 0 0 " << i + 2 << " 0 0\n";
   std::ofstream(folder / "m.dat") << text.str();
   const std::string m = folder / "m.dat";
   Diagnostics findings;
@@ -115,7 +118,8 @@ TEST(DiagnosticMarks, AFileKeepsAtMostTheShownNumberOfFindings) {
   EXPECT_EQ(report.omitted, 2501 - kMaxDiagnosticsPerFile);
   EXPECT_EQ(report.Errors(), 2504u);
   EXPECT_EQ(report.diagnostics.front().line, 0);
-  EXPECT_EQ(report.diagnostics[kMaxDiagnosticsPerFile - 1].line, static_cast<int>(kMaxDiagnosticsPerFile) - 1);
+  EXPECT_EQ(report.diagnostics[kMaxDiagnosticsPerFile - 1].line,
+            static_cast<int>(kMaxDiagnosticsPerFile) - 1);
   EXPECT_EQ(report.diagnostics[kMaxDiagnosticsPerFile].file, "b.dat");
 }
 

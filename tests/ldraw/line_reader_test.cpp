@@ -29,7 +29,8 @@ TEST(LdrawLine, KindsRefusalsAndBfcStatements) {
       {"0  BFC\tINVERTNEXT ", LineKind::Bfc, 0, Refusal::None, BfcWord::InvertNext},
       // Not understood, the first word kept (the header's order counts it).
       {"0 BFC CERTIFY CLIP", LineKind::NotUnderstood, 0, Refusal::UnknownBfc, BfcWord::Certify},
-      {"0 BFC NOCERTIFY CW CCW", LineKind::NotUnderstood, 0, Refusal::UnknownBfc, BfcWord::NoCertify},
+      {"0 BFC NOCERTIFY CW CCW", LineKind::NotUnderstood, 0, Refusal::UnknownBfc,
+       BfcWord::NoCertify},
       {"0 BFC", LineKind::NotUnderstood, 0, Refusal::UnknownBfc},
       {"0 BFC certify", LineKind::NotUnderstood, 0, Refusal::UnknownBfc},
       {"00 BFC CW", LineKind::NotUnderstood, kUnknownType, Refusal::UnknownType},
@@ -54,14 +55,16 @@ TEST(LdrawLine, KindsRefusalsAndBfcStatements) {
     EXPECT_EQ(line.number, 7);
     EXPECT_EQ(line.text, c.text);
     // Only a line understood leaves its numbers.
-    EXPECT_EQ(numbers.size(), c.kind == LineKind::Drawing ? static_cast<size_t>(NumbersOfType(c.type)) : 0u)
+    EXPECT_EQ(numbers.size(),
+              c.kind == LineKind::Drawing ? static_cast<size_t>(NumbersOfType(c.type)) : 0u)
         << c.text;
   }
 }
 
 TEST(LdrawLine, KeepsColourNumbersNameAndKeyword) {
   std::vector<double> numbers = {9};
-  const LdrawLine reference = ReadLdrawLine("1 0x2ABCDEF -0 .5 1e2 1 0 0 0 1 0 0 0 1  s\\a b.dat \r", 1, numbers);
+  const LdrawLine reference =
+      ReadLdrawLine("1 0x2ABCDEF -0 .5 1e2 1 0 0 0 1 0 0 0 1  s\\a b.dat \r", 1, numbers);
   ASSERT_EQ(reference.kind, LineKind::Drawing);
   EXPECT_EQ(reference.colour, 0x2ABCDEF);
   EXPECT_EQ(reference.first, 1u);
@@ -81,7 +84,9 @@ TEST(ForEachLdrawLine, NumbersTheLinesAndGivesEachItsNumbers) {
   ForEachLdrawLine("0 FILE a.ldr\r\n2 24 0 0 0 1 0 -2\r\r3 16 0 0 0 1 0 0 0 0 1", 5,
                    [&](const LdrawLine& line, const double* numbers) {
                      const int n = NumbersOfType(line.type);
-                     seen.emplace_back(line.number, n > 0 && line.kind == LineKind::Drawing ? numbers[n - 1] : 0);
+                     seen.emplace_back(line.number, n > 0 && line.kind == LineKind::Drawing
+                                                        ? numbers[n - 1]
+                                                        : 0);
                    });
   EXPECT_EQ(seen, (std::vector<std::pair<int, double>>{{5, 0}, {6, -2}, {7, 0}, {8, 1}}));
 }

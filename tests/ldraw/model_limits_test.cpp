@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "temp_folder.h"
 #include "ldraw/model.h"
+#include "temp_folder.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -20,7 +20,8 @@ using quillon::testing::WriteText;
 
 const std::string kPlacement = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 ";
 
-std::optional<Model> Read(const std::string& path, ModelOptions options = {}, ParseCache* cache = nullptr) {
+std::optional<Model> Read(const std::string& path, ModelOptions options = {},
+                          ParseCache* cache = nullptr) {
   Resolver resolver;
   std::string error;
   std::optional<Model> model = ReadModel(path, resolver, ColourTable(), error, options, cache);
@@ -79,7 +80,8 @@ TEST(ModelLimits, DeepChainIsCutAtTheLimitWithoutRecursion) {
   const int files = 20'000;
   for (int i = 0; i < files; ++i)
     WriteText(folder / ("c" + std::to_string(i) + ".dat"),
-              i + 1 < files ? kPlacement + "c" + std::to_string(i + 1) + ".dat\n" : "2 24 0 0 0 1 0 0\n");
+              i + 1 < files ? kPlacement + "c" + std::to_string(i + 1) + ".dat\n"
+                            : "2 24 0 0 0 1 0 0\n");
   const std::optional<Model> m = Read(folder / "c0.dat");
   ASSERT_TRUE(m);
   EXPECT_EQ(Found(*m), (std::vector<std::pair<int, std::string>>{{1, "too-deep"}}));
@@ -106,7 +108,8 @@ TEST(ModelLimits, FilesReferencingEachOtherAreEachReadOnce) {
   ASSERT_TRUE(m);
   EXPECT_EQ(m->report.counts.files, 15u);
   ASSERT_FALSE(m->report.diagnostics.empty());
-  for (const Diagnostic& d : m->report.diagnostics) EXPECT_EQ(d.code, "reference-loop") << d.message;
+  for (const Diagnostic& d : m->report.diagnostics)
+    EXPECT_EQ(d.code, "reference-loop") << d.message;
 }
 
 TEST(ModelLimits, OnlyRegularFilesAreRead) {
@@ -116,8 +119,8 @@ TEST(ModelLimits, OnlyRegularFilesAreRead) {
   // A sparse file over the size limit: one reference refused, not the model.
   { std::ofstream(folder / "big.dat"); }
   std::filesystem::resize_file(folder / "big.dat", (256ull << 20) + 1);
-  WriteText(folder / "m.dat", kPlacement + "fifo.dat\n" + kPlacement + "dir.dat\n" + kPlacement + "big.dat\n" +
-                                  "2 24 0 0 0 1 0 0\n");
+  WriteText(folder / "m.dat", kPlacement + "fifo.dat\n" + kPlacement + "dir.dat\n" + kPlacement +
+                                  "big.dat\n" + "2 24 0 0 0 1 0 0\n");
   const std::optional<Model> m = Read(folder / "m.dat");
   ASSERT_TRUE(m);
   EXPECT_EQ(Found(*m), (std::vector<std::pair<int, std::string>>{
@@ -152,7 +155,8 @@ TEST(ModelLimits, LinkLoopsAndLinksToPipesAreFindings) {
   for (const ModelOptions& options : {ModelOptions{}, pieces}) {
     const std::optional<Model> m = Read(folder / "m.dat", options);
     ASSERT_TRUE(m);
-    EXPECT_EQ(Found(*m), (std::vector<std::pair<int, std::string>>{{1, "reference-loop"}, {2, "not-a-file"}}));
+    EXPECT_EQ(Found(*m),
+              (std::vector<std::pair<int, std::string>>{{1, "reference-loop"}, {2, "not-a-file"}}));
     EXPECT_EQ(m->report.diagnostics[0].message, "a.dat: Too many levels of symbolic links");
   }
   // The loop as the model: not read, or, given as text, read as that name.
@@ -160,7 +164,8 @@ TEST(ModelLimits, LinkLoopsAndLinksToPipesAreFindings) {
   std::string error;
   EXPECT_FALSE(ReadModel(folder / "a.dat", resolver, ColourTable(), error));
   EXPECT_EQ(error, "Too many levels of symbolic links");
-  const Model text = ReadModelText(kPlacement + "b.dat\n", folder / "a.dat", resolver, ColourTable());
+  const Model text =
+      ReadModelText(kPlacement + "b.dat\n", folder / "a.dat", resolver, ColourTable());
   EXPECT_EQ(Found(text), (std::vector<std::pair<int, std::string>>{{1, "reference-loop"}}));
   ::close(ends[0]);
   ::close(ends[1]);
@@ -198,13 +203,15 @@ TEST(ModelLimits, FloodOfBadLinesKeepsAThousandAndCountsTheRest) {
 
   WriteText(folder / "m.dat", "9 \x1b[31m" + std::string(200, 'x') + "\n");
   const std::optional<Model> one = Read(folder / "m.dat");
-  EXPECT_EQ(one->report.diagnostics.at(0).message, "unknown line type: 9 \\x1b[31m" + std::string(73, 'x') + "...");
+  EXPECT_EQ(one->report.diagnostics.at(0).message,
+            "unknown line type: 9 \\x1b[31m" + std::string(73, 'x') + "...");
 }
 
 TEST(ModelLimits, NumbersMustBeFiniteGeometry) {
   TempFolder folder;
-  WriteText(folder / "m.dat", "3 16 nan 0 0 1 0 0 0 0 1\n3 16 0 inf 0 1 0 0 0 0 1\n3 16 0 0 3e38 1 0 0 0 0 1\n"
-                              "3 16 0 0 1e9 1 0 0 0 0 1\n");
+  WriteText(folder / "m.dat",
+            "3 16 nan 0 0 1 0 0 0 0 1\n3 16 0 inf 0 1 0 0 0 0 1\n3 16 0 0 3e38 1 0 0 0 0 1\n"
+            "3 16 0 0 1e9 1 0 0 0 0 1\n");
   const std::optional<Model> m = Read(folder / "m.dat");
   EXPECT_EQ(Found(*m), (std::vector<std::pair<int, std::string>>{
                            {1, "not-understood"}, {2, "not-understood"}, {3, "not-understood"}}));
@@ -221,26 +228,29 @@ TEST(ModelLimits, LoneCarriageReturnsEndLines) {
 
 TEST(ModelMpd, EmbeddedNamesResolveBeforeFoldersAndDataIsNotDrawn) {
   TempFolder folder;
-  WriteText(folder / "m.mpd",
-            "0 FILE main.ldr\r\n" + kPlacement + "sub.ldr\r\n" + kPlacement + "Other.LDR\r\n0 NOFILE\r\n"
-            "0 FILE sub.ldr\r\n3 16 0 0 0 1 0 0 0 0 1\r\n0 NOFILE\r\n"
-            "0 !DATA picture.png\r\n0 !: iVBORw0KGgo=\r\n"
-            "0 FILE other.ldr\r\n2 24 0 0 0 1 0 0\r\n9 not understood\r\n");
-  WriteText(folder / "sub.ldr", "4 16 0 0 0 1 0 0 1 0 1 0 0 1\n");  // beside it, but the MPD's own wins
+  WriteText(folder / "m.mpd", "0 FILE main.ldr\r\n" + kPlacement + "sub.ldr\r\n" + kPlacement +
+                                  "Other.LDR\r\n0 NOFILE\r\n"
+                                  "0 FILE sub.ldr\r\n3 16 0 0 0 1 0 0 0 0 1\r\n0 NOFILE\r\n"
+                                  "0 !DATA picture.png\r\n0 !: iVBORw0KGgo=\r\n"
+                                  "0 FILE other.ldr\r\n2 24 0 0 0 1 0 0\r\n9 not understood\r\n");
+  WriteText(folder / "sub.ldr",
+            "4 16 0 0 0 1 0 0 1 0 1 0 0 1\n");  // beside it, but the MPD's own wins
   const std::optional<Model> m = Read(folder / "m.mpd");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->mesh.triangles.size(), 1u);
   EXPECT_EQ(m->mesh.lines.size(), 1u);
   EXPECT_EQ(m->report.counts.files, 3u);
   // Lines are numbered as in the whole file.
-  EXPECT_EQ(Found(*m), (std::vector<std::pair<int, std::string>>{{8, "data-not-drawn"}, {12, "not-understood"}}));
+  EXPECT_EQ(Found(*m), (std::vector<std::pair<int, std::string>>{{8, "data-not-drawn"},
+                                                                 {12, "not-understood"}}));
   EXPECT_EQ(m->filesRead, std::vector<std::string>{folder / "m.mpd"});
 }
 
 TEST(ModelMpd, ReferencedMpdDrawsItsModel) {
   TempFolder folder;
   WriteText(folder / "m.dat", kPlacement + "parts.mpd\n");
-  WriteText(folder / "parts.mpd", "0 FILE a.ldr\n" + kPlacement + "b.ldr\n0 FILE b.ldr\n2 24 0 0 0 1 0 0\n");
+  WriteText(folder / "parts.mpd",
+            "0 FILE a.ldr\n" + kPlacement + "b.ldr\n0 FILE b.ldr\n2 24 0 0 0 1 0 0\n");
   const std::optional<Model> m = Read(folder / "m.dat");
   EXPECT_TRUE(m->report.diagnostics.empty());
   EXPECT_EQ(m->mesh.lines.size(), 1u);

@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 
-#include "temp_folder.h"
 #include "ldraw/model.h"
+#include "temp_folder.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -25,7 +25,8 @@ class FakeGenerated : public GeneratedPrimitives {
     return std::string("0 BFC CERTIFY CCW\r\n3 16 0 0 0 1 0 0 0 0 1\r\n");
   }
   std::optional<std::string> BuiltIn(std::string_view name) override {
-    if (name == "zerobase.dat") return std::string("2 4 -1 0 0 1 0 0\r\n2 2 0 -1 0 0 1 0\r\n2 1 0 0 -1 0 0 1\r\n");
+    if (name == "zerobase.dat")
+      return std::string("2 4 -1 0 0 1 0 0\r\n2 2 0 -1 0 0 1 0\r\n2 1 0 0 -1 0 0 1\r\n");
     if (name != "point.dat") return std::nullopt;
     std::string text = "0 BFC CERTIFY CCW\r\n";
     for (int z = 1; z <= 8; ++z) text += "3 16 0 0 0 1 0 0 0 0 " + std::to_string(z) + "\r\n";
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"ColourThroughTwoLevels",
                   {{"m.dat", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"},
                    {"a.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.dat\n3 2 0 0 0 1 0 0 0 0 1\n"},
-                   {"b.dat", "3 16 0 0 0 1 0 0 0 0 1\n2 24 0 0 0 1 0 0\n5 16 0 0 0 1 0 0 0 1 0 0 -1 0\n"}},
+                   {"b.dat",
+                    "3 16 0 0 0 1 0 0 0 0 1\n2 24 0 0 0 1 0 0\n5 16 0 0 0 1 0 0 0 1 0 0 -1 0\n"}},
                   [](const Model& m) {
                     const ColourEntry red = *ColourTable().Find(4);
                     ASSERT_EQ(m.mesh.triangles.size(), 2u);
@@ -125,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(m.mesh.lines.at(0).colour, 0x000000FFu);
                   }},
         ModelCase{"CcwFileKeepsCorners",
-                  {{"m.dat", "0 BFC CERTIFY CCW\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"}, {"a.dat", kCcwTriangle}},
+                  {{"m.dat", "0 BFC CERTIFY CCW\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"},
+                   {"a.dat", kCcwTriangle}},
                   [](const Model& m) {
                     EXPECT_EQ(CornerXs(m), kKept);
                     EXPECT_EQ(m.mesh.triangles[0].bfc, FaceBfc::Certified);
@@ -134,16 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"m.dat", "0 BFC CERTIFY CW\n3 16 0 0 0 1 0 0 2 0 1\n"}},
                   [](const Model& m) { EXPECT_EQ(CornerXs(m), kReversed); }},
         ModelCase{"WindingChangedInsideFile",
-                  {{"m.dat", "0 BFC CERTIFY CCW\n0 BFC CW\n3 16 0 0 0 1 0 0 2 0 1\n0 BFC CLIP CCW\n"
-                             "4 16 0 0 0 1 0 0 1 0 1 0 0 1\n"}},
+                  {{"m.dat",
+                    "0 BFC CERTIFY CCW\n0 BFC CW\n3 16 0 0 0 1 0 0 2 0 1\n0 BFC CLIP CCW\n"
+                    "4 16 0 0 0 1 0 0 1 0 1 0 0 1\n"}},
                   [](const Model& m) {
                     ASSERT_EQ(m.mesh.triangles.size(), 3u);
                     EXPECT_EQ(CornerXs(m), kReversed);
                     EXPECT_EQ(m.mesh.triangles[1].p[1].x, 1);  // the quad as 0 1 2 and 0 2 3
                   }},
         ModelCase{"InvertNextReverses",
-                  {{"m.dat", "0 BFC CERTIFY CCW\n0 BFC INVERTNEXT\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"
-                             "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"},
+                  {{"m.dat",
+                    "0 BFC CERTIFY CCW\n0 BFC INVERTNEXT\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"
+                    "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"},
                    {"a.dat", kCcwTriangle}},
                   [](const Model& m) {
                     ASSERT_EQ(m.mesh.triangles.size(), 2u);
@@ -151,17 +156,24 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(m.mesh.triangles[1].p[0].x, 0);  // only the next reference
                   }},
         ModelCase{"MirroredReferenceReverses",
-                  {{"m.dat", "0 BFC CERTIFY CCW\n1 16 0 0 0 1 0 0 0 -1 0 0 0 1 a.dat\n"}, {"a.dat", kCcwTriangle}},
+                  {{"m.dat", "0 BFC CERTIFY CCW\n1 16 0 0 0 1 0 0 0 -1 0 0 0 1 a.dat\n"},
+                   {"a.dat", kCcwTriangle}},
                   [](const Model& m) { EXPECT_EQ(CornerXs(m), kReversed); }},
         ModelCase{"MirrorAndInvertNextCancel",
-                  {{"m.dat", "0 BFC CERTIFY CCW\n0 BFC INVERTNEXT\n1 16 0 0 0 -1 0 0 0 1 0 0 0 1 a.dat\n"},
+                  {{"m.dat",
+                    "0 BFC CERTIFY CCW\n0 BFC INVERTNEXT\n1 16 0 0 0 -1 0 0 0 1 0 0 0 1 a.dat\n"},
                    {"a.dat", kCcwTriangle}},
-                  [](const Model& m) { EXPECT_EQ(CornerXs(m), (std::vector<float>{0, -1, -2})); }},
+                  [](const Model& m) {
+                    EXPECT_EQ(CornerXs(m), (std::vector<float>{0, -1, -2}));
+                  }},
         ModelCase{"NotCertifiedAndNoClip",
-                  {{"m.dat", "0 BFC CERTIFY\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.dat\n"},
+                  {{"m.dat",
+                    "0 BFC CERTIFY\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 "
+                    "1 b.dat\n"},
                    {"a.dat", "3 16 0 0 0 1 0 0 2 0 1\n"},
-                   {"b.dat", "0 BFC CERTIFY CW\n0 BFC NOCLIP\n3 16 0 0 0 1 0 0 2 0 1\n0 BFC CLIP\n"
-                             "3 16 0 0 0 1 0 0 2 0 1\n"}},
+                   {"b.dat",
+                    "0 BFC CERTIFY CW\n0 BFC NOCLIP\n3 16 0 0 0 1 0 0 2 0 1\n0 BFC CLIP\n"
+                    "3 16 0 0 0 1 0 0 2 0 1\n"}},
                   [](const Model& m) {
                     ASSERT_EQ(m.mesh.triangles.size(), 3u);
                     EXPECT_EQ(m.mesh.triangles[0].bfc, FaceBfc::NotCertified);
@@ -174,35 +186,42 @@ INSTANTIATE_TEST_SUITE_P(
         // that clip: not below a file without BFC, nor inside NOCLIP.
         ModelCase{"CertifiedBelowUncertified",
                   {{"m.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"}, {"a.dat", kCcwTriangle}},
-                  [](const Model& m) { EXPECT_EQ(m.mesh.triangles.at(0).bfc, FaceBfc::NotCertified); }},
+                  [](const Model& m) {
+                    EXPECT_EQ(m.mesh.triangles.at(0).bfc, FaceBfc::NotCertified);
+                  }},
         ModelCase{"CertifiedInsideNoClip",
-                  {{"m.dat", "0 BFC CERTIFY CCW\n0 BFC NOCLIP\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"
-                             "0 BFC CLIP\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.dat\n"},
+                  {{"m.dat",
+                    "0 BFC CERTIFY CCW\n0 BFC NOCLIP\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"
+                    "0 BFC CLIP\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.dat\n"},
                    {"a.dat", "0 BFC CERTIFY CCW\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.dat\n"},
                    {"b.dat", kCcwTriangle}},
                   [](const Model& m) {
                     ASSERT_EQ(m.mesh.triangles.size(), 2u);
-                    EXPECT_EQ(m.mesh.triangles[0].bfc, FaceBfc::NotCertified);  // two levels below NOCLIP
+                    EXPECT_EQ(m.mesh.triangles[0].bfc,
+                              FaceBfc::NotCertified);  // two levels below NOCLIP
                     EXPECT_EQ(m.mesh.triangles[1].bfc, FaceBfc::Certified);
                   }},
         ModelCase{"LateCertifyCertifiesNothing",
-                  {{"m.dat", "3 16 0 0 0 1 0 0 2 0 1\n0 BFC CERTIFY CCW\n3 16 0 0 0 1 0 0 2 0 1\n"}},
+                  {{"m.dat",
+                    "3 16 0 0 0 1 0 0 2 0 1\n0 BFC CERTIFY CCW\n3 16 0 0 0 1 0 0 2 0 1\n"}},
                   [](const Model& m) {
                     ASSERT_EQ(m.mesh.triangles.size(), 2u);
                     EXPECT_EQ(m.mesh.triangles[1].bfc, FaceBfc::NotCertified);
                   }},
         ModelCase{"InvertNextOnlyForTheReferenceRightAfter",
-                  {{"m.dat", "0 BFC CERTIFY CCW\n0 BFC INVERTNEXT\n3 16 0 0 0 1 0 0 2 0 1\n"
-                             "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"},
+                  {{"m.dat",
+                    "0 BFC CERTIFY CCW\n0 BFC INVERTNEXT\n3 16 0 0 0 1 0 0 2 0 1\n"
+                    "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"},
                    {"a.dat", kCcwTriangle}},
                   [](const Model& m) {
                     ASSERT_EQ(m.mesh.triangles.size(), 2u);
                     EXPECT_EQ(m.mesh.triangles[1].p[0].x, 0);  // not inverted
                   }},
         ModelCase{"LinesNotUnderstood",
-                  {{"m.dat", "0 a comment\r\n7 1 2 3\r\n3 16 0 0 0 1 0\r\n\r\n0 BFC SIDEWAYS\r\n"
-                             "2 red 0 0 0 1 1 1\r\n2 24 0 0 0 1 1 1\r\n1 16 0 0 0 1 0 0 0 1 0 0 0 1\r\n"
-                             "3 16 0 0 0 1 0 0 0 0 1 extra\r\n"}},
+                  {{"m.dat",
+                    "0 a comment\r\n7 1 2 3\r\n3 16 0 0 0 1 0\r\n\r\n0 BFC SIDEWAYS\r\n"
+                    "2 red 0 0 0 1 1 1\r\n2 24 0 0 0 1 1 1\r\n1 16 0 0 0 1 0 0 0 1 0 0 0 1\r\n"
+                    "3 16 0 0 0 1 0 0 0 0 1 extra\r\n"}},
                   [](const Model& m) {
                     std::vector<int> lines;
                     for (const Diagnostic& d : m.report.diagnostics) lines.push_back(d.line);
@@ -218,18 +237,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_EQ(m.mesh.triangles.size(), 1u);
                     EXPECT_EQ(m.mesh.triangles[0].colour, 0xFF00FFFFu);
                   }},
-        ModelCase{"ReferenceLoop",
-                  {{"m.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"},
-                   {"a.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.dat\n2 24 0 0 0 1 0 0\n"},
-                   {"b.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 A.DAT\n"}},
-                  [](const Model& m) {
-                    // Found in b.dat; shown on the model's own reference.
-                    EXPECT_EQ(Found(m), (std::vector<std::pair<int, std::string>>{{1, "reference-loop"}})) << Text(m);
-                    EXPECT_NE(Text(m).find("b.dat:1"), std::string::npos) << Text(m);
-                    EXPECT_EQ(m.mesh.lines.size(), 1u);
-                  }},
+        ModelCase{
+            "ReferenceLoop",
+            {{"m.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n"},
+             {"a.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.dat\n2 24 0 0 0 1 0 0\n"},
+             {"b.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 A.DAT\n"}},
+            [](const Model& m) {
+              // Found in b.dat; shown on the model's own reference.
+              EXPECT_EQ(Found(m), (std::vector<std::pair<int, std::string>>{{1, "reference-loop"}}))
+                  << Text(m);
+              EXPECT_NE(Text(m).find("b.dat:1"), std::string::npos) << Text(m);
+              EXPECT_EQ(m.mesh.lines.size(), 1u);
+            }},
         ModelCase{"BackslashAndMixedCase",
-                  {{"m.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 S\\Sub Part.DAT\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 48\\Edge.dat\n"},
+                  {{"m.dat",
+                    "1 16 0 0 0 1 0 0 0 1 0 0 0 1 S\\Sub Part.DAT\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 "
+                    "48\\Edge.dat\n"},
                    {"s/sub part.dat", "2 24 0 0 0 1 0 0\n"},
                    {"library/P/48/edge.DAT", "2 24 0 0 0 2 0 0\n"}},
                   [](const Model& m) {
@@ -238,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(m.filesRead.size(), 3u);
                   }},
         ModelCase{"BesideWinsOverLibrary",
-                  {{"m.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 x.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 y.dat\n"},
+                  {{"m.dat",
+                    "1 16 0 0 0 1 0 0 0 1 0 0 0 1 x.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 y.dat\n"},
                    {"x.dat", "2 24 0 0 0 1 0 0\n"},
                    {"library/parts/x.dat", "2 24 0 0 0 5 0 0\n"},
                    {"library/models/y.dat", "2 24 0 0 0 7 0 0\n"}},
@@ -248,20 +272,25 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(m.mesh.lines[1].p[1].x, 7);
                   }},
         ModelCase{"GeneratedFallbackAndMarkers",
-                  {{"m.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 48/1-4CYLI.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 zerobase.dat\n"
-                             "1 16 0 0 0 1 0 0 0 1 0 0 0 1 point.dat\n"}},
+                  {{"m.dat",
+                    "1 16 0 0 0 1 0 0 0 1 0 0 0 1 48/1-4CYLI.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 "
+                    "zerobase.dat\n"
+                    "1 16 0 0 0 1 0 0 0 1 0 0 0 1 point.dat\n"}},
                   [](const Model& m) {
                     EXPECT_TRUE(m.report.Clean()) << Text(m);
                     EXPECT_EQ(m.report.generated, std::vector<std::string>{"48/1-4CYLI.dat"});
-                    EXPECT_EQ(m.mesh.lines.size(), 3u);        // the axis cross
-                    EXPECT_EQ(m.mesh.triangles.size(), 9u);    // 1 + the point's 8
+                    EXPECT_EQ(m.mesh.lines.size(), 3u);      // the axis cross
+                    EXPECT_EQ(m.mesh.triangles.size(), 9u);  // 1 + the point's 8
                   }},
         ModelCase{"UnresolvedDrawsNothing",
-                  {{"m.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 nowhere.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 nowhere.dat\n"}},
+                  {{"m.dat",
+                    "1 16 0 0 0 1 0 0 0 1 0 0 0 1 nowhere.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 "
+                    "nowhere.dat\n"}},
                   [](const Model& m) {
                     // Looked for once, reported on each line that names it.
-                    EXPECT_EQ(Found(m), (std::vector<std::pair<int, std::string>>{
-                                            {1, "unresolved-reference"}, {2, "unresolved-reference"}}));
+                    EXPECT_EQ(Found(m),
+                              (std::vector<std::pair<int, std::string>>{
+                                  {1, "unresolved-reference"}, {2, "unresolved-reference"}}));
                     EXPECT_EQ(m.report.diagnostics[0].message, "nowhere.dat: not found");
                     EXPECT_TRUE(m.mesh.triangles.empty());
                   }}),
@@ -279,7 +308,8 @@ TEST(ReadModel, MissingFileGivesNoModel) {
 // An unreadable reference is listed; an unreadable model is an error.
 TEST(ReadModel, UnreadableReferenceIsUnresolved) {
   if (quillon::testing::RunningAsRoot()) GTEST_SKIP() << "root reads every file";
-  if (!quillon::testing::PermissionsCanHideFiles()) GTEST_SKIP() << "no mode makes a file unreadable here";
+  if (!quillon::testing::PermissionsCanHideFiles())
+    GTEST_SKIP() << "no mode makes a file unreadable here";
   TempFolder folder;
   Write(folder / "m.dat", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n");
   Write(folder / "a.dat", "2 24 0 0 0 1 0 0\n");
@@ -299,9 +329,9 @@ TEST(ColourTable, LdConfigReplacesTheBuiltInTable) {
   ColourTable table;
   EXPECT_FALSE(table.LoadLdConfig("0 just a comment\n"));
   EXPECT_TRUE(table.Find(4));
-  EXPECT_TRUE(table.LoadLdConfig(
-      "0 !COLOUR Odd CODE 4 VALUE #102030 EDGE #405060\r\n"
-      "0 !COLOUR Glass CODE 500 VALUE #FFFFFF EDGE #000000 ALPHA 128\r\n"));
+  EXPECT_TRUE(
+      table.LoadLdConfig("0 !COLOUR Odd CODE 4 VALUE #102030 EDGE #405060\r\n"
+                         "0 !COLOUR Glass CODE 500 VALUE #FFFFFF EDGE #000000 ALPHA 128\r\n"));
   EXPECT_EQ(table.Find(4)->face, 0x102030FFu);
   EXPECT_EQ(table.Find(4)->edge, 0x405060FFu);
   EXPECT_EQ(table.Find(500)->face, 0xFFFFFF80u);

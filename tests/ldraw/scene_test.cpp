@@ -4,14 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
-#include "temp_folder.h"
 #include "ldraw/coarse_mesh.h"
 #include "ldraw/model.h"
 #include "ldraw/shaded_faces.h"
+#include "temp_folder.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -72,7 +72,8 @@ TEST(Scene, ReadingAheadGivesTheModelOfReadingInTurn) {
     const Piece &a = ahead.scene.pieces[i], &b = inTurn.scene.pieces[i];
     ASSERT_EQ(a.mesh.triangles.size(), b.mesh.triangles.size()) << i;
     ASSERT_EQ(a.placements.size(), b.placements.size()) << i;
-    for (size_t k = 0; k < a.placements.size(); ++k) EXPECT_EQ(a.placements[k].t, b.placements[k].t) << i;
+    for (size_t k = 0; k < a.placements.size(); ++k)
+      EXPECT_EQ(a.placements[k].t, b.placements[k].t) << i;
     EXPECT_EQ(a.drawing.faces.indices, b.drawing.faces.indices) << i;
   }
 }
@@ -126,7 +127,8 @@ TEST(Scene, APiecesMainAndEdgeColoursAreThePlacementsAndItsOwnColoursStay) {
                                      "1 2 0 5 0 1 0 0 0 1 0 0 0 1 part.dat\n"
                                      "1 33 0 9 0 1 0 0 0 1 0 0 0 1 part.dat\n";
   const Model m = ReadPieces(folder / "m.ldr");
-  ASSERT_EQ(m.scene.pieces.size(), 3u);  // the model's own, the part, the part in a transparent colour
+  ASSERT_EQ(m.scene.pieces.size(),
+            3u);  // the model's own, the part, the part in a transparent colour
   const Piece& part = m.scene.pieces[1];
   ASSERT_EQ(part.colours.size(), 2u);
   EXPECT_EQ(part.colours[1].face, ColourTable().Find(2)->face);
@@ -140,7 +142,8 @@ TEST(Scene, APiecesMainAndEdgeColoursAreThePlacementsAndItsOwnColoursStay) {
   const Piece& clear = m.scene.pieces[2];
   ASSERT_EQ(clear.colours.size(), 1u);
   EXPECT_EQ(clear.colours[0].face, ColourTable().Find(33)->face);
-  EXPECT_EQ(clear.mesh.triangles[0].colour, ColourTable().Find(33)->face);  // drawn with the transparent
+  EXPECT_EQ(clear.mesh.triangles[0].colour,
+            ColourTable().Find(33)->face);  // drawn with the transparent
 }
 
 // Submodels, embedded in an MPD or models of their own, at any depth, are
@@ -164,7 +167,7 @@ TEST(Scene, ThePartsOfSubmodelsArePlacedThroughThemAtAnyDepth) {
                                      "0 FILE own.dat\n" +
                                          Strip(70);
   const Model m = ReadPieces(folder / "m.mpd");
-  ASSERT_EQ(m.scene.pieces.size(), 3u);  // the model's own, big.dat, own.dat
+  ASSERT_EQ(m.scene.pieces.size(), 3u);                    // the model's own, big.dat, own.dat
   EXPECT_EQ(m.scene.pieces[0].mesh.triangles.size(), 2u);  // the triangle of each copy of sub.ldr
   const Piece& big = m.scene.pieces[1];
   EXPECT_EQ(big.mesh.triangles.size(), 128u);
@@ -181,7 +184,9 @@ TEST(Scene, ThePartsOfSubmodelsArePlacedThroughThemAtAnyDepth) {
   EXPECT_EQ(SceneTriangles(m.scene), 2u + 2 * 128 + 2 * 140 + 128);
 }
 
-Triangle Face(Vec3 a, Vec3 b, Vec3 c, Rgba colour = 0xFFFFFFFF) { return {{a, b, c}, colour, FaceBfc::Certified}; }
+Triangle Face(Vec3 a, Vec3 b, Vec3 c, Rgba colour = 0xFFFFFFFF) {
+  return {{a, b, c}, colour, FaceBfc::Certified};
+}
 
 // Two faces meeting at the edge (0,0,0)-(0,0,1), folded by `degrees`.
 Mesh Fold(float degrees) {
@@ -192,7 +197,9 @@ Mesh Fold(float degrees) {
   return mesh;
 }
 
-bool Shared(const ShadedFaces& s) { return s.corners.size() == 4; }  // else six: every corner its own
+bool Shared(const ShadedFaces& s) {
+  return s.corners.size() == 4;
+}  // else six: every corner its own
 
 TEST(ShadeFaces, CornersJoinAcrossConditionalLinesAndStayApartAcrossEdgesAndFolds) {
   Mesh curved = Fold(20);
@@ -229,12 +236,13 @@ TEST(ShadeFaces, TransparentFacesComeLast) {
 TEST(PrepareDrawing, CoarseLevelsAreMadeOnReadingForTheColoursPlacedOftenEnough) {
   struct Case {
     int quads;
-    int red, green;  // copies in each colour
+    int red, green;       // copies in each colour
     size_t coarseCopies;  // 0: no coarse levels
   };
-  for (const Case& c : {Case{300, 8, 0, 8}, Case{300, 7, 1, 0}, Case{300, 8, 3, 8}, Case{300, 3, 9, 9},
-                        Case{200, 8, 0, 0}}) {
-    SCOPED_TRACE(::testing::Message() << c.quads << " quads, " << c.red << " red, " << c.green << " green");
+  for (const Case& c : {Case{300, 8, 0, 8}, Case{300, 7, 1, 0}, Case{300, 8, 3, 8},
+                        Case{300, 3, 9, 9}, Case{200, 8, 0, 0}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.quads << " quads, " << c.red << " red, " << c.green << " green");
     TempFolder folder;
     std::ofstream(folder / "big.dat") << Strip(c.quads);
     std::ofstream model(folder / "m.ldr");
@@ -258,7 +266,8 @@ TEST(PrepareDrawing, CoarseLevelsAreMadeOnReadingForTheColoursPlacedOftenEnough)
     EXPECT_EQ(coarse, c.coarseCopies);
     ASSERT_EQ(drawing.coarse.size(), 3u);
     for (size_t i = 0; i < drawing.coarse.size(); ++i) {
-      EXPECT_LT(drawing.coarse[i].faces.indices.size(), own.indices.size() * 2);  // one a side at most
+      EXPECT_LT(drawing.coarse[i].faces.indices.size(),
+                own.indices.size() * 2);  // one a side at most
       if (i > 0) {
         EXPECT_LT(drawing.coarse[i].belowPixels, drawing.coarse[i - 1].belowPixels);
       }
@@ -284,10 +293,12 @@ TEST(CoarseMesh, FacesAndLinesThatCollapseGoAndThoseThatFallTogetherStayOnce) {
   Mesh mesh;
   for (int i = 0; i < 4; ++i) {
     const float x = static_cast<float>(i) / 10;
-    mesh.triangles.push_back(Face({x, 0, 0}, {x + 0.1f, 0, 0}, {x, 1, 0}));  // thin: within one cell across
+    mesh.triangles.push_back(
+        Face({x, 0, 0}, {x + 0.1f, 0, 0}, {x, 1, 0}));  // thin: within one cell across
   }
   mesh.triangles.push_back(Face({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
-  mesh.triangles.push_back(Face({0.01f, 0, 0}, {1, 0, 0}, {0, 1, 0}));  // falls together with the last
+  mesh.triangles.push_back(
+      Face({0.01f, 0, 0}, {1, 0, 0}, {0, 1, 0}));  // falls together with the last
   mesh.lines.push_back({{{0, 0, 0}, {1, 0, 0}}, 0});
   mesh.lines.push_back({{{0.3f, 0, 0}, {0.4f, 0, 0}}, 0});
   mesh.conditionalLines.push_back({{{0, 0, 0}, {0, 1, 0}}, {}, 0});

@@ -91,20 +91,22 @@ TEST(DescribePrimitiveTest, InputsDescribeWhatThePanelShows) {
        Changed(Started(kDisc), [](auto& d) { Divisions(d, 2, 10, "2"); })},
       {"a fixed fraction follows custom divisions",
        {.type = kDisc, .divisions = kCustomDivisions(24), .segments = ListChoice{2}},
-       Changed(Started(kDisc), [](auto& d) {
-         Divisions(d, 2, 24, "18");
-         d.segmentsEntry = 2;
-         d.segmentFraction = 0.75;
-         d.fractionText = "0.75";
-       })},
+       Changed(Started(kDisc),
+               [](auto& d) {
+                 Divisions(d, 2, 24, "18");
+                 d.segmentsEntry = 2;
+                 d.segmentFraction = 0.75;
+                 d.fractionText = "0.75";
+               })},
       {"the whole circle's fraction is written 1",
        {.segments = ListChoice{3}},
-       Changed(Started(kCircle, Winding::Certify), [](auto& d) {
-         d.segmentsEntry = 3;
-         d.segmentsText = "16";
-         d.segmentFraction = 1;
-         d.fractionText = "1";
-       })},
+       Changed(Started(kCircle, Winding::Certify),
+               [](auto& d) {
+                 d.segmentsEntry = 3;
+                 d.segmentsText = "16";
+                 d.segmentFraction = 1;
+                 d.fractionText = "1";
+               })},
       {"a custom count is a fraction of four decimals",
        {.type = kDisc, .segments = kCustomSegments(5)},
        Changed(Started(kDisc), [](auto& d) { Custom(d, "5", 0.3125, "0.3125"); })},
@@ -113,22 +115,25 @@ TEST(DescribePrimitiveTest, InputsDescribeWhatThePanelShows) {
        Changed(Started(kDisc), [](auto& d) { Custom(d, "16", 1, "1.0"); })},
       {"a custom fraction of 48 divisions is rounded",
        {.type = kDisc, .divisions = ListChoice{1}, .segments = kCustomSegments(20)},
-       Changed(Started(kDisc), [](auto& d) {
-         Divisions(d, 1, 48, "12");
-         Custom(d, "20", 0.4167, "0.4167");
-       })},
+       Changed(Started(kDisc),
+               [](auto& d) {
+                 Divisions(d, 1, 48, "12");
+                 Custom(d, "20", 0.4167, "0.4167");
+               })},
       {"segments beyond the divisions raise them to a custom count",
        {.type = kDisc, .segments = kCustomSegments(20)},
-       Changed(Started(kDisc), [](auto& d) {
-         Divisions(d, 2, 20, "20");
-         Custom(d, "20", 1, "1.0");
-       })},
+       Changed(Started(kDisc),
+               [](auto& d) {
+                 Divisions(d, 2, 20, "20");
+                 Custom(d, "20", 1, "1.0");
+               })},
       {"segments beyond four divisions raise them",
        {.type = kDisc, .divisions = kCustomDivisions(3), .segments = kCustomSegments(7)},
-       Changed(Started(kDisc), [](auto& d) {
-         Divisions(d, 2, 7, "7");
-         Custom(d, "7", 1, "1.0");
-       })},
+       Changed(Started(kDisc),
+               [](auto& d) {
+                 Divisions(d, 2, 7, "7");
+                 Custom(d, "7", 1, "1.0");
+               })},
       {"a comma locale writes its fractions with the comma",
        {.type = kDisc, .segments = kCustomSegments(8), .decimalSymbol = ","},
        Changed(Started(kDisc), [](auto& d) { Custom(d, "8", 0.5, "0,5"); })},
@@ -143,60 +148,65 @@ TEST(DescribePrimitiveTest, InputsDescribeWhatThePanelShows) {
        Changed(Started(kCone), [](auto& d) { d.sizeText = "0"; })},
       {"rings reach 999 under the conventions",
        {.type = kRing, .sizeText = "999", .libraryConventions = true},
-       Changed(Started(kRing), [](auto& d) {
-         d.sizeText = "999";
-         d.marks.libraryConventions = true;
-       })},
+       Changed(Started(kRing),
+               [](auto& d) {
+                 d.sizeText = "999";
+                 d.marks.libraryConventions = true;
+               })},
       {"a torus takes any size text",
        {.type = kTorus, .sizeText = "300"},
        Changed(Started(kTorus), [](auto& d) { d.sizeText = "300"; })},
       {"a torus's size is the ratio of its radii",
        {.type = kTorus, .majorRadiusText = "4"},
-       Changed(Started(kTorus), [](auto& d) {
-         d.majorRadiusText = "4";
-         d.sizeText = "0.25";
-       })},
+       Changed(Started(kTorus),
+               [](auto& d) {
+                 d.majorRadiusText = "4";
+                 d.sizeText = "0.25";
+               })},
       {"a tube of 0 makes a ratio of 0",
        {.type = kTorus, .tubeRadiusText = "0"},
-       Changed(Started(kTorus), [](auto& d) {
-         d.tubeRadiusText = "0";
-         d.sizeText = "0";
-       })},
+       Changed(Started(kTorus),
+               [](auto& d) {
+                 d.tubeRadiusText = "0";
+                 d.sizeText = "0";
+               })},
       {"a ratio above one makes the torus Outside",
        {.type = kTorusMixed, .tubeRadiusText = "3"},
-       Changed(Started(kTorusMixed), [](auto& d) {
-         d.tubeRadiusText = "3";
-         d.sizeText = "1.5";
-         d.torusKind = 1;
-       })},
+       Changed(Started(kTorusMixed),
+               [](auto& d) {
+                 d.tubeRadiusText = "3";
+                 d.sizeText = "1.5";
+                 d.torusKind = 1;
+               })},
       {"Outside stays when a later ratio is below one",
        {.type = kTorus, .majorRadiusText = "0.5", .tubeRadiusText = "0.25"},
-       Changed(Started(kTorus), [](auto& d) {
-         d.majorRadiusText = "0.5";
-         d.tubeRadiusText = "0.25";
-         d.sizeText = "0.5";
-         d.torusKind = 1;
-       })},
+       Changed(Started(kTorus),
+               [](auto& d) {
+                 d.majorRadiusText = "0.5";
+                 d.tubeRadiusText = "0.25";
+                 d.sizeText = "0.5";
+                 d.torusKind = 1;
+               })},
       {"a chosen kind comes after the radii",
        {.type = kTorus, .tubeRadiusText = "3", .torusKind = 2},
-       Changed(Started(kTorus), [](auto& d) {
-         d.tubeRadiusText = "3";
-         d.sizeText = "1.5";
-         d.torusKind = 2;
-       })},
+       Changed(Started(kTorus),
+               [](auto& d) {
+                 d.tubeRadiusText = "3";
+                 d.sizeText = "1.5";
+                 d.torusKind = 2;
+               })},
       {"radii in a comma locale",
        {.type = kTorus, .majorRadiusText = "2,5", .decimalSymbol = ","},
-       Changed(Started(kTorus), [](auto& d) {
-         d.majorRadiusText = "2,5";
-         d.sizeText = "0,4";
-         d.fractionText = "0,25";
-       })},
+       Changed(Started(kTorus),
+               [](auto& d) {
+                 d.majorRadiusText = "2,5";
+                 d.sizeText = "0,4";
+                 d.fractionText = "0,25";
+               })},
       {"a winding chosen after the type's is proposed",
        {.type = kRing, .winding = Winding::Cw},
        Started(kRing, Winding::Cw)},
-      {"a typed winding text",
-       {.winding = Winding::Typed},
-       Started(kCircle, Winding::Typed)},
+      {"a typed winding text", {.winding = Winding::Typed}, Started(kCircle, Winding::Typed)},
   };
   for (const DescribedCase& c : cases) {
     const Described described = DescribePrimitive(c.inputs);
@@ -216,8 +226,14 @@ struct RefusedCase {
 TEST(DescribePrimitiveTest, TheFirstRefusedInputEndsIt) {
   const RefusedCase cases[] = {
       {"a size for a circle", {.sizeText = "3"}, PanelInput::Size, ""},
-      {"a major radius for a ring", {.type = kRing, .majorRadiusText = "3"}, PanelInput::MajorRadius, ""},
-      {"a tube radius for a disc", {.type = kDisc, .tubeRadiusText = "3"}, PanelInput::TubeRadius, ""},
+      {"a major radius for a ring",
+       {.type = kRing, .majorRadiusText = "3"},
+       PanelInput::MajorRadius,
+       ""},
+      {"a tube radius for a disc",
+       {.type = kDisc, .tubeRadiusText = "3"},
+       PanelInput::TubeRadius,
+       ""},
       {"a torus kind for a cone", {.type = kCone, .torusKind = 1}, PanelInput::TorusKind, ""},
       {"a size that is no number", {.type = kRing, .sizeText = "abc"}, {}, kSizeRefusedMessage},
       {"an empty size", {.type = kRing, .sizeText = ""}, {}, kSizeRefusedMessage},
@@ -227,24 +243,44 @@ TEST(DescribePrimitiveTest, TheFirstRefusedInputEndsIt) {
       {"a size rounding to 100", {.type = kRing, .sizeText = "99.5"}, {}, kSizeRefusedMessage},
       {"a size above 99", {.type = kCone, .sizeText = "150"}, {}, kSizeRefusedMessage},
       {"a size above 999 under the conventions",
-       {.type = kRing, .sizeText = "1000", .libraryConventions = true}, {}, kLargeSizeRefusedMessage},
+       {.type = kRing, .sizeText = "1000", .libraryConventions = true},
+       {},
+       kLargeSizeRefusedMessage},
       {"a dish's size above 99 under the conventions",
-       {.type = kDish, .sizeText = "150", .libraryConventions = true}, {}, kSizeRefusedMessage},
+       {.type = kDish, .sizeText = "150", .libraryConventions = true},
+       {},
+       kSizeRefusedMessage},
       {"a size with the wrong decimal symbol",
-       {.type = kRing, .sizeText = "2.5", .decimalSymbol = ","}, {}, kSizeRefusedMessage},
+       {.type = kRing, .sizeText = "2.5", .decimalSymbol = ","},
+       {},
+       kSizeRefusedMessage},
       {"a negative torus size", {.type = kTorus, .sizeText = "-1"}, {}, kSizeRefusedMessage},
       {"a major radius of 0", {.type = kTorus, .majorRadiusText = "0"}, {}, kNotValidNumberMessage},
       {"a negative tube", {.type = kTorus, .tubeRadiusText = "-2"}, {}, kNotValidNumberMessage},
-      {"a radius that is no number", {.type = kTorusMixed, .majorRadiusText = "x"}, {}, kNotValidNumberMessage},
-      {"a ratio above 9.999", {.type = kTorus, .majorRadiusText = "0.1"}, {}, kRatioTooLargeMessage},
+      {"a radius that is no number",
+       {.type = kTorusMixed, .majorRadiusText = "x"},
+       {},
+       kNotValidNumberMessage},
+      {"a ratio above 9.999",
+       {.type = kTorus, .majorRadiusText = "0.1"},
+       {},
+       kRatioTooLargeMessage},
       {"a tube making a ratio above 9.999",
-       {.type = kTorus, .majorRadiusText = "0.5", .tubeRadiusText = "5.5"}, {}, kRatioTooLargeMessage},
+       {.type = kTorus, .majorRadiusText = "0.5", .tubeRadiusText = "5.5"},
+       {},
+       kRatioTooLargeMessage},
       {"the size before the radii",
-       {.type = kTorus, .sizeText = "x", .majorRadiusText = "0"}, {}, kSizeRefusedMessage},
+       {.type = kTorus, .sizeText = "x", .majorRadiusText = "0"},
+       {},
+       kSizeRefusedMessage},
       {"the major radius before the tube",
-       {.type = kTorus, .majorRadiusText = "0", .tubeRadiusText = "50"}, {}, kNotValidNumberMessage},
+       {.type = kTorus, .majorRadiusText = "0", .tubeRadiusText = "50"},
+       {},
+       kNotValidNumberMessage},
       {"the size before an unused radius",
-       {.type = kRing, .sizeText = "0", .majorRadiusText = "3"}, {}, kSizeRefusedMessage},
+       {.type = kRing, .sizeText = "0", .majorRadiusText = "3"},
+       {},
+       kSizeRefusedMessage},
   };
   for (const RefusedCase& c : cases) {
     const Described described = DescribePrimitive(c.inputs);
@@ -261,9 +297,9 @@ TEST(DescribePrimitiveTest, SizedStemsFollowTheSizeText) {
     const char* size;
     const char* symbol;
     const char* stem;
-  } cases[] = {{kRing, "3", ".", "ring3"},      {kRing, "12", ".", "rin12"},
-               {kCone, "2,5", ",", "con2.5"},   {kDish, "10.0", ".", "dis10.0"},
-               {kCircle, "1", ".", "edge"},     {kTorus, "0.5", ".", "torus"}};
+  } cases[] = {{kRing, "3", ".", "ring3"},    {kRing, "12", ".", "rin12"},
+               {kCone, "2,5", ",", "con2.5"}, {kDish, "10.0", ".", "dis10.0"},
+               {kCircle, "1", ".", "edge"},   {kTorus, "0.5", ".", "torus"}};
   for (const auto& c : cases) {
     PrimitiveDescription d;
     d.type = c.type;

@@ -21,7 +21,8 @@ TEST(PreviewWriter, WritesTheTextAndTailOfEachFileOfTheLastSet) {
   auto text = std::make_shared<const std::string>(3 * kPreviewPart + 7, 'x');
   PreviewWriter writer;
   writer.Write({{folder / "a.dat", text, "\r\n", "A"}, {folder / "z.dat", nullptr, "zoom", "Z"}});
-  writer.Write({{folder / "a.dat", text, "\r\nend", "A"}, {folder / "z.dat", nullptr, "zoom2", "Z"}});
+  writer.Write(
+      {{folder / "a.dat", text, "\r\nend", "A"}, {folder / "z.dat", nullptr, "zoom2", "Z"}});
   writer.Finish();
   EXPECT_EQ(FileText(folder / "a.dat"), *text + "\r\nend");
   EXPECT_EQ(FileText(folder / "z.dat"), "zoom2");

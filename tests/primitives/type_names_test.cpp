@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "gen_runner.h"
-#include "temp_folder.h"
 #include "generation/types/primitive_types.h"
 #include "primitives/engine_primitives.h"
+#include "temp_folder.h"
 
 namespace quillon::ldraw {
 namespace {
@@ -133,7 +133,8 @@ TEST(OlderNames, AreMadeInMemoryWithTheSettingOnly) {
   TempFolder folder;
   for (const auto& c : cases) {
     EnginePrimitives older("Quillon", c.conventions, true), plain("Quillon", c.conventions);
-    Args args = {"--from-name", c.name, "--older-names", "--author", "Quillon", "-o", folder / "p.dat"};
+    Args args = {"--from-name", c.name, "--older-names", "--author",
+                 "Quillon",     "-o",   folder / "p.dat"};
     if (c.conventions) args.push_back("--library-conventions");
     const quillon::testing::GenResult r = RunGen(args);
     ASSERT_EQ(r.status, 0) << c.name << r.err;
@@ -141,7 +142,8 @@ TEST(OlderNames, AreMadeInMemoryWithTheSettingOnly) {
     EXPECT_EQ(plain.Generate(c.name), std::nullopt) << c.name;
   }
   EnginePrimitives older("Quillon", true, true), plain("Quillon", true);
-  for (const char* name : {"1-4ring10.dat", "4-4rin10.dat"}) EXPECT_EQ(older.Generate(name), plain.Generate(name));
+  for (const char* name : {"1-4ring10.dat", "4-4rin10.dat"})
+    EXPECT_EQ(older.Generate(name), plain.Generate(name));
   EXPECT_EQ(older.Generate("1-4co1000.dat"), std::nullopt);
 }
 
@@ -152,11 +154,14 @@ std::vector<TypeCase> AllTypes() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, EveryTypeName, ::testing::ValuesIn(AllTypes()), [](const auto& info) {
-  std::string n;
-  for (char c : std::string(FindPrimitiveType(info.param.type)->commandName)) n += std::isalnum(c) ? c : '_';
-  return n + (info.param.conventions ? "_Conventions" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Types, EveryTypeName, ::testing::ValuesIn(AllTypes()),
+                         [](const auto& info) {
+                           std::string n;
+                           for (char c :
+                                std::string(FindPrimitiveType(info.param.type)->commandName))
+                             n += std::isalnum(c) ? c : '_';
+                           return n + (info.param.conventions ? "_Conventions" : "");
+                         });
 
 }  // namespace
 }  // namespace quillon::ldraw

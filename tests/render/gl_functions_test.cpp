@@ -12,7 +12,8 @@
 
 #if __has_include(<GL/glcorearb.h>)
 #include <GL/glcorearb.h>
-#define QUILLON_SAME(ours, theirs) static_assert(quillon::render::ours == theirs, #ours " is not " #theirs)
+#define QUILLON_SAME(ours, theirs) \
+  static_assert(quillon::render::ours == theirs, #ours " is not " #theirs)
 QUILLON_SAME(kFalse, GL_FALSE);
 QUILLON_SAME(kTrue, GL_TRUE);
 QUILLON_SAME(kLines, GL_LINES);
@@ -70,7 +71,8 @@ TEST(GlFunctions, EveryFunctionIsAskedForByItsOpenGLNameAndFilled) {
   GlFunctions gl;
   std::string error;
   ASSERT_TRUE(LoadGlFunctions(FakeLoader, gl, error)) << error;
-  EXPECT_TRUE(asked.count("glEnable") && asked.count("glDrawElementsInstanced") && asked.count("glUniform1i"));
+  EXPECT_TRUE(asked.count("glEnable") && asked.count("glDrawElementsInstanced") &&
+              asked.count("glUniform1i"));
   for (const std::string& name : asked) EXPECT_EQ(name.rfind("gl", 0), 0u) << name;
 #define QUILLON_FILLED(result, name, parameters) EXPECT_NE(gl.name, nullptr) << "gl" #name;
   QUILLON_GL_FUNCTIONS(QUILLON_FILLED)

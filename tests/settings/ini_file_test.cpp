@@ -196,7 +196,7 @@ TEST_F(IniFileTest, AMissingFileReadsDefaultsAndIsCreatedByTheFirstWrite) {
   ini.SetDefaultEntry("dflt");
   EXPECT_EQ(ini.Entry("MainLeft"), "dflt");
   EXPECT_FALSE(fs::exists(PathOf("LDRAW.INI")));  // reading creates nothing
-  EXPECT_EQ(ini.DeleteEntry("MainLeft"), 1);       // nor does deleting
+  EXPECT_EQ(ini.DeleteEntry("MainLeft"), 1);      // nor does deleting
   EXPECT_EQ(ini.DeleteSection(), 1);
   EXPECT_FALSE(fs::exists(PathOf("LDRAW.INI")));
 
@@ -300,8 +300,7 @@ TEST_F(IniFileTest, AForeignFileKeepsEveryOtherByte) {
 }
 
 TEST_F(IniFileTest, DeleteEntryAndDeleteSection) {
-  WriteBytes(PathOf("LDRAW.INI"),
-             "[Quillon]\nMainLeft=1\nMainTop=2\n[LDraw Add-On]\nAuthor=Me\n");
+  WriteBytes(PathOf("LDRAW.INI"), "[Quillon]\nMainLeft=1\nMainTop=2\n[LDraw Add-On]\nAuthor=Me\n");
   IniFile ini = LdrawIni();
   EXPECT_EQ(ini.DeleteEntry("mainleft"), 1);
   EXPECT_EQ(ini.GetString("MainLeft", "gone"), "gone");
@@ -469,14 +468,14 @@ TEST_F(IniFileTest, MisuseIsReportedAndTouchesNoFile) {
   EXPECT_EQ(ini.GetString("k", "d"), "");  // DeleteSection cleared the section
 
   const std::vector<std::string> contexts = {
-      "File, Let Section",   "File, FlushCache",        "File, GetSections",
-      "File, GetSectionsEx", "File, GetSectionEntriesEx", "Section, GetString",
-      "Section, GetString",  "Section, PutString",      "Section, PutBoolean",
-      "Section, PutInteger", "Section, GetInteger",     "Section, GetBoolean",
-      "Section, DeleteEntry", "Section, DeleteSection", "Section, ClearEntry",
-      "Section, GetSectionEntries", "Section, SectionExists", "Type, SysDevAdd",
-      "Type, SysDevGetList", "Type, SysDevLoaded",      "Type, SysDevRemove",
-      "Section, PutString",  "Section, GetInteger",     "Section, GetString"};
+      "File, Let Section",          "File, FlushCache",          "File, GetSections",
+      "File, GetSectionsEx",        "File, GetSectionEntriesEx", "Section, GetString",
+      "Section, GetString",         "Section, PutString",        "Section, PutBoolean",
+      "Section, PutInteger",        "Section, GetInteger",       "Section, GetBoolean",
+      "Section, DeleteEntry",       "Section, DeleteSection",    "Section, ClearEntry",
+      "Section, GetSectionEntries", "Section, SectionExists",    "Type, SysDevAdd",
+      "Type, SysDevGetList",        "Type, SysDevLoaded",        "Type, SysDevRemove",
+      "Section, PutString",         "Section, GetInteger",       "Section, GetString"};
   ASSERT_EQ(services.messages.size(), contexts.size());
   for (std::size_t i = 0; i < contexts.size(); ++i) {
     EXPECT_EQ(services.messages[i], "Ini File has not been registered! (" + contexts[i] + ")");
@@ -498,8 +497,8 @@ TEST_F(IniFileTest, KeysAndValuesThatWouldBreakLinesAreRefused) {
     EXPECT_EQ(ini.PutString("New", value), 0);
     EXPECT_EQ(ini.SetEntry("New", value), 0);
   }
-  for (const std::string& key : {""s, "   "s, "a=b"s, "[Evil]"s, ";x"s, "a\rb"s, "a\nb"s,
-                                 "a\0b"s}) {
+  for (const std::string& key :
+       {""s, "   "s, "a=b"s, "[Evil]"s, ";x"s, "a\rb"s, "a\nb"s, "a\0b"s}) {
     EXPECT_EQ(ini.PutString(key, "v"), 0);
     EXPECT_EQ(ini.DeleteEntry(key), 0);
     EXPECT_EQ(ini.GetString(key, "default"), "default");
@@ -557,10 +556,12 @@ TEST_F(IniFileTest, AFileThatIsNoIniTextIsNeverWritten) {
       IniFile ini = LdrawIni();
       EXPECT_EQ(ini.GetString("MainLeft", "100"), "100");
       EXPECT_EQ(ini.PutString("MainLeft", "7"), 0);
-      EXPECT_EQ(ini.PutStrings({{"Quillon", "MainTop", "1"}, {"LDraw Add-On", "Author", "Ann"}}), 0);
+      EXPECT_EQ(ini.PutStrings({{"Quillon", "MainTop", "1"}, {"LDraw Add-On", "Author", "Ann"}}),
+                0);
       EXPECT_EQ(ini.WriteError(), "cannot write " + PathOf("LDRAW.INI") +
                                       ": it cannot be read as a settings file: its line " +
-                                      std::to_string(c.line) + " is not a section, a key, a comment or blank");
+                                      std::to_string(c.line) +
+                                      " is not a section, a key, a comment or blank");
       EXPECT_EQ(ReadBytes(PathOf(linked ? "copy" : "LDRAW.INI")), c.text);
       EXPECT_EQ(fs::is_symlink(PathOf("LDRAW.INI")), linked);
     }

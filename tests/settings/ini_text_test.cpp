@@ -197,7 +197,6 @@ TEST(IniTextTest, UsableTexts) {
   EXPECT_FALSE(IsUsableText("[A]\nk=1\nno key\n"));
 }
 
-
 // The lines of a text, each with its line break.
 std::vector<std::string> WholeLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -215,9 +214,11 @@ std::vector<std::string> WholeLines(const std::string& text) {
 // reads as missing, and every other key keeps the value it read as before.
 TEST(IniTextTest, EditsChangeOnlyWhatTheyConcern) {
   std::mt19937 random(20261222);
-  const std::vector<std::string> pieces = {
-      "[A]", "[a]", " [B] ; note", "[C D]", "[A", "k=1", " K = 2 ", "j=", "j = three",
-      "; k=comment", "", "   ", "no equals", "=nameless", "k=x=y"};
+  const std::vector<std::string> pieces = {"[A]",         "[a]",       " [B] ; note",
+                                           "[C D]",       "[A",        "k=1",
+                                           " K = 2 ",     "j=",        "j = three",
+                                           "; k=comment", "",          "   ",
+                                           "no equals",   "=nameless", "k=x=y"};
   const std::vector<std::string> sections = {"A", "B", "C D", "E"};
   const std::vector<std::string> keys = {"k", "j", "new"};
   auto pick = [&](const auto& from) { return from[random() % from.size()]; };
@@ -248,8 +249,9 @@ TEST(IniTextTest, EditsChangeOnlyWhatTheyConcern) {
     } else {
       edited = DeleteSection(text, section);
     }
-    SCOPED_TRACE(::testing::Message() << "round " << round << " op " << op << " [" << section
-                                      << "] " << key << " in:\n" << text);
+    SCOPED_TRACE(::testing::Message()
+                 << "round " << round << " op " << op << " [" << section << "] " << key << " in:\n"
+                 << text);
     const std::vector<std::optional<std::string>> after = values(edited);
     std::size_t i = 0;
     for (const auto& s : sections) {
@@ -298,8 +300,9 @@ TEST(IniTextTest, EditsChangeOnlyWhatTheyConcern) {
 // Adding several new keys at once gives the text that adding them one by
 // one gives, whatever the line breaks and wherever the section stands.
 TEST(AddEntries, AddsAsSetValueDoesOneByOne) {
-  const std::vector<std::pair<std::string, std::string>> entries = {
-      {"A", "1"}, {" B ", "2"}, {"C", ""}};
+  const std::vector<std::pair<std::string, std::string>> entries = {{"A", "1"},
+                                                                    {" B ", "2"},
+                                                                    {"C", ""}};
   for (const std::string& text :
        {""s, "[S]"s, "[S]\r\nx=1\r\n\r\n[T]\r\ny=2\r\n"s, "[s]\nx=1"s, "[S]\rx=1\r"s,
         "[S]\r\nx=1\r"s, "; note\n[T]\ny=2\n"s, "\xEF\xBB\xBF[ S ]\n\n\n[T]\n"s}) {

@@ -11,9 +11,8 @@ namespace quillon::testing {
 namespace {
 
 const std::string kConeHead =
-    Lines({"0 Cone  1 x 0.25", "0 Name: 1-4con1.dat", "0 Author: Quillon",
-           "0 Unofficial Primitive", "", "0 BFC CERTIFY CCW", "",
-           "4 16 1 1 0 0.9239 1 0.3827 1.8478 0 0.7654 2 0 0",
+    Lines({"0 Cone  1 x 0.25", "0 Name: 1-4con1.dat", "0 Author: Quillon", "0 Unofficial Primitive",
+           "", "0 BFC CERTIFY CCW", "", "4 16 1 1 0 0.9239 1 0.3827 1.8478 0 0.7654 2 0 0",
            "4 16 0.9239 1 0.3827 0.7071 1 0.7071 1.4142 0 1.4142 1.8478 0 0.7654",
            "4 16 0.7071 1 0.7071 0.3827 1 0.9239 0.7654 0 1.8478 1.4142 0 1.4142",
            "4 16 0.3827 1 0.9239 0 1 1 0 0 2 0.7654 0 1.8478", "", "0 conditional lines"});
@@ -26,8 +25,7 @@ const char* const kConeCLines[] = {
     "5 24 0 1 1 0 0 2 0.3827 1 0.9239 -0.3827 1 0.9239"};
 
 const char* const kConeRefs[] = {"2 4 0.9239 1 -0.3827 0.9239 1 0.3827",
-                                 "2 4 1 1 0 0.7071 1 0.7071",
-                                 "2 4 0.9239 1 0.3827 0.3827 1 0.9239",
+                                 "2 4 1 1 0 0.7071 1 0.7071", "2 4 0.9239 1 0.3827 0.3827 1 0.9239",
                                  "2 4 0.7071 1 0.7071 0 1 1",
                                  "2 4 0.3827 1 0.9239 -0.3827 1 0.9239"};
 
@@ -88,8 +86,7 @@ struct EditedCase {
 };
 void PrintTo(const EditedCase& c, std::ostream* os) { *os << c.name; }
 
-class EditedTexts : public CLinesReferenceMenu,
-                    public ::testing::WithParamInterface<EditedCase> {};
+class EditedTexts : public CLinesReferenceMenu, public ::testing::WithParamInterface<EditedCase> {};
 
 TEST_P(EditedTexts, GetReferencesWhereALineFollows) {
   form.RichTextBox.SetText(GetParam().before);

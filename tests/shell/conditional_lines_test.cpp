@@ -121,8 +121,7 @@ std::string Section(const std::string& text) {
 TEST(WholeCircleConditionalLines, LeaveOutTheClosingPositionAndMoveNoControlPoint) {
   const GenResult on = RunGen({"--type", "cylinder", "--segments", "4-4"});
   EXPECT_EQ(Section(on.out),
-            Lines({"", "0 conditional lines",
-                   "5 24 1 1 0 1 0 0 0.9239 1 -0.3827 0.9239 1 0.3827",
+            Lines({"", "0 conditional lines", "5 24 1 1 0 1 0 0 0.9239 1 -0.3827 0.9239 1 0.3827",
                    "5 24 0.9239 1 0.3827 0.9239 0 0.3827 1 1 0 0.7071 1 0.7071",
                    "5 24 0.7071 1 0.7071 0.7071 0 0.7071 0.9239 1 0.3827 0.3827 1 0.9239",
                    "5 24 0.3827 1 0.9239 0.3827 0 0.9239 0.7071 1 0.7071 0 1 1",
@@ -140,8 +139,8 @@ TEST(WholeCircleConditionalLines, LeaveOutTheClosingPositionAndMoveNoControlPoin
                    "5 24 0.9239 1 -0.3827 0.9239 0 -0.3827 0.7071 1 -0.7071 1 1 0"}));
   EXPECT_EQ(RunGen({"--type", "cylinder", "--segments", "4-4", "--tangent-ends"}).out, on.out);
   // A custom whole circle too.
-  const std::vector<std::string> custom = {"--type", "cylinder", "--divisions", "6",
-                                           "--segments", "4-4"};
+  const std::vector<std::string> custom = {"--type", "cylinder",   "--divisions",
+                                           "6",      "--segments", "4-4"};
   std::vector<std::string> customOff = custom;
   customOff.push_back("--tangent-ends");
   EXPECT_EQ(RunGen(customOff).out, RunGen(custom).out);

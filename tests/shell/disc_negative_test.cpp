@@ -6,8 +6,8 @@
 #include "form_fixture.h"
 #include "gen_runner.h"
 #include "generation/bodies/arc_bodies.h"
-#include "generation/run/output_lines.h"
 #include "generation/bodies/type_bodies.h"
+#include "generation/run/output_lines.h"
 
 namespace quillon::testing {
 namespace {
@@ -36,10 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, DiscNegativeFiles,
     ::testing::Values(
         // The step ending on 90 degrees gets no extra triangle.
-        GenCase{"Quarter16Ccw", {},
+        GenCase{"Quarter16Ccw",
+                {},
                 File("0 Disc Negative 0.25", "0 Name: 1-4ndis.dat", "0 BFC CERTIFY CCW",
                      {kQuarterCcw[0], kQuarterCcw[1], kQuarterCcw[2], kQuarterCcw[3]})},
-        GenCase{"Quarter16Cw", {"--winding", "cw"},
+        GenCase{"Quarter16Cw",
+                {"--winding", "cw"},
                 File("0 Disc Negative 0.25", "0 Name: 1-4ndis.dat", "0 BFC CERTIFY CW",
                      {"3 16 1 0 1 1 0 0 0.9239 0 0.3827",
                       "3 16 1 0 1 0.9239 0 0.3827 0.7071 0 0.7071",
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "3 16 1 0 1 0.3827 0 0.9239 0 0 1"})},
         // The step ending on 180 degrees: its extra triangle would lie on
         // the square's edge and is left out.
-        GenCase{"Half16Ccw", {"--segments", "2-4"},
+        GenCase{"Half16Ccw",
+                {"--segments", "2-4"},
                 File("0 Disc Negative 0.5", "0 Name: 2-4ndis.dat", "0 BFC CERTIFY CCW",
                      {kQuarterCcw[0], kQuarterCcw[1], kQuarterCcw[2], kQuarterCcw[3],
                       "3 16 -1 0 1 -0.3827 0 0.9239 0 0 1",
@@ -55,81 +58,78 @@ INSTANTIATE_TEST_SUITE_P(
                       "3 16 -1 0 1 -0.9239 0 0.3827 -0.7071 0 0.7071",
                       "3 16 -1 0 1 -1 0 0 -0.9239 0 0.3827"})},
         // Nor on 270 and 360; the point at 270 degrees has X "0", not "-0".
-        GenCase{"Whole16Ccw", {"--segments", "4-4"},
-                File("0 Disc Negative 1.0", "0 Name: 4-4ndis.dat", "0 BFC CERTIFY CCW",
-                     {kQuarterCcw[0], kQuarterCcw[1], kQuarterCcw[2], kQuarterCcw[3],
-                      "3 16 -1 0 1 -0.3827 0 0.9239 0 0 1",
-                      "3 16 -1 0 1 -0.7071 0 0.7071 -0.3827 0 0.9239",
-                      "3 16 -1 0 1 -0.9239 0 0.3827 -0.7071 0 0.7071",
-                      "3 16 -1 0 1 -1 0 0 -0.9239 0 0.3827",
-                      "3 16 -1 0 -1 -0.9239 0 -0.3827 -1 0 0",
-                      "3 16 -1 0 -1 -0.7071 0 -0.7071 -0.9239 0 -0.3827",
-                      "3 16 -1 0 -1 -0.3827 0 -0.9239 -0.7071 0 -0.7071",
-                      "3 16 -1 0 -1 0 0 -1 -0.3827 0 -0.9239",
-                      "3 16 1 0 -1 0.3827 0 -0.9239 0 0 -1",
-                      "3 16 1 0 -1 0.7071 0 -0.7071 0.3827 0 -0.9239",
-                      "3 16 1 0 -1 0.9239 0 -0.3827 0.7071 0 -0.7071",
-                      "3 16 1 0 -1 1 0 0 0.9239 0 -0.3827"})},
+        GenCase{
+            "Whole16Ccw",
+            {"--segments", "4-4"},
+            File("0 Disc Negative 1.0", "0 Name: 4-4ndis.dat", "0 BFC CERTIFY CCW",
+                 {kQuarterCcw[0], kQuarterCcw[1], kQuarterCcw[2], kQuarterCcw[3],
+                  "3 16 -1 0 1 -0.3827 0 0.9239 0 0 1",
+                  "3 16 -1 0 1 -0.7071 0 0.7071 -0.3827 0 0.9239",
+                  "3 16 -1 0 1 -0.9239 0 0.3827 -0.7071 0 0.7071",
+                  "3 16 -1 0 1 -1 0 0 -0.9239 0 0.3827", "3 16 -1 0 -1 -0.9239 0 -0.3827 -1 0 0",
+                  "3 16 -1 0 -1 -0.7071 0 -0.7071 -0.9239 0 -0.3827",
+                  "3 16 -1 0 -1 -0.3827 0 -0.9239 -0.7071 0 -0.7071",
+                  "3 16 -1 0 -1 0 0 -1 -0.3827 0 -0.9239", "3 16 1 0 -1 0.3827 0 -0.9239 0 0 -1",
+                  "3 16 1 0 -1 0.7071 0 -0.7071 0.3827 0 -0.9239",
+                  "3 16 1 0 -1 0.9239 0 -0.3827 0.7071 0 -0.7071",
+                  "3 16 1 0 -1 1 0 0 0.9239 0 -0.3827"})},
         // The other windings list each arc the other way round; the third
         // quarter's opening keeps its two blanks.
-        GenCase{"Whole16Certify", {"--segments", "4-4", "--winding", "certify"},
-                File("0 Disc Negative 1.0", "0 Name: 4-4ndis.dat", "0 BFC CERTIFY",
-                     {"3 16 1 0 1 1 0 0 0.9239 0 0.3827",
-                      "3 16 1 0 1 0.9239 0 0.3827 0.7071 0 0.7071",
-                      "3 16 1 0 1 0.7071 0 0.7071 0.3827 0 0.9239",
-                      "3 16 1 0 1 0.3827 0 0.9239 0 0 1",
-                      "3 16 -1 0 1 0 0 1 -0.3827 0 0.9239",
-                      "3 16 -1 0 1 -0.3827 0 0.9239 -0.7071 0 0.7071",
-                      "3 16 -1 0 1 -0.7071 0 0.7071 -0.9239 0 0.3827",
-                      "3 16 -1 0 1 -0.9239 0 0.3827 -1 0 0",
-                      "3 16 -1 0 -1  -1 0 0 -0.9239 0 -0.3827",
-                      "3 16 -1 0 -1  -0.9239 0 -0.3827 -0.7071 0 -0.7071",
-                      "3 16 -1 0 -1  -0.7071 0 -0.7071 -0.3827 0 -0.9239",
-                      "3 16 -1 0 -1  -0.3827 0 -0.9239 0 0 -1",
-                      "3 16 1 0 -1 0 0 -1 0.3827 0 -0.9239",
-                      "3 16 1 0 -1 0.3827 0 -0.9239 0.7071 0 -0.7071",
-                      "3 16 1 0 -1 0.7071 0 -0.7071 0.9239 0 -0.3827",
-                      "3 16 1 0 -1 0.9239 0 -0.3827 1 0 0"})},
+        GenCase{
+            "Whole16Certify",
+            {"--segments", "4-4", "--winding", "certify"},
+            File("0 Disc Negative 1.0", "0 Name: 4-4ndis.dat", "0 BFC CERTIFY",
+                 {"3 16 1 0 1 1 0 0 0.9239 0 0.3827", "3 16 1 0 1 0.9239 0 0.3827 0.7071 0 0.7071",
+                  "3 16 1 0 1 0.7071 0 0.7071 0.3827 0 0.9239", "3 16 1 0 1 0.3827 0 0.9239 0 0 1",
+                  "3 16 -1 0 1 0 0 1 -0.3827 0 0.9239",
+                  "3 16 -1 0 1 -0.3827 0 0.9239 -0.7071 0 0.7071",
+                  "3 16 -1 0 1 -0.7071 0 0.7071 -0.9239 0 0.3827",
+                  "3 16 -1 0 1 -0.9239 0 0.3827 -1 0 0", "3 16 -1 0 -1  -1 0 0 -0.9239 0 -0.3827",
+                  "3 16 -1 0 -1  -0.9239 0 -0.3827 -0.7071 0 -0.7071",
+                  "3 16 -1 0 -1  -0.7071 0 -0.7071 -0.3827 0 -0.9239",
+                  "3 16 -1 0 -1  -0.3827 0 -0.9239 0 0 -1", "3 16 1 0 -1 0 0 -1 0.3827 0 -0.9239",
+                  "3 16 1 0 -1 0.3827 0 -0.9239 0.7071 0 -0.7071",
+                  "3 16 1 0 -1 0.7071 0 -0.7071 0.9239 0 -0.3827",
+                  "3 16 1 0 -1 0.9239 0 -0.3827 1 0 0"})},
         // Custom counts: a step across 90 degrees gets its extra triangle,
         // in colour 16 like every other face.
-        GenCase{"Six1Of4Ccw", {"--divisions", "6"},
+        GenCase{"Six1Of4Ccw",
+                {"--divisions", "6"},
                 File("0 Custom Disc Negative 0.25", "0 Name: 6\\2-6ndis.dat", "0 BFC CERTIFY CCW",
-                     {"3 16 1 0 1 0.5 0 0.866 1 0 0",
-                      "3 16 1 0 1 -0.5 0 0.866 0.5 0 0.866",
+                     {"3 16 1 0 1 0.5 0 0.866 1 0 0", "3 16 1 0 1 -0.5 0 0.866 0.5 0 0.866",
                       "3 16 1 0 1 -1 0 1  -0.5 0 0.866"})},
         // Equal Z texts keep the fan at the first quarter's corner.
-        GenCase{"Six1Of4Cw", {"--divisions", "6", "--winding", "cw"},
+        GenCase{"Six1Of4Cw",
+                {"--divisions", "6", "--winding", "cw"},
                 File("0 Custom Disc Negative 0.25", "0 Name: 6\\2-6ndis.dat", "0 BFC CERTIFY CW",
-                     {"3 16 1 0 1 1 0 0 0.5 0 0.866",
-                      "3 16 1 0 1 0.5 0 0.866 -0.5 0 0.866",
+                     {"3 16 1 0 1 1 0 0 0.5 0 0.866", "3 16 1 0 1 0.5 0 0.866 -0.5 0 0.866",
                       "3 16 1 0 1 0.5 0 0.866 -1 0 1"})},
         // Steps ending on 180 and 360 lose their empty extras; the one
         // across 270 keeps its own.
-        GenCase{"Six4Of4Ccw", {"--divisions", "6", "--segments", "4-4"},
+        GenCase{"Six4Of4Ccw",
+                {"--divisions", "6", "--segments", "4-4"},
                 File("0 Custom Disc Negative 1.0", "0 Name: 6\\6-6ndis.dat", "0 BFC CERTIFY CCW",
-                     {"3 16 1 0 1 0.5 0 0.866 1 0 0",
-                      "3 16 1 0 1 -0.5 0 0.866 0.5 0 0.866",
-                      "3 16 1 0 1 -1 0 1  -0.5 0 0.866",
-                      "3 16 -1 0 1 -1 0 0 -0.5 0 0.866",
+                     {"3 16 1 0 1 0.5 0 0.866 1 0 0", "3 16 1 0 1 -0.5 0 0.866 0.5 0 0.866",
+                      "3 16 1 0 1 -1 0 1  -0.5 0 0.866", "3 16 -1 0 1 -1 0 0 -0.5 0 0.866",
                       "3 16 -1 0 -1 -0.5 0 -0.866 -1 0 0",
                       "3 16 -1 0 -1 0.5 0 -0.866 -0.5 0 -0.866",
-                      "3 16 -1 0 -1 1 0 -1  0.5 0 -0.866",
-                      "3 16 1 0 -1 1 0 0 0.5 0 -0.866"})},
+                      "3 16 -1 0 -1 1 0 -1  0.5 0 -0.866", "3 16 1 0 -1 1 0 0 0.5 0 -0.866"})},
         // Seven divisions cross 90, 180 and 270 degrees inside steps.
-        GenCase{"Seven4Of4Ccw", {"--divisions", "7", "--segments", "4-4"},
-                File("0 Custom Disc Negative 1.0", "0 Name: 7\\7-7ndis.dat", "0 BFC CERTIFY CCW",
-                     {"3 16 1 0 1 0.6235 0 0.7818 1 0 0",
-                      "3 16 1 0 1 -0.2225 0 0.9749 0.6235 0 0.7818",
-                      "3 16 1 0 1 -1 0 1  -0.2225 0 0.9749",
-                      "3 16 -1 0 1 -0.901 0 0.4339 -0.2225 0 0.9749",
-                      "3 16 -1 0 1 -0.901 0 -0.4339 -0.901 0 0.4339",
-                      "3 16 -1 0 1 -1 0 -1  -0.901 0 -0.4339",
-                      "3 16 -1 0 -1 -0.2225 0 -0.9749 -0.901 0 -0.4339",
-                      "3 16 -1 0 -1 0.6235 0 -0.7818 -0.2225 0 -0.9749",
-                      "3 16 -1 0 -1 1 0 -1  0.6235 0 -0.7818",
-                      "3 16 1 0 -1 1 0 0 0.6235 0 -0.7818"})},
+        GenCase{
+            "Seven4Of4Ccw",
+            {"--divisions", "7", "--segments", "4-4"},
+            File("0 Custom Disc Negative 1.0", "0 Name: 7\\7-7ndis.dat", "0 BFC CERTIFY CCW",
+                 {"3 16 1 0 1 0.6235 0 0.7818 1 0 0", "3 16 1 0 1 -0.2225 0 0.9749 0.6235 0 0.7818",
+                  "3 16 1 0 1 -1 0 1  -0.2225 0 0.9749",
+                  "3 16 -1 0 1 -0.901 0 0.4339 -0.2225 0 0.9749",
+                  "3 16 -1 0 1 -0.901 0 -0.4339 -0.901 0 0.4339",
+                  "3 16 -1 0 1 -1 0 -1  -0.901 0 -0.4339",
+                  "3 16 -1 0 -1 -0.2225 0 -0.9749 -0.901 0 -0.4339",
+                  "3 16 -1 0 -1 0.6235 0 -0.7818 -0.2225 0 -0.9749",
+                  "3 16 -1 0 -1 1 0 -1  0.6235 0 -0.7818", "3 16 1 0 -1 1 0 0 0.6235 0 -0.7818"})},
         // The other windings close only the crossing of 90 degrees.
-        GenCase{"Seven4Of4Cw", {"--divisions", "7", "--segments", "4-4", "--winding", "cw"},
+        GenCase{"Seven4Of4Cw",
+                {"--divisions", "7", "--segments", "4-4", "--winding", "cw"},
                 File("0 Custom Disc Negative 1.0", "0 Name: 7\\7-7ndis.dat", "0 BFC CERTIFY CW",
                      {"3 16 1 0 1 1 0 0 0.6235 0 0.7818",
                       "3 16 1 0 1 0.6235 0 0.7818 -0.2225 0 0.9749",
@@ -155,7 +155,8 @@ class DiscNegativeStep : public FormTest {
     RunResult result;
     RunContext run{ReadPrimitiveDescription(form), settings, form.State, report, result};
     const ArcShape shape = ArcShapeOf(run);
-    const DiscNegativeLines written = DiscNegativeStepLines(shape, StepPointsAt(shape, start), start);
+    const DiscNegativeLines written =
+        DiscNegativeStepLines(shape, StepPointsAt(shape, start), start);
     for (const std::string& line : written.lines) RichTextBoxAdd(run, line);
     extraSteps = written.extraSteps;
     RichTextBoxAdd(run, "EOF");

@@ -15,10 +15,9 @@ const std::string kComments =
            "0   Note: When size=1, dish1=4-8sphere. Increase size and press OK"});
 
 // R = 1: the true sphere and the dish coincide.
-const std::string kSize1References =
-    Lines({"1 1  0 0 0  1 0 0  0 1 0  0 0 1 4-4edge.dat",
-           "1 4  0 0 0  1 0 0  0 -1 0  0 0 1 4-8sphe.dat",
-           "1 40  0 0 0  1 0 0  0 -1 0  0 0 1 4-8sphe.dat"});
+const std::string kSize1References = Lines({"1 1  0 0 0  1 0 0  0 1 0  0 0 1 4-4edge.dat",
+                                            "1 4  0 0 0  1 0 0  0 -1 0  0 0 1 4-8sphe.dat",
+                                            "1 40  0 0 0  1 0 0  0 -1 0  0 0 1 4-8sphe.dat"});
 
 class DishFiles : public ::testing::TestWithParam<GenCase> {};
 
@@ -33,29 +32,34 @@ TEST_P(DishFiles, AreWrittenWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, DishFiles,
     ::testing::Values(
-        GenCase{"Size1", {},
+        GenCase{"Size1",
+                {},
                 FileHeader("0 Dish  1 x 0.25", "0 Name: 1-4dish1.dat") + kComments +
                     kSize1References + kTrailer},
-        GenCase{"Size2", {"--size", "2"},
+        GenCase{"Size2",
+                {"--size", "2"},
                 FileHeader("0 Dish  2 x 0.25", "0 Name: 1-4dish2.dat") + kComments +
                     Lines({"1 1  0 0 0  2 0 0  0 1 0  0 0 2 4-4edge.dat",
                            "1 4  0 1.5 0  2.5 0 0  0 -2.5 0  0 0 2.5 4-8sphe.dat",
                            "1 40  0 0 0  2 0 0  0 -1 0  0 0 2 4-8sphe.dat"}) +
                     kTrailer},
-        GenCase{"Size3", {"--size", "3"},
+        GenCase{"Size3",
+                {"--size", "3"},
                 FileHeader("0 Dish  3 x 0.25", "0 Name: 1-4dish3.dat") + kComments +
                     Lines({"1 1  0 0 0  3 0 0  0 1 0  0 0 3 4-4edge.dat",
                            "1 4  0 4 0  5 0 0  0 -5 0  0 0 5 4-8sphe.dat",
                            "1 40  0 0 0  3 0 0  0 -1 0  0 0 3 4-8sphe.dat"}) +
                     kTrailer},
-        GenCase{"HiRes", {"--divisions", "48"},
+        GenCase{"HiRes",
+                {"--divisions", "48"},
                 FileHeader("0 Hi-Res Dish  1 x 0.25", "0 Name: 48\\1-4dish1.dat") + kComments +
                     Lines({"1 1  0 0 0  1 0 0  0 1 0  0 0 1 48\\4-4edge.dat",
                            "1 4  0 0 0  1 0 0  0 -1 0  0 0 1 48\\4-8sphe.dat",
                            "1 40  0 0 0  1 0 0  0 -1 0  0 0 1 48\\4-8sphe.dat"}) +
                     kTrailer},
         // The POV alternative; its commas come from the comma mark.
-        GenCase{"Pov", {"--pov"},
+        GenCase{"Pov",
+                {"--pov"},
                 FileHeader("0 Dish  1 x 0.25", "0 Name: 1-4dish1.dat") +
                     Lines({"0 L3P IFNOTPOV", ""}) + kComments + kSize1References +
                     Lines({"", "0 L3P ELSEPOV", "0       //POV code goes here",
@@ -69,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DishCommaLocale, WritesTheSameFile) {
   const GenResult point = RunGen({"--type", "dish", "--size", "2"});
   EXPECT_NE(point.out.find("size=1, dish1"), std::string::npos);
-  EXPECT_NE(point.out.find("1 4  0 1.5 0  2.5 0 0  0 -2.5 0  0 0 2.5 4-8sphe.dat"), std::string::npos);
+  EXPECT_NE(point.out.find("1 4  0 1.5 0  2.5 0 0  0 -2.5 0  0 0 2.5 4-8sphe.dat"),
+            std::string::npos);
   EXPECT_EQ(RunGen({"--type", "dish", "--size", "2", "--decimal-symbol", ","}).out, point.out);
 }
 

@@ -193,8 +193,8 @@ TEST_F(SizeInputTest, StemsFollowTheSizeByType) {
     int type;
     int size;
     const char* stem;
-  } cases[] = {{kRing, 9, "ring9"}, {kRing, 10, "rin10"}, {kCone, 9, "con9"},
-               {kCone, 100, "con100"}, {kDish, 3, "dish3"}, {kDish, 12, "dis12"}};
+  } cases[] = {{kRing, 9, "ring9"},    {kRing, 10, "rin10"}, {kCone, 9, "con9"},
+               {kCone, 100, "con100"}, {kDish, 3, "dish3"},  {kDish, 12, "dis12"}};
   for (const auto& c : cases) {
     form.ComboType.Select(c.type);
     SetCount(form.Size_VScroll, c.size);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form_fixture.h"
 #include "controls/edit_target.h"
+#include "form_fixture.h"
 #include "toolkit/run_time_error.h"
 
 namespace quillon::testing {
@@ -62,12 +62,12 @@ TEST_F(EditCommandsTest, PasteReplacesTheSelectionOrInsertsAtTheCaret) {
     int caret;
   };
   const Case cases[] = {
-      {1, 3, "aXYef", 3},     // replaces the selection
-      {2, 0, "abXYcdef", 4},  // inserts at the caret
-      {0, 6, "XY", 2},        // replaces everything
-      {6, 0, "abcdefXY", 8},  // appends at the end
-      {4, 99, "abcdXY", 6},   // a selection past the end stops at it
-      {99, 2, "abcdefXY", 8}, // a caret past the end is at the end
+      {1, 3, "aXYef", 3},      // replaces the selection
+      {2, 0, "abXYcdef", 4},   // inserts at the caret
+      {0, 6, "XY", 2},         // replaces everything
+      {6, 0, "abcdefXY", 8},   // appends at the end
+      {4, 99, "abcdXY", 6},    // a selection past the end stops at it
+      {99, 2, "abcdefXY", 8},  // a caret past the end is at the end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -12,8 +12,8 @@
 #include "generation/families/cylinder_composites.h"
 #include "generation/families/cylinder_surfaces.h"
 #include "generation/families/disc_negative_families.h"
-#include "generation/types/family_types.h"
 #include "generation/families/sphere_family.h"
+#include "generation/types/family_types.h"
 
 namespace quillon::testing {
 namespace {
@@ -25,8 +25,12 @@ std::vector<std::string> Texts(const BodyRecords& body) {
 }
 
 FamilyShape Shape(int divisions, int steps, std::string folder = "", std::string fraction = "1-4") {
-  return {static_cast<int16_t>(divisions), static_cast<int16_t>(steps), false, std::move(folder),
-          std::move(fraction), {}};
+  return {static_cast<int16_t>(divisions),
+          static_cast<int16_t>(steps),
+          false,
+          std::move(folder),
+          std::move(fraction),
+          {}};
 }
 
 TEST(CirclePointsTest, PiIsTheRunsPi) { EXPECT_EQ(kPi, 4 * std::atan(1.0)); }
@@ -102,8 +106,7 @@ TEST(FamilyBodiesTest, SlopedCylindersCloseWithATriangleWhereTheHeightIsZeroAgai
   ASSERT_EQ(half.size(), 8u + 7u);
   EXPECT_EQ(half[0], "3 16 -0.3827 0.3827 0.9239 -0.3827 0 0.9239 0 0 1");
   EXPECT_EQ(half[7], "3 16 -0.3827 0 -0.9239 -0.3827 0.3827 -0.9239 0 0 -1");
-  EXPECT_EQ(half.back(),
-            "5 24 -0.3827 0 -0.9239 -0.3827 0.3827 -0.9239 0 0 -1 -0.7071 0 -0.7071");
+  EXPECT_EQ(half.back(), "5 24 -0.3827 0 -0.9239 -0.3827 0.3827 -0.9239 0 0 -1 -0.7071 0 -0.7071");
 }
 
 TEST(FamilyBodiesTest, ConvexSlopeQuarterEndsOnTheTangent) {
@@ -115,13 +118,14 @@ TEST(FamilyBodiesTest, ConvexSlopeQuarterEndsOnTheTangent) {
 
 TEST(FamilyBodiesTest, TangentDiscNegativeSharesEachCornerAcrossItsSixteenth) {
   const std::vector<std::string> sixteen = Texts(DiscNegativeTangentBody(Shape(16, 2)));
-  EXPECT_EQ(sixteen, (std::vector<std::string>{"3 16 1 0 0 1 0 0.1989 0.9239 0 0.3827",
-                                                "3 16 0.9239 0 0.3827 0.8478 0 0.5665 0.7071 0 0.7071"}));
+  EXPECT_EQ(sixteen,
+            (std::vector<std::string>{"3 16 1 0 0 1 0 0.1989 0.9239 0 0.3827",
+                                      "3 16 0.9239 0 0.3827 0.8478 0 0.5665 0.7071 0 0.7071"}));
   const std::vector<std::string> hiRes = Texts(DiscNegativeTangentBody(Shape(48, 4)));
   EXPECT_EQ(hiRes, (std::vector<std::string>{"3 16 1 0 0 1 0 0.1989 0.9914 0 0.1305",
-                                              "3 16 0.9914 0 0.1305 1 0 0.1989 0.9659 0 0.2588",
-                                              "3 16 0.9659 0 0.2588 1 0 0.1989 0.9239 0 0.3827",
-                                              "3 16 0.9239 0 0.3827 0.8478 0 0.5665 0.866 0 0.5"}));
+                                             "3 16 0.9914 0 0.1305 1 0 0.1989 0.9659 0 0.2588",
+                                             "3 16 0.9659 0 0.2588 1 0 0.1989 0.9239 0 0.3827",
+                                             "3 16 0.9239 0 0.3827 0.8478 0 0.5665 0.866 0 0.5"}));
 }
 
 TEST(FamilyBodiesTest, LoResTangentDiscNegativeFillsUpToTheSixteenDivisionCircle) {
@@ -255,11 +259,11 @@ TEST(FamilyBodiesTest, FacesPointOutwardsOrDownwards) {
         if (r.kind != BodyRecord::Kind::Face) continue;
         ++faces;
         const Point3 n = Normal(r.points), m = Centre(r.points);
-        const double along = c.facing == kDownwards ? -n.y
+        const double along = c.facing == kDownwards  ? -n.y
                              : c.facing == kRadially ? n.x * m.x + n.z * m.z
                                                      : n.x * m.x + n.y * m.y + n.z * m.z;
-        EXPECT_GT(reversed ? -along : along, 0) << c.name << (reversed ? " CW" : "") << " face "
-                                                << BodyRecordText(r, ".");
+        EXPECT_GT(reversed ? -along : along, 0)
+            << c.name << (reversed ? " CW" : "") << " face " << BodyRecordText(r, ".");
       }
       EXPECT_GT(faces, 0) << c.name;
     }

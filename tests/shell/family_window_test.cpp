@@ -39,7 +39,8 @@ TEST_F(FamilyWindowTest, ACylinderJointIsMadeFromTheRadii) {
   form.TorusTubeRadius_TextBox.SetText("4");
   EXPECT_FALSE(OkButton_Click(form));
   EXPECT_EQ(services.messages,
-            (std::vector<std::string>{"Cylinder Joint is made with 16 divisions only, for the whole circle (4-4)."}));
+            (std::vector<std::string>{
+                "Cylinder Joint is made with 16 divisions only, for the whole circle (4-4)."}));
   form.ComboSegments.Select(3);
   ASSERT_TRUE(OkButton_Click(form));
   EXPECT_EQ(form.dlgCommon.FileName, "cylj4x5.dat");

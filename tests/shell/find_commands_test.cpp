@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/text_search.h"
 #include "form_fixture.h"
 #include "shell/form_resize.h"
-#include "controls/text_search.h"
 
 namespace quillon::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include "output_text.h"
 #include "panel/divisions_panel.h"
 #include "scripted_services.h"
-#include "window/form1.h"
 #include "shell/run_command.h"
 #include "shell/window_events.h"
+#include "window/form1.h"
 
 namespace quillon::testing {
 

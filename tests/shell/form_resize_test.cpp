@@ -22,9 +22,9 @@ class FormResizeTest : public FormTest {
 };
 
 struct ResizeCase {
-  int width, height;             // outer size asked for
-  int outerWidth, outerHeight;   // outer size after the rule
-  int boxWidth, boxHeight;       // output box after the rule
+  int width, height;            // outer size asked for
+  int outerWidth, outerHeight;  // outer size after the rule
+  int boxWidth, boxHeight;      // output box after the rule
 };
 
 TEST_F(FormResizeTest, SnapsToTheMinimumAndFillsTheInnerArea) {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <charconv>
-#include <string_view>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "form_fixture.h"
 
@@ -36,8 +36,11 @@ bool IsNumber(std::string_view t) {
 std::string LineFault(std::string_view line) {
   const std::vector<std::string_view> t = Tokens(line);
   if (t.empty() || t[0] == "0") return {};
-  const size_t numbers = t[0] == "2" ? 6 : t[0] == "3" ? 9 : (t[0] == "4" || t[0] == "5") ? 12
-                         : t[0] == "1" ? 12 : 0;
+  const size_t numbers = t[0] == "2"                    ? 6
+                         : t[0] == "3"                  ? 9
+                         : (t[0] == "4" || t[0] == "5") ? 12
+                         : t[0] == "1"                  ? 12
+                                                        : 0;
   if (numbers == 0) return "unknown line type";
   const size_t expected = 2 + numbers + (t[0] == "1" ? 1 : 0);
   if (t.size() != expected) return "wrong field count";
@@ -48,7 +51,8 @@ std::string LineFault(std::string_view line) {
 
 std::string FileFault(const std::string& text) {
   const std::string trailer = "\r\n\r\n0 end of file \r\n\r\n";
-  if (text.size() < trailer.size() || text.compare(text.size() - trailer.size(), trailer.size(), trailer) != 0)
+  if (text.size() < trailer.size() ||
+      text.compare(text.size() - trailer.size(), trailer.size(), trailer) != 0)
     return "no trailer";
   size_t start = 0;
   for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {

@@ -2,16 +2,16 @@
 // viewer, started and closed through the window's commands.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sys/stat.h>
+#include <fstream>
 
 #include "eventually.h"
-#include "shell/run_command.h"
 #include "preview/launching.h"
 #include "real_services.h"
+#include "shell/run_command.h"
 #include "shell/window_events.h"
-#include "window/form1.h"
 #include "temp_folder.h"
+#include "window/form1.h"
 
 namespace quillon::testing {
 namespace {
@@ -78,8 +78,8 @@ TEST_F(RealViewerTest, AViewerThatEndedByItselfIsReplacedSilently) {
 TEST_F(RealViewerTest, AMissingViewerGivesTheMessage) {
   form.RenderPath.SetText(folder / "no-such-viewer");
   RenderButton_Click(form);
-  EXPECT_EQ(services.messages,
-            std::vector<std::string>{"Render program not found, check settings in the options menu"});
+  EXPECT_EQ(services.messages, std::vector<std::string>{
+                                   "Render program not found, check settings in the options menu"});
   EXPECT_EQ(form.State.ViewerProcessId, 0);
 }
 

@@ -21,8 +21,8 @@ class LaunchingTest : public FormTest {
 
 TEST_F(LaunchingTest, RenderStartsTheViewerOnTheQuotedZoomFile) {
   RenderButton_Click(form);
-  EXPECT_EQ(services.started, std::vector<std::string>{
-                                  "ldview -Poll=1 \"/home/me/quillon/QLtempZ.dat\""});
+  EXPECT_EQ(services.started,
+            std::vector<std::string>{"ldview -Poll=1 \"/home/me/quillon/QLtempZ.dat\""});
   EXPECT_EQ(form.State.ViewerProcessId, 1001);
 }
 
@@ -77,10 +77,9 @@ TEST_F(LaunchingTest, EachEditorItemOpensItsFileAndKeepsItsOwnId) {
   NotepadTempFile_Click(form);
   NotepadTempFile2_Click(form);
   NotepadTempFile_Click(form);
-  EXPECT_EQ(services.started,
-            (std::vector<std::string>{"gedit \"/home/me/quillon/QLtemp.dat\"",
-                                      "gedit \"/home/me/quillon/QLtempZ.dat\"",
-                                      "gedit \"/home/me/quillon/QLtemp.dat\""}));
+  EXPECT_EQ(services.started, (std::vector<std::string>{"gedit \"/home/me/quillon/QLtemp.dat\"",
+                                                        "gedit \"/home/me/quillon/QLtempZ.dat\"",
+                                                        "gedit \"/home/me/quillon/QLtemp.dat\""}));
   EXPECT_EQ(services.closeRequests, std::vector<int32_t>{1001});
   EXPECT_EQ(form.State.Editor1ProcessId, 1003);
   EXPECT_EQ(form.State.Editor2ProcessId, 1002);

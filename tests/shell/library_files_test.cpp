@@ -34,13 +34,16 @@ TEST(LibraryFilesTest, EveryFileEndsAtItsLastLine) {
   std::vector<std::vector<std::string>> cases;
   for (const PrimitiveType& type : PrimitiveTypes()) {
     std::vector<std::string> args = {"--type", type.commandName};
-    if (type.index == kTorusMixed || type.index == kAdapterRingHiRes) args.insert(args.end(), {"--divisions", "48"});
+    if (type.index == kTorusMixed || type.index == kAdapterRingHiRes)
+      args.insert(args.end(), {"--divisions", "48"});
     if (type.index == kSphere) args.insert(args.end(), {"--segments", "2"});
     if (type.index == kDiscNegativeTruncated) args.insert(args.end(), {"--segments", "3"});
-    if (type.index == kCylinderJoint) args.insert(args.end(), {"--segments", "4-4", "--major", "5", "--tube", "4"});
+    if (type.index == kCylinderJoint)
+      args.insert(args.end(), {"--segments", "4-4", "--major", "5", "--tube", "4"});
     cases.push_back(args);
   }
-  cases.push_back({"--type", "torus", "--divisions", "48", "--segments", "4-4", "--torus-kind", "tube"});
+  cases.push_back(
+      {"--type", "torus", "--divisions", "48", "--segments", "4-4", "--torus-kind", "tube"});
   cases.push_back({"--type", "torus", "--pov"});
   for (std::vector<std::string> args : cases) {
     const GenResult r = RunGen(Conventions(args));
@@ -64,9 +67,11 @@ TEST(LibraryFilesTest, TheNewerFamiliesWriteGeometryLinesOnly) {
   for (const PrimitiveType& type : PrimitiveTypes()) {
     if (!type.family) continue;
     std::vector<std::string> args = {"--type", type.commandName, "--segments", "2-4"};
-    if (type.index == kAdapterRingHiRes) args = {"--type", type.commandName, "--divisions", "48", "--segments", "2-4"};
+    if (type.index == kAdapterRingHiRes)
+      args = {"--type", type.commandName, "--divisions", "48", "--segments", "2-4"};
     if (type.index == kDiscNegativeTruncated) args[3] = "3";
-    if (type.index == kCylinderJoint) args = {"--type", type.commandName, "--segments", "4-4", "--major", "5", "--tube", "4"};
+    if (type.index == kCylinderJoint)
+      args = {"--type", type.commandName, "--segments", "4-4", "--major", "5", "--tube", "4"};
     const GenResult r = RunGen(Conventions(args));
     ASSERT_EQ(r.status, 0) << type.commandName << r.err;
     // The header ends with the BFC line and a blank line.
@@ -74,7 +79,8 @@ TEST(LibraryFilesTest, TheNewerFamiliesWriteGeometryLinesOnly) {
     ASSERT_NE(body, std::string::npos) << type.commandName;
     std::istringstream lines(r.out.substr(body + 4));
     for (std::string line; std::getline(lines, line);) {
-      EXPECT_TRUE(line.size() > 2 && line.back() == '\r') << type.commandName << ": \"" << line << "\"";
+      EXPECT_TRUE(line.size() > 2 && line.back() == '\r')
+          << type.commandName << ": \"" << line << "\"";
       EXPECT_TRUE(line.find_first_of("12345") == 0 || line == "0 BFC INVERTNEXT\r")
           << type.commandName << ": \"" << line << "\"";
     }
@@ -101,8 +107,8 @@ TEST(LibraryFilesTest, RatiosUpTo99999UnderTheConventions) {
     EXPECT_EQ(r.status, c.status) << c.tube << r.err;
     EXPECT_EQ(r.err, c.message) << c.tube;
   }
-  EXPECT_EQ(RunGen({"--type", "torus", "--major", "1", "--tube", "99.999", "--torus-kind", "outside",
-                    "--library-conventions", "--name"})
+  EXPECT_EQ(RunGen({"--type", "torus", "--major", "1", "--tube", "99.999", "--torus-kind",
+                    "outside", "--library-conventions", "--name"})
                 .out,
             "r04o99999.dat\n");
 }
@@ -119,13 +125,18 @@ TEST(FromNameTest, WritesTheFileTheNameStandsFor) {
       {"48\\1-4con109.dat", true, {"--type", "cone", "--divisions", "48", "--size", "109"}},
       {"t04i5000.dat", true, {"--type", "torus"}},
       {"8\\4-4edge.dat", true, {"--type", "circle", "--divisions", "8", "--segments", "4-4"}},
-      {"48\\tm06o3063.dat", true,
-       {"--type", "torus-mixed", "--divisions", "48", "--segments", "8", "--tube", "0.6126", "--torus-kind",
+      {"48\\tm06o3063.dat",
+       true,
+       {"--type", "torus-mixed", "--divisions", "48", "--segments", "8", "--tube", "0.6126",
+        "--torus-kind", "outside"}},
+      {"48/R08O11000",
+       true,
+       {"--type", "torus", "--divisions", "48", "--segments", "6", "--tube", "22", "--torus-kind",
         "outside"}},
-      {"48/R08O11000", true,
-       {"--type", "torus", "--divisions", "48", "--segments", "6", "--tube", "22", "--torus-kind", "outside"}},
       {" 3-16chrd ", true, {"--type", "chord", "--segments", "3"}},
-      {"48\\1-8chrd.dat", true, {"--type", "chord", "--divisions", "48", "--segments", "6", "--auto-reduce"}},
+      {"48\\1-8chrd.dat",
+       true,
+       {"--type", "chord", "--divisions", "48", "--segments", "6", "--auto-reduce"}},
       // Two readings: a quarter under the conventions, 4 of 8 steps without.
       {"8\\t04i5000.dat", true, {"--type", "torus", "--divisions", "8", "--segments", "2"}},
       {"8\\t04i5000.dat", false, {"--type", "torus", "--divisions", "8", "--segments", "4"}},
@@ -144,8 +155,10 @@ TEST(FromNameTest, WritesTheFileTheNameStandsFor) {
     EXPECT_EQ(r.out, RunGen(same).out) << c.name;
   }
   // And the fixtures of the library's shapes.
-  EXPECT_EQ(RunGen(Conventions({"--from-name", "2-4chrd"})).out, ReadTestData("library-files/2-4chrd.dat"));
-  EXPECT_EQ(RunGen(Conventions({"--from-name", "1-4cyls.dat"})).out, ReadTestData("library-files/1-4cyls.dat"));
+  EXPECT_EQ(RunGen(Conventions({"--from-name", "2-4chrd"})).out,
+            ReadTestData("library-files/2-4chrd.dat"));
+  EXPECT_EQ(RunGen(Conventions({"--from-name", "1-4cyls.dat"})).out,
+            ReadTestData("library-files/1-4cyls.dat"));
   EXPECT_EQ(RunGen(Conventions({"--from-name", "48\\1-4con109.dat"})).out,
             ReadTestData("library/con109-48-1-4.dat"));
 }
@@ -154,12 +167,12 @@ TEST(FromNameTest, WritesTheFileTheNameStandsFor) {
 // Leading Zeros, the folder of -d.
 TEST(FromNameTest, TheOtherOptionsApply) {
   TempFolder dir;
-  const GenResult r = RunGen({"--from-name", "1-4disc.dat", "--author", "Ann", "--winding", "cw", "--rlz",
-                              "--library-conventions", "-d", dir.Path()});
+  const GenResult r = RunGen({"--from-name", "1-4disc.dat", "--author", "Ann", "--winding", "cw",
+                              "--rlz", "--library-conventions", "-d", dir.Path()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadWholeFile(dir / "1-4disc.dat"),
-            RunGen({"--type", "disc", "--author", "Ann", "--winding", "cw", "--rlz", "--library-conventions",
-                    "-o", "-"})
+            RunGen({"--type", "disc", "--author", "Ann", "--winding", "cw", "--rlz",
+                    "--library-conventions", "-o", "-"})
                 .out);
 }
 
@@ -167,7 +180,8 @@ TEST(FromNameTest, ANameQuillonCannotMakeIsRefused) {
   TempFolder dir;
   const std::vector<RefusedRun> cases = {
       {{"--from-name", "nosuch.dat"}, "quillon-gen: \"nosuch.dat\" is no name Quillon can make\n"},
-      {{"--from-name", "1-4cyli.dat\\x"}, "quillon-gen: \"1-4cyli.dat\\x\" is no name Quillon can make\n"},
+      {{"--from-name", "1-4cyli.dat\\x"},
+       "quillon-gen: \"1-4cyli.dat\\x\" is no name Quillon can make\n"},
       {{"--from-name", "48\\1-4con109.dat"},
        "quillon-gen: \"48\\1-4con109.dat\" is no name Quillon can make without Current Library "
        "Conventions\n"},
@@ -219,7 +233,8 @@ TEST_F(NewFromNameTest, ACancelOrAnUnknownNameChangesNothing) {
   form.ComboType.Select(kRing);
   const std::string before = Generate();
   for (const std::optional<std::string>& typed :
-       {std::optional<std::string>(), std::optional<std::string>("  "), std::optional<std::string>("nosuch")}) {
+       {std::optional<std::string>(), std::optional<std::string>("  "),
+        std::optional<std::string>("nosuch")}) {
     services.textAnswers.push_back(typed);
     form.FileMenuNewFromName.Press();
   }
@@ -240,7 +255,8 @@ TEST_F(NewFromNameCommaTest, TypesTheNumbersInTheLocalesSymbol) {
   form.FileMenuNewFromName.Press();
   EXPECT_TRUE(services.messages.empty()) << services.messages.front();
   EXPECT_EQ(form.TorusTubeRadius_TextBox.Text(), "0,6666");
-  EXPECT_EQ(form.RichTextBox.Text() + "\r\n", RunGen(Conventions({"--from-name", "t02i3333.dat"})).out);
+  EXPECT_EQ(form.RichTextBox.Text() + "\r\n",
+            RunGen(Conventions({"--from-name", "t02i3333.dat"})).out);
 }
 
 // Under the conventions the window takes torus ratios up to 99.999 too.

@@ -18,9 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LibraryGeometryTest, WholeFiles) {
-  ExpectFixturesMadeWhole("library", 19);
-}
+TEST(LibraryGeometryTest, WholeFiles) { ExpectFixturesMadeWhole("library", 19); }
 
 // Each line stands whole in its fixture.
 TEST(LibraryGeometryTest, WorkedLinesAreInTheFiles) {
@@ -43,7 +41,8 @@ TEST(LibraryGeometryTest, WorkedLinesAreInTheFiles) {
       {"ring179-16-1-4.dat", "0 Name: 1-4ring179.dat"},
       // Tori: unit values and the exact ratio.
       {"t04o5000.dat", "4 16 1.462 0.1914 0 1.3507 0.1914 0.5595 1.3859 0 0.5741 1.5 0 0"},
-      {"t04o5000.dat", "4 16 0.9239 0.5 0.3827 0.7071 0.5 0.7071 0.8424 0.462 0.8424 1.1007 0.462 0.4559"},
+      {"t04o5000.dat",
+       "4 16 0.9239 0.5 0.3827 0.7071 0.5 0.7071 0.8424 0.462 0.8424 1.1007 0.462 0.4559"},
       {"t04o5000.dat", " 1.2505 0.3536 0.518"},
       {"t04o5000.dat", "5 24 1 0.5 0 0.9239 0.5 0.3827 1.1914 0.462 0 0.7929 0.5 0"},
       {"t04o5000.dat", "5 24 1.5 0 0 1.3859 0 0.5741 1.5 -0.2071 0 1.462 0.1914 0"},
@@ -60,8 +59,7 @@ TEST(LibraryGeometryTest, WorkedLinesAreInTheFiles) {
       {"tm08q5000.dat", "0 Name: 48\\tm08q5000.dat"},
       {"tm08q5000.dat", "4 16 1.4619 0.1913 0 1.4494 0.1913 0.1908 1.4872 0 0.1958 1.5 0 0"},
       {"tm08o2000.dat", "0 Mixed-Mode Torus Outer  1 x 0.2000 x 0.1250"},
-      {"tm08o2000.dat",
-       "5 24 1.0765 0.1848 0 1 0.2 0 1.0765 0.1848 -0.1417 1.0673 0.1848 0.1405"},
+      {"tm08o2000.dat", "5 24 1.0765 0.1848 0 1 0.2 0 1.0765 0.1848 -0.1417 1.0673 0.1848 0.1405"},
       {"tm08o2000.dat", "5 24 1 0.2 0 0.9914 0.2 0.1305 1.0765 0.1848 0 0.9172 0.2 0"},
       {"tm08o2000.dat", " 1.2 -0.0828 0 "},
       {"tm08o2000-cw.dat", "4 16 1 0.2 0 1.0765 0.1848 0 1.0673 0.1848 0.1405 0.9914 0.2 0.1305"},
@@ -114,9 +112,12 @@ TEST(LibraryGeometryTest, MixedTorusCounts) {
     size_t quads = 0, conditionals = 0, others = 0;
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("4 16 ")) ++quads;
-      else if (line.starts_with("5 24 ")) ++conditionals;
-      else if (!line.empty() && line[0] != '0' && line != "\r") ++others;
+      if (line.starts_with("4 16 "))
+        ++quads;
+      else if (line.starts_with("5 24 "))
+        ++conditionals;
+      else if (!line.empty() && line[0] != '0' && line != "\r")
+        ++others;
     }
     EXPECT_EQ(quads, c.quads) << c.segments << " " << c.kind;
     EXPECT_EQ(conditionals, c.conditionals) << c.segments << " " << c.kind;
@@ -126,10 +127,10 @@ TEST(LibraryGeometryTest, MixedTorusCounts) {
 
 TEST(LibraryGeometryTest, MixedTorusFollowsRemoveLeadingZerosAndTheDecimalSymbol) {
   const std::vector<std::string> args = {"--type", "torus-mixed", "--divisions", "48",
-                                         "--tube", "0.4", "--rlz"};
+                                         "--tube", "0.4",         "--rlz"};
   const GenResult point = RunGen(args);
-  std::vector<std::string> commaArgs = {"--type", "torus-mixed", "--divisions", "48",
-                                        "--tube", "0,4", "--rlz", "--decimal-symbol", ","};
+  std::vector<std::string> commaArgs = {"--type", "torus-mixed", "--divisions",      "48", "--tube",
+                                        "0,4",    "--rlz",       "--decimal-symbol", ","};
   const GenResult comma = RunGen(commaArgs);
   EXPECT_NE(point.out.find("\r\n4 16 .8 0 0 .7932 0 .1044 "), std::string::npos);
   EXPECT_EQ(comma.out, point.out);
@@ -143,8 +144,10 @@ TEST(LibraryGeometryTest, Names) {
       // 1/n of 8 divisions.
       {{"--type", "torus", "--divisions", "8", "--tube", "0.8"}, "t04i4000.dat"},
       {{"--type", "torus", "--divisions", "8", "--segments", "1", "--tube", "0.8"}, "t08i4000.dat"},
-      {{"--type", "torus", "--divisions", "8", "--segments", "2-4", "--tube", "0.8"}, "t02i4000.dat"},
-      {{"--type", "torus", "--divisions", "8", "--segments", "4-4", "--tube", "0.8"}, "t01i4000.dat"},
+      {{"--type", "torus", "--divisions", "8", "--segments", "2-4", "--tube", "0.8"},
+       "t02i4000.dat"},
+      {{"--type", "torus", "--divisions", "8", "--segments", "4-4", "--tube", "0.8"},
+       "t01i4000.dat"},
       // Sizes of 100 and more.
       {{"--type", "ring", "--size", "179"}, "1-4ring179.dat"},
       {{"--type", "ring", "--size", "100"}, "1-4ring100.dat"},
@@ -153,8 +156,8 @@ TEST(LibraryGeometryTest, Names) {
       {{"--type", "torus-mixed", "--divisions", "48", "--major", "19", "--tube", "1",
         "--torus-kind", "outside"},
        "tm04o0526.dat"},
-      {{"--type", "torus-mixed", "--divisions", "48", "--major", "1", "--tube", "2",
-        "--torus-kind", "outside"},
+      {{"--type", "torus-mixed", "--divisions", "48", "--major", "1", "--tube", "2", "--torus-kind",
+        "outside"},
        "rm04o2000.dat"},
       {{"--type", "torus-mixed", "--divisions", "48", "--segments", "1", "--torus-kind", "tube"},
        "tm48q5000.dat"},
@@ -186,8 +189,7 @@ TEST(LibraryGeometryTest, WhatCannotBeMadeIsRefused) {
       {{"--type", "ring", "--size", "1000", "--library-conventions"},
        "Not a valid number (1 to 999"},
       {{"--type", "ring", "--size", "179"}, "Not a valid number (1 to 99"},
-      {{"--type", "dish", "--size", "179", "--library-conventions"},
-       "Not a valid number (1 to 99"},
+      {{"--type", "dish", "--size", "179", "--library-conventions"}, "Not a valid number (1 to 99"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;

@@ -65,9 +65,10 @@ TEST(OlderNamesTest, ReadsEachOlderFormToTodaysName) {
 
 // An alias is the ring's own file but for the title and the name.
 TEST(OlderNamesTest, AnAliasIsTheRingsFileUnderTheOldName) {
-  const GenResult alias = RunGen({"--from-name", "48/1-4rin12", "--older-names", "--library-conventions", "-o", "-"});
-  const GenResult ring = RunGen({"--type", "ring", "--divisions", "48", "--size", "12", "--library-conventions",
-                                 "-o", "-"});
+  const GenResult alias =
+      RunGen({"--from-name", "48/1-4rin12", "--older-names", "--library-conventions", "-o", "-"});
+  const GenResult ring = RunGen(
+      {"--type", "ring", "--divisions", "48", "--size", "12", "--library-conventions", "-o", "-"});
   ASSERT_EQ(alias.status, 0) << alias.err;
   const std::string head = "0 ~Hi-Res Ring 12 x 0.25 (Obsolete)\r\n0 Name: 48\\1-4rin12.dat\r\n";
   const std::string ownHead = "0 Hi-Res Ring 12 x 0.25\r\n0 Name: 48\\1-4ring12.dat\r\n";
@@ -78,12 +79,13 @@ TEST(OlderNamesTest, AnAliasIsTheRingsFileUnderTheOldName) {
 // The name the file is saved under is the older one, and -d writes it there.
 TEST(OlderNamesTest, TheFileGetsTheOlderName) {
   TempFolder dir;
-  const GenResult r = RunGen({"--from-name", "48\\4-4ri10.dat", "--older-names", "--library-conventions", "-d",
-                              dir.Path()});
+  const GenResult r = RunGen({"--from-name", "48\\4-4ri10.dat", "--older-names",
+                              "--library-conventions", "-d", dir.Path()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadWholeFile(dir / "4-4ri10.dat"), ReadTestData("older-names/48-4-4ri10.dat"));
-  EXPECT_EQ(RunGen({"--from-name", "1-4co2", "--older-names", "--library-conventions", "--name"}).out,
-            "1-4co2.dat\n");
+  EXPECT_EQ(
+      RunGen({"--from-name", "1-4co2", "--older-names", "--library-conventions", "--name"}).out,
+      "1-4co2.dat\n");
 }
 
 // Off, the option changes nothing: today's names write what they wrote, an
@@ -104,13 +106,16 @@ TEST(OlderNamesTest, TodaysNamesAreUnchangedAndOlderOnesRefusedWithoutTheOption)
   TempFolder dir;
   const std::vector<RefusedRun> cases = {
       {{"--from-name", "1-4edg.dat", "--library-conventions"},
-       "quillon-gen: \"1-4edg.dat\" is no name Quillon can make without --older-names (Older library names)\n"},
+       "quillon-gen: \"1-4edg.dat\" is no name Quillon can make without --older-names (Older "
+       "library names)\n"},
       {{"--from-name", "4-4ri10"},
-       "quillon-gen: \"4-4ri10\" is no name Quillon can make without --older-names (Older library names) and "
+       "quillon-gen: \"4-4ri10\" is no name Quillon can make without --older-names (Older library "
+       "names) and "
        "Current Library Conventions\n"},
       // The stub of a ring of 10 is moved to ring10, a name of the conventions.
       {{"--from-name", "4-4ri10", "--older-names"},
-       "quillon-gen: \"4-4ri10\" is no name Quillon can make without Current Library Conventions\n"},
+       "quillon-gen: \"4-4ri10\" is no name Quillon can make without Current Library "
+       "Conventions\n"},
       // A target Quillon cannot make: no stub either.
       {{"--from-name", "1-4co1000.dat", "--older-names", "--library-conventions"},
        "quillon-gen: \"1-4co1000.dat\" is no name Quillon can make\n"},
@@ -130,9 +135,10 @@ TEST_F(OlderNamesWindowTest, NewFromNameMakesThemWithTheMarkOn) {
   form.mnuLibraryConventions.Press();
   services.textAnswers.push_back("48/4-4ri10");
   form.FileMenuNewFromName.Press();
-  EXPECT_EQ(services.messages, std::vector<std::string>{
-                                   "\"48/4-4ri10\" is no name Quillon can make without Options > Older library "
-                                   "names: it is one of the library's older names."});
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{
+                "\"48/4-4ri10\" is no name Quillon can make without Options > Older library "
+                "names: it is one of the library's older names."});
   services.messages.clear();
 
   EXPECT_FALSE(form.mnuOlderNames.Checked);
@@ -144,12 +150,14 @@ TEST_F(OlderNamesWindowTest, NewFromNameMakesThemWithTheMarkOn) {
     services.textAnswers.push_back(typed);
     form.FileMenuNewFromName.Press();
     EXPECT_TRUE(services.messages.empty()) << typed << ": " << services.messages.front();
-    EXPECT_EQ(form.RichTextBox.Text() + "\r\n", ReadTestData(std::string("older-names/") + fixture)) << typed;
+    EXPECT_EQ(form.RichTextBox.Text() + "\r\n", ReadTestData(std::string("older-names/") + fixture))
+        << typed;
     EXPECT_EQ(form.dlgCommon.FileName, typed.substr(typed.rfind('/') + 1)) << typed;
   }
   // OK afterwards makes the panel's primitive under its own name again.
-  EXPECT_EQ(Generate() + "\r\n",
-            RunGen({"--type", "ring", "--segments", "4-4", "--size", "10", "--library-conventions", "-o", "-"}).out);
+  EXPECT_EQ(Generate() + "\r\n", RunGen({"--type", "ring", "--segments", "4-4", "--size", "10",
+                                         "--library-conventions", "-o", "-"})
+                                     .out);
   EXPECT_EQ(form.dlgCommon.FileName, "4-4ring10.dat");
 }
 

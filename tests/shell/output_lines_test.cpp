@@ -65,8 +65,14 @@ TEST_F(OutputLinesTest, RemovesLeadingZerosOfFractionsOnly) {
 // Lines take a quicker road than RLZ where the symbol allows: the same text.
 TEST_F(OutputLinesTest, LinesLoseTheLeadingZerosThatRlzRemoves) {
   run.in.marks.removeLeadingZeros = true;
-  const char* lines[] = {"  2 24 0.9239 0 -0.3827 10.5 0 ", "4 16 0.0001 -0.5", " 0.5 -0.5",
-                         "x -0.0.5 00.5 0.", "a 0.0. - 0.1", "1 16 0 0 0 0.5", "   ", "5 0.",
+  const char* lines[] = {"  2 24 0.9239 0 -0.3827 10.5 0 ",
+                         "4 16 0.0001 -0.5",
+                         " 0.5 -0.5",
+                         "x -0.0.5 00.5 0.",
+                         "a 0.0. - 0.1",
+                         "1 16 0 0 0 0.5",
+                         "   ",
+                         "5 0.",
                          " 0,5 -0,5"};
   for (const char* symbol : {".", ","}) {
     settings.decimalSymbol = symbol;

@@ -10,11 +10,11 @@
 
 #include "real_services.h"
 #include "scoped_environment.h"
-#include "window/form1.h"
 #include "shell/run_command.h"
 #include "shell/startup.h"
 #include "shell/window_events.h"
 #include "temp_folder.h"
+#include "window/form1.h"
 
 namespace quillon::testing {
 namespace {

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
-#include "temp_folder.h"
 #include "ldraw/model.h"
 #include "preview/temp_files.h"
 #include "primitives/engine_primitives.h"
 #include "shell/option_marks.h"
+#include "temp_folder.h"
 
 namespace quillon::testing {
 namespace {
@@ -24,7 +24,8 @@ class PreviewModel : public FormTest, public ::testing::WithParamInterface<int> 
 };
 
 TEST_P(PreviewModel, ResolvesWholeBesideThePreview) {
-  if (!quillon::testing::FoundNamesUseSlashes()) GTEST_SKIP() << "found names are joined with backslashes here";
+  if (!quillon::testing::FoundNamesUseSlashes())
+    GTEST_SKIP() << "found names are joined with backslashes here";
   form.ComboType.Select(GetParam());
   if (GetParam() == kAdapterRingHiRes || GetParam() == kTorusMixed) {
     form.ComboDivisions.Select(1);  // made with 48 divisions only
@@ -55,7 +56,8 @@ TEST_P(PreviewModel, ResolvesWholeBesideThePreview) {
   EXPECT_FALSE(model->mesh.lines.empty());  // the axis cross at least
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PreviewModel, ::testing::Range(0, static_cast<int>(PrimitiveTypes().size())),
+INSTANTIATE_TEST_SUITE_P(Types, PreviewModel,
+                         ::testing::Range(0, static_cast<int>(PrimitiveTypes().size())),
                          [](const auto& info) {
                            std::string n;
                            for (char c : std::string(FindPrimitiveType(info.param)->commandName))

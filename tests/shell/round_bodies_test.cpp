@@ -12,38 +12,22 @@ class RoundBodiesTest : public FormTest {
 };
 
 TEST_F(RoundBodiesTest, CircleIsFourEdgeLinesInTheCompleteFrame) {
-  EXPECT_EQ(Generate(), Lines({"0 Circle 0.25",
-                               "0 Name: 1-4edge.dat",
-                               "0 Author: Quillon",
-                               "0 Unofficial Primitive",
-                               "",
-                               "0 BFC CERTIFY",
-                               "",
-                               "2 24 1 0 0 0.9239 0 0.3827",
-                               "2 24 0.9239 0 0.3827 0.7071 0 0.7071",
-                               "2 24 0.7071 0 0.7071 0.3827 0 0.9239",
-                               "2 24 0.3827 0 0.9239 0 0 1",
-                               "",
-                               "0 end of file ",
-                               ""}));
+  EXPECT_EQ(Generate(),
+            Lines({"0 Circle 0.25", "0 Name: 1-4edge.dat", "0 Author: Quillon",
+                   "0 Unofficial Primitive", "", "0 BFC CERTIFY", "", "2 24 1 0 0 0.9239 0 0.3827",
+                   "2 24 0.9239 0 0.3827 0.7071 0 0.7071", "2 24 0.7071 0 0.7071 0.3827 0 0.9239",
+                   "2 24 0.3827 0 0.9239 0 0 1", "", "0 end of file ", ""}));
 }
 
 TEST_F(RoundBodiesTest, RingCcw) {
   Choose(kRing);
-  EXPECT_EQ(Generate(), Lines({"0 Ring  1 x 0.25",
-                               "0 Name: 1-4ring1.dat",
-                               "0 Author: Quillon",
-                               "0 Unofficial Primitive",
-                               "",
-                               "0 BFC CERTIFY CCW",
-                               "",
-                               "4 16 1 0 0 2 0 0 1.8478 0 0.7654 0.9239 0 0.3827",
-                               "4 16 0.9239 0 0.3827 1.8478 0 0.7654 1.4142 0 1.4142 0.7071 0 0.7071",
-                               "4 16 0.7071 0 0.7071 1.4142 0 1.4142 0.7654 0 1.8478 0.3827 0 0.9239",
-                               "4 16 0.3827 0 0.9239 0.7654 0 1.8478 0 0 2 0 0 1",
-                               "",
-                               "0 end of file ",
-                               ""}));
+  EXPECT_EQ(Generate(),
+            Lines({"0 Ring  1 x 0.25", "0 Name: 1-4ring1.dat", "0 Author: Quillon",
+                   "0 Unofficial Primitive", "", "0 BFC CERTIFY CCW", "",
+                   "4 16 1 0 0 2 0 0 1.8478 0 0.7654 0.9239 0 0.3827",
+                   "4 16 0.9239 0 0.3827 1.8478 0 0.7654 1.4142 0 1.4142 0.7071 0 0.7071",
+                   "4 16 0.7071 0 0.7071 1.4142 0 1.4142 0.7654 0 1.8478 0.3827 0 0.9239",
+                   "4 16 0.3827 0 0.9239 0.7654 0 1.8478 0 0 2 0 0 1", "", "0 end of file ", ""}));
 }
 
 // The body lines alone (between the header's last empty line and the next

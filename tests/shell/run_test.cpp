@@ -61,10 +61,9 @@ TEST_F(RunTest, EnablesSavingAndPreviewAndShowsTheBox) {
   EXPECT_EQ(form.RichTextBox.Left, 40);
   EXPECT_EQ(form.RichTextBox.SelStart, 0);
   EXPECT_FALSE(form.Picture1.Visible);
-  EXPECT_TRUE(form.SaveButton.Enabled && form.RenderButton.Enabled &&
-              form.Render_Vscroll.Enabled && form.FileMenuSaveAs.Enabled &&
-              form.OptionsMenuRender.Enabled && form.NotepadTempFile.Enabled &&
-              form.NotepadTempFile2.Enabled);
+  EXPECT_TRUE(form.SaveButton.Enabled && form.RenderButton.Enabled && form.Render_Vscroll.Enabled &&
+              form.FileMenuSaveAs.Enabled && form.OptionsMenuRender.Enabled &&
+              form.NotepadTempFile.Enabled && form.NotepadTempFile2.Enabled);
   EXPECT_EQ(form.Caption, "Quillon");
   EXPECT_EQ(form.State.CurrentFileName, "/tmp/x.dat");
   EXPECT_EQ(form.dlgCommon.FileName, "1-4edge.dat");

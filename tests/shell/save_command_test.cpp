@@ -96,8 +96,10 @@ TEST_F(SaveCommandTest, ExitAsksAboutUnsavedHandEdits) {
     if (c.edited) Type("0 // mine\r\n");
     services.questions.clear();
     if (c.answer) services.answers.push_back(*c.answer);
-    if (c.dialog) services.saveAnswers.push_back(path);
-    else if (!c.saved) services.saveAnswers.push_back(std::nullopt);
+    if (c.dialog)
+      services.saveAnswers.push_back(path);
+    else if (!c.saved)
+      services.saveAnswers.push_back(std::nullopt);
     form.UnloadRequested = false;
     ExitButton_Click(form);
     EXPECT_EQ(form.UnloadRequested, c.closes);
@@ -105,7 +107,8 @@ TEST_F(SaveCommandTest, ExitAsksAboutUnsavedHandEdits) {
     if (c.edited) {
       EXPECT_EQ(services.questions[0], kUnsavedEditsQuestion);
     }
-    const bool written = std::filesystem::exists(path) && FileText(path) == form.RichTextBox.Text() + "\r\n";
+    const bool written =
+        std::filesystem::exists(path) && FileText(path) == form.RichTextBox.Text() + "\r\n";
     EXPECT_EQ(written, c.written);
     EXPECT_TRUE(form.RichTextBox.Text().starts_with(c.edited ? "0 // mine" : "0 Circle"));
     services.saveAnswers.clear();

@@ -155,9 +155,10 @@ TEST_F(StartupTest, TheStartUpStateOfTheWindow) {
 }
 
 TEST_F(StartupTest, StoredSettingsAreUsedAndEmptyOnesGetTheirDefault) {
-  SetIni("[Quillon]\nMainLeft=300\nMainTop=200\nMainWidth=6000\nMainHeight=\nDataDir=/data\n"
-         "CalculatorPath=bc\nTextEditorPath=vi\nRenderPath=\"my viewer\" -x\n"
-         "[LDraw Add-On]\nAuthor=Jane Doe\n");
+  SetIni(
+      "[Quillon]\nMainLeft=300\nMainTop=200\nMainWidth=6000\nMainHeight=\nDataDir=/data\n"
+      "CalculatorPath=bc\nTextEditorPath=vi\nRenderPath=\"my viewer\" -x\n"
+      "[LDraw Add-On]\nAuthor=Jane Doe\n");
   Form1& f = Start();
   EXPECT_EQ(f.Window.Left, 300);
   EXPECT_EQ(f.Window.Top, 200);
@@ -182,10 +183,12 @@ TEST_F(StartupTest, AForeignFileKeepsEveryOtherByteThroughStartAndExit) {
   EXPECT_EQ(after,
             "; settings of several programs\r\n[Other]\r\nkey = value\r\n\r\n"
             "[quillon]\r\nmainleft=100\r\nMAINTOP=100\r\n; mine\r\nMainWidth=4700\r\n"
-            "MainHeight=3500\r\nDataDir=" + program.Path() + "\r\nCalculatorPath=xcalc\r\n"
-            "TextEditorPath=xdg-open\r\nRenderPath=quillon-view\r\nLibraryConventions=0\r\n"
-            "ColourOutputLines=1\r\n"
-            "[LDRAW ADD-ON]\r\nAUTHOR=Jane\r\nOtherKey=1\r\n\r\n[Last]\r\nx=y\r\n");
+            "MainHeight=3500\r\nDataDir=" +
+                program.Path() +
+                "\r\nCalculatorPath=xcalc\r\n"
+                "TextEditorPath=xdg-open\r\nRenderPath=quillon-view\r\nLibraryConventions=0\r\n"
+                "ColourOutputLines=1\r\n"
+                "[LDRAW ADD-ON]\r\nAUTHOR=Jane\r\nOtherKey=1\r\n\r\n[Last]\r\nx=y\r\n");
 }
 
 TEST_F(StartupTest, ExitWritesBackOnlyWhatChanged) {
@@ -194,10 +197,11 @@ TEST_F(StartupTest, ExitWritesBackOnlyWhatChanged) {
   f.State.DataDir = "/saved/here";
   f.Author.SetText("Jane");
   End();
-  EXPECT_EQ(Ini(), "[Quillon]\nMainLeft=500\nMainTop=600\nMainWidth=5000\nMainHeight=4000\n"
-                   "DataDir=/saved/here\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\n"
-                   "RenderPath=quillon-view\nLibraryConventions=0\nColourOutputLines=1\n"
-                   "[LDraw Add-On]\nAuthor=Jane\n");
+  EXPECT_EQ(Ini(),
+            "[Quillon]\nMainLeft=500\nMainTop=600\nMainWidth=5000\nMainHeight=4000\n"
+            "DataDir=/saved/here\nCalculatorPath=xcalc\nTextEditorPath=xdg-open\n"
+            "RenderPath=quillon-view\nLibraryConventions=0\nColourOutputLines=1\n"
+            "[LDraw Add-On]\nAuthor=Jane\n");
 }
 
 TEST_F(StartupTest, AnExitKeepsWhatAnotherWindowChangedMeanwhile) {
@@ -302,13 +306,14 @@ TEST_P(KeepOnScreenTest, TheWindowIsMovedBackAndLimitedToTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, KeepOnScreenTest,
-    ::testing::Values(ScreenCase{"Inside", {100, 100, 4700, 3500}, {100, 100, 4700, 3500}},
-                      ScreenCase{"NegativeLeft", {-500, -20, 4700, 3500}, {0, 0, 4700, 3500}},
-                      ScreenCase{"PastTheRight", {90000, 100, 4700, 3500}, {14500, 100, 4700, 3500}},
-                      ScreenCase{"PastTheBottom", {100, 9000, 4700, 3500}, {100, 7300, 4700, 3500}},
-                      ScreenCase{"WiderThanTheScreen", {0, 0, 20000, 3500}, {0, 0, 19200, 3500}},
-                      ScreenCase{"HugeAndFarAway", {900000, 5, 500000, 400000}, {0, 0, 19200, 10800}},
-                      ScreenCase{"TooSmall", {100, 100, 10, -50}, {100, 100, 4700, 3500}}),
+    ::testing::Values(
+        ScreenCase{"Inside", {100, 100, 4700, 3500}, {100, 100, 4700, 3500}},
+        ScreenCase{"NegativeLeft", {-500, -20, 4700, 3500}, {0, 0, 4700, 3500}},
+        ScreenCase{"PastTheRight", {90000, 100, 4700, 3500}, {14500, 100, 4700, 3500}},
+        ScreenCase{"PastTheBottom", {100, 9000, 4700, 3500}, {100, 7300, 4700, 3500}},
+        ScreenCase{"WiderThanTheScreen", {0, 0, 20000, 3500}, {0, 0, 19200, 3500}},
+        ScreenCase{"HugeAndFarAway", {900000, 5, 500000, 400000}, {0, 0, 19200, 10800}},
+        ScreenCase{"TooSmall", {100, 100, 10, -50}, {100, 100, 4700, 3500}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, TheExitWritesBackTheWindowAsItWasLimited) {
@@ -408,8 +413,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFileCase{"Binary", Garbage()},
                       BadFileCase{"HugeLine", std::string(1 << 20, 'x') + "\n[Quillon]\n"},
                       BadFileCase{"NulBytes", std::string("[Quillon]\nMainWidth=\0\n", 22)},
-                      BadFileCase{"AccountsFile", "root:x:0:0:root:/root:/bin/bash\n"
-                                                  "[Quillon]\nMainWidth=9000\n"}),
+                      BadFileCase{"AccountsFile",
+                                  "root:x:0:0:root:/root:/bin/bash\n"
+                                  "[Quillon]\nMainWidth=9000\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, AnUnreadableFileStartsWithTheDefaults) {

@@ -150,7 +150,8 @@ TEST_F(BackgroundPreviewFilesTest, AnEditsFilesAreWrittenAsAtOnce) {
   for (const char* edit : {"0 first\r\n", "0 second\r\n", "0 last\r\n"})
     form.RichTextBox.SetText(edit);
   FinishPreviewWrites(form);
-  EXPECT_EQ(TempFile(), "0 last\r\n\r\n1 16  0 0 0  1.125 0 0  0 1.125 0  0 0 1.125  zerobase.dat\r\n");
+  EXPECT_EQ(TempFile(),
+            "0 last\r\n\r\n1 16  0 0 0  1.125 0 0  0 1.125 0  0 0 1.125  zerobase.dat\r\n");
   EXPECT_EQ(ZoomFile(), ZoomText("1"));
   EXPECT_EQ(services.messages, std::vector<std::string>{});
 }
@@ -160,7 +161,8 @@ TEST_F(BackgroundPreviewFilesTest, EditsOfABigTextOneAfterAnotherLeaveTheLastInT
   Generate();
   const std::string big(16 * kPreviewPart, 'x');
   form.RichTextBox.SetText(big);
-  for (size_t at : {size_t{0}, big.size() / 2, big.size() - 1}) form.RichTextBox.Replace(at, 1, "y");
+  for (size_t at : {size_t{0}, big.size() / 2, big.size() - 1})
+    form.RichTextBox.Replace(at, 1, "y");
   FinishPreviewWrites(form);
   std::string expected = big;
   for (size_t at : {size_t{0}, big.size() / 2, big.size() - 1}) expected[at] = 'y';

@@ -30,10 +30,14 @@ TEST_F(TypePanelTest, TypesEnableTheInputsTheyUseAndProposeAWinding) {
     int type;
     bool sizeBox, sizeBar, torus;
     int winding;
-  } cases[] = {{kCircle, false, false, false, 2}, {kRing, true, true, false, 1},
-               {kCone, true, true, false, 1},     {kTorus, true, false, true, 1},
-               {kCylinder, false, false, false, 1}, {kDisc, false, false, false, 1},
-               {kDiscNegative, false, false, false, 1}, {kChord, false, false, false, 1},
+  } cases[] = {{kCircle, false, false, false, 2},
+               {kRing, true, true, false, 1},
+               {kCone, true, true, false, 1},
+               {kTorus, true, false, true, 1},
+               {kCylinder, false, false, false, 1},
+               {kDisc, false, false, false, 1},
+               {kDiscNegative, false, false, false, 1},
+               {kChord, false, false, false, 1},
                {kDish, true, true, false, 1}};
   // Every newer family is of radius 1 and faces outwards with CCW.
   for (int type = kCylinderOpen; type <= kAdapterRingHiRes; ++type) {

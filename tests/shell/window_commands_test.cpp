@@ -35,16 +35,33 @@ TEST_F(WindowCommandsTest, EveryControlEventIsWired) {
       {"RichTextBox.Change", bool(form.RichTextBox.Change)},
   };
   for (const auto& [name, wired] : events) EXPECT_TRUE(wired) << name;
-  for (const MenuItem* item :
-       {&form.FileMenuNew, &form.FileMenuNewFromName, &form.FileMenuSaveAs, &form.FileMenuExit,
-        &form.EditMenuCut,
-        &form.EditMenuCopy, &form.EditMenuPaste, &form.EditMenuSelectAll, &form.NotepadTempFile,
-        &form.NotepadTempFile2, &form.OptionsMenuRender, &form.OptionMenuCalculator,
-        &form.OptionsMenuSetpath, &form.mnuHelpContents, &form.mnuNotes, &form.HelpMenuAbout,
-        &form.mnuWordWrap, &form.mnuRLZ, &form.mnuErrorCapture, &form.mnuOldStyleCyli,
-        &form.OptionsMenuPOV, &form.OptionsMenuDisplayOrigin, &form.mnuCLinesRef,
-        &form.OptionsMenuAutoReduce, &form.OptionsMenuNoReduce, &form.OptionsMenuFolderReminder,
-        &form.OptionsMenuDeleteRegistrySettings})
+  for (const MenuItem* item : {&form.FileMenuNew,
+                               &form.FileMenuNewFromName,
+                               &form.FileMenuSaveAs,
+                               &form.FileMenuExit,
+                               &form.EditMenuCut,
+                               &form.EditMenuCopy,
+                               &form.EditMenuPaste,
+                               &form.EditMenuSelectAll,
+                               &form.NotepadTempFile,
+                               &form.NotepadTempFile2,
+                               &form.OptionsMenuRender,
+                               &form.OptionMenuCalculator,
+                               &form.OptionsMenuSetpath,
+                               &form.mnuHelpContents,
+                               &form.mnuNotes,
+                               &form.HelpMenuAbout,
+                               &form.mnuWordWrap,
+                               &form.mnuRLZ,
+                               &form.mnuErrorCapture,
+                               &form.mnuOldStyleCyli,
+                               &form.OptionsMenuPOV,
+                               &form.OptionsMenuDisplayOrigin,
+                               &form.mnuCLinesRef,
+                               &form.OptionsMenuAutoReduce,
+                               &form.OptionsMenuNoReduce,
+                               &form.OptionsMenuFolderReminder,
+                               &form.OptionsMenuDeleteRegistrySettings})
     EXPECT_TRUE(item->Click) << item->Caption;
 }
 

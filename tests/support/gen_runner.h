@@ -54,7 +54,8 @@ inline GenResult RunProgram(const std::string& program, const std::vector<std::s
   if (env.find("QUILLON_CONFIG_DIR=") == std::string::npos)
     environment += " QUILLON_CONFIG_DIR=" + std::string(kNoSettingsFolder);
   GenResult result;
-  result.status = RunAndWait(program, args, environment, output.empty() ? outPath : output, errPath);
+  result.status =
+      RunAndWait(program, args, environment, output.empty() ? outPath : output, errPath);
   result.out = ReadWholeFile(outPath);
   result.err = ReadWholeFile(errPath);
   std::remove(outPath.c_str());
@@ -62,8 +63,8 @@ inline GenResult RunProgram(const std::string& program, const std::vector<std::s
   return result;
 }
 
-inline GenResult RunGen(const std::vector<std::string>& args,
-                        const std::string& env = "LC_ALL=C", const std::string& output = "") {
+inline GenResult RunGen(const std::vector<std::string>& args, const std::string& env = "LC_ALL=C",
+                        const std::string& output = "") {
   return RunProgram(GenPath(), args, env, output);
 }
 
@@ -83,7 +84,8 @@ struct RefusedRun {
 
 // Each run, told to write into `folder` (-d), exits with 2 and its message
 // alone on standard error, and writes nothing there.
-inline void ExpectRefusedWritingNothing(const std::vector<RefusedRun>& runs, const std::string& folder) {
+inline void ExpectRefusedWritingNothing(const std::vector<RefusedRun>& runs,
+                                        const std::string& folder) {
   for (const RefusedRun& run : runs) {
     std::vector<std::string> args = run.args;
     args.insert(args.end(), {"-d", folder});
@@ -98,8 +100,8 @@ inline void ExpectRefusedWritingNothing(const std::vector<RefusedRun>& runs, con
 // nothing that keeps the file from being read and drawn whole: the header
 // and other checks aside.
 inline bool ReadWhole(const std::string& checkOutput) {
-  for (const char* code : {"unresolved-reference", "not-understood", "reference-loop", "too-deep", "too-large",
-                           "not-a-file"})
+  for (const char* code : {"unresolved-reference", "not-understood", "reference-loop", "too-deep",
+                           "too-large", "not-a-file"})
     if (checkOutput.find(std::string(": error: ") + code + ":") != std::string::npos) return false;
   return checkOutput.find("checked 1 file") != std::string::npos;
 }

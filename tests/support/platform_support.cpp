@@ -29,8 +29,9 @@ std::string FreshTemporaryName(const std::string& prefix) {
   return pattern;
 }
 
-int RunAndWait(const std::string& program, const std::vector<std::string>& args, const std::string& environment,
-               const std::string& outputPath, const std::string& errorPath) {
+int RunAndWait(const std::string& program, const std::vector<std::string>& args,
+               const std::string& environment, const std::string& outputPath,
+               const std::string& errorPath) {
   std::string command = environment + " " + ShellQuoted(program);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
   command += " >" + outputPath + " 2>" + errorPath;

@@ -29,7 +29,8 @@ std::string FreshTemporaryName(const std::string& prefix);
 // Runs `program` with `args`, the assignments in `environment` ("A=1 B=2",
 // blank-separated) added to its environment, standard output and error into
 // the files named; returns its exit status, or -1 when it did not exit.
-int RunAndWait(const std::string& program, const std::vector<std::string>& args, const std::string& environment,
-               const std::string& outputPath, const std::string& errorPath);
+int RunAndWait(const std::string& program, const std::vector<std::string>& args,
+               const std::string& environment, const std::string& outputPath,
+               const std::string& errorPath);
 
 }  // namespace quillon::testing

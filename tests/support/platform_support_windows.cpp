@@ -27,7 +27,8 @@ std::wstring EnvironmentBlock(const std::string& assignments) {
   }
   for (const std::string& word : SplitCommandLine(assignments)) {
     const size_t equals = word.find('=');
-    if (equals != std::string::npos) variables[WideText(word.substr(0, equals))] = WideText(word.substr(equals + 1));
+    if (equals != std::string::npos)
+      variables[WideText(word.substr(0, equals))] = WideText(word.substr(equals + 1));
   }
   std::wstring block;
   for (const auto& [name, value] : variables) block += name + L"=" + value + L'\0';
@@ -36,8 +37,8 @@ std::wstring EnvironmentBlock(const std::string& assignments) {
 
 HANDLE Inheritable(const std::string& path) {
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  return ::CreateFileW(WideText(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
-                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return ::CreateFileW(WideText(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 }  // namespace
@@ -54,8 +55,10 @@ std::string FreshTemporaryName(const std::string& prefix) {
   std::random_device random;
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
   for (;;) {
-    const std::filesystem::path name = folder / (prefix + "-" + std::to_string(random() % 1000000000u));
-    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::filesystem::path name =
+        folder / (prefix + "-" + std::to_string(random() % 1000000000u));
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
       ::CloseHandle(file);
       return Utf8Text(name.wstring());
@@ -63,8 +66,9 @@ std::string FreshTemporaryName(const std::string& prefix) {
   }
 }
 
-int RunAndWait(const std::string& program, const std::vector<std::string>& args, const std::string& environment,
-               const std::string& outputPath, const std::string& errorPath) {
+int RunAndWait(const std::string& program, const std::vector<std::string>& args,
+               const std::string& environment, const std::string& outputPath,
+               const std::string& errorPath) {
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::wstring line = WindowsCommandLine(words);
@@ -81,15 +85,16 @@ int RunAndWait(const std::string& program, const std::vector<std::string>& args,
   BOOL ok = FALSE;
   DWORD error = 0;
   for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
-    ok = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT, block.data(),
-                          nullptr, &startup, &started);
+    ok = ::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+                          block.data(), nullptr, &startup, &started);
     error = ok ? 0 : ::GetLastError();
     if (error != ERROR_INTERNAL_ERROR) break;
   }
   ::CloseHandle(startup.hStdOutput);
   ::CloseHandle(startup.hStdError);
   if (!ok) {
-    std::fprintf(stderr, "cannot start %s: error %lu\n", program.c_str(), static_cast<unsigned long>(error));
+    std::fprintf(stderr, "cannot start %s: error %lu\n", program.c_str(),
+                 static_cast<unsigned long>(error));
     return -1;
   }
   ::WaitForSingleObject(started.hProcess, INFINITE);

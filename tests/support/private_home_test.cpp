@@ -16,7 +16,8 @@ TEST(PrivateHomeTest, EveryTestRunsInATemporaryHome) {
   for (const auto& [name, folder] : kPrivateHomeVariables) {
     const char* value = std::getenv(name);
     ASSERT_NE(value, nullptr) << name;
-    EXPECT_TRUE(std::string(value).starts_with(temporary + "/quillon-home-")) << name << "=" << value;
+    EXPECT_TRUE(std::string(value).starts_with(temporary + "/quillon-home-"))
+        << name << "=" << value;
     EXPECT_TRUE(std::filesystem::is_directory(value)) << name;
   }
 }

@@ -54,5 +54,4 @@ inline void WriteText(const std::string& path, const std::string& text) {
 
 inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-
 }  // namespace quillon::testing

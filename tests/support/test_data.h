@@ -14,7 +14,8 @@ namespace quillon::testing {
 
 using Caller = std::source_location;
 
-inline std::filesystem::path TestDataPath(const std::string& name, const Caller& caller = Caller::current()) {
+inline std::filesystem::path TestDataPath(const std::string& name,
+                                          const Caller& caller = Caller::current()) {
   return std::filesystem::path(caller.file_name()).parent_path() / "data" / name;
 }
 
@@ -33,7 +34,8 @@ struct FixtureCase {
 
 // `folder`/cases.txt of the data folder: a fixture's file name, then the
 // arguments that make it, on one line.
-inline std::vector<FixtureCase> FixtureCases(const std::string& folder, const Caller& caller = Caller::current()) {
+inline std::vector<FixtureCase> FixtureCases(const std::string& folder,
+                                             const Caller& caller = Caller::current()) {
   std::istringstream lines(ReadTestData(folder + "/cases.txt", caller));
   std::vector<FixtureCase> cases;
   for (std::string line; std::getline(lines, line);) {

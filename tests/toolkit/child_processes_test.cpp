@@ -2,18 +2,18 @@
 // child that ends. The programs are small shell scripts written at run time.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 
 #include "eventually.h"
@@ -393,9 +393,9 @@ TEST_F(ChildProcessesTest, DestructorLeavesRunningChildrenRunning) {
   // The child answers a signal of ours. A signal that ends it, sent before
   // ours, is taken before ours, so an answer proves that none was sent.
   const std::string answer = InFolder("answer.txt"), ready = InFolder("ready.txt");
-  const std::string child = Script("answering", "#!/bin/sh\ntrap 'kill $!; echo > " + Quoted(answer) +
-                                                    "; exit' USR1\nsleep 30 &\necho > " +
-                                                    Quoted(ready) + "\nwait\n");
+  const std::string child =
+      Script("answering", "#!/bin/sh\ntrap 'kill $!; echo > " + Quoted(answer) +
+                              "; exit' USR1\nsleep 30 &\necho > " + Quoted(ready) + "\nwait\n");
   SignalLog log;
   int32_t pid = 0;
   {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <memory>
 #include <string>
@@ -75,7 +75,8 @@ TEST(SystemServicesTest, AProgramFolderOfTheSystemsIsNeverWritten) {
   env.Set("XDG_RUNTIME_DIR", nullptr);
   env.Set("HOME", home.Path().c_str());
   fs::create_directory_symlink("/usr/bin", home / "linked-bin");
-  std::vector<std::string> system = {"/usr/bin", "/usr/local/bin", "/opt/quillon/bin", "/bin", home / "linked-bin"};
+  std::vector<std::string> system = {"/usr/bin", "/usr/local/bin", "/opt/quillon/bin", "/bin",
+                                     home / "linked-bin"};
   if (RunningAsRoot()) {
     // A folder anyone may write that belongs to another user.
     ::chmod(other.Path().c_str(), 0777);
@@ -88,7 +89,8 @@ TEST(SystemServicesTest, AProgramFolderOfTheSystemsIsNeverWritten) {
     EXPECT_EQ(services.PreviewFolder(), home / ".cache/quillon") << folder;
     EXPECT_EQ(services.DefaultDataFolder(), home.Path()) << folder;
   }
-  for (const std::string& folder : {home.Path(), std::string("/usrlocal/bin"), std::string("/optional")})
+  for (const std::string& folder :
+       {home.Path(), std::string("/usrlocal/bin"), std::string("/optional")})
     EXPECT_FALSE(IsSystemFolder(folder)) << folder;
 }
 

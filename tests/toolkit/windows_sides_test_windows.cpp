@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 std::vector<std::string> Leftovers(const TempFolder& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(PathOf(folder.Path())))
-    if (NameOf(entry.path().filename()).starts_with(".quillon-")) names.push_back(NameOf(entry.path()));
+    if (NameOf(entry.path().filename()).starts_with(".quillon-"))
+      names.push_back(NameOf(entry.path()));
   return names;
 }
 
@@ -115,7 +116,8 @@ TEST(WindowsPrograms, AProgramThatIsNotThereIsNotStarted) {
     children.Start("quillon-no-such-program.exe --flag");
     FAIL() << "started";
   } catch (const RunTimeError& e) {
-    EXPECT_STREQ(e.what(), "Cannot start \"quillon-no-such-program.exe\": No such file or directory");
+    EXPECT_STREQ(e.what(),
+                 "Cannot start \"quillon-no-such-program.exe\": No such file or directory");
   }
 }
 

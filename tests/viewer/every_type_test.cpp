@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <map>
 
-#include "temp_folder.h"
 #include "generation/types/primitive_types.h"
 #include "picture_support.h"
+#include "temp_folder.h"
 
 namespace quillon::viewer {
 namespace {
@@ -34,13 +34,16 @@ TEST_P(EveryType, RendersHeadless) {
   std::filesystem::create_directories(QUILLON_SCREENSHOT_DIR);
   const std::string shot = std::string(QUILLON_SCREENSHOT_DIR) + "/view-" + GetParam().type;
   const std::string png = shot + "-bfc.png";
-  const auto check = quillon::testing::RunProgram(QUILLON_VIEW_PATH, {dat, "--check", "--library", folder / "none"});
+  const auto check = quillon::testing::RunProgram(QUILLON_VIEW_PATH,
+                                                  {dat, "--check", "--library", folder / "none"});
   EXPECT_TRUE(quillon::testing::ReadWhole(check.out)) << check.out;
   // In the BFC view nothing is hidden: the inside of a cone seen from
   // above is the back of its faces.
-  const auto r = quillon::testing::RunProgram(QUILLON_VIEW_PATH, {dat, "-o", png, "--size", "400x300", "--bfc"});
+  const auto r = quillon::testing::RunProgram(QUILLON_VIEW_PATH,
+                                              {dat, "-o", png, "--size", "400x300", "--bfc"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const auto shown = quillon::testing::RunProgram(QUILLON_VIEW_PATH, {dat, "-o", shot + ".png", "--size", "400x300"});
+  const auto shown = quillon::testing::RunProgram(QUILLON_VIEW_PATH,
+                                                  {dat, "-o", shot + ".png", "--size", "400x300"});
   EXPECT_EQ(shown.status, 0) << shown.err;
   const QImage picture(QString::fromStdString(png));
   ASSERT_EQ(picture.size(), QSize(400, 300));
@@ -84,11 +87,12 @@ std::vector<TypeCase> EveryTypeOfTheTable() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, EveryType, ::testing::ValuesIn(EveryTypeOfTheTable()), [](const auto& info) {
-  std::string n;
-  for (char c : std::string(info.param.type)) n += c == '-' ? '_' : c;
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Types, EveryType, ::testing::ValuesIn(EveryTypeOfTheTable()),
+                         [](const auto& info) {
+                           std::string n;
+                           for (char c : std::string(info.param.type)) n += c == '-' ? '_' : c;
+                           return n;
+                         });
 
 }  // namespace
 }  // namespace quillon::viewer

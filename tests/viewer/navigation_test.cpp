@@ -4,17 +4,17 @@
 // files.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "temp_folder.h"
 #include "picture_support.h"
 #include "settings/viewer_place.h"
+#include "temp_folder.h"
 #include "viewer/viewer_window.h"
 
 namespace quillon::viewer {
@@ -46,7 +46,8 @@ QRectF Extent(const Camera& camera, const ldraw::Bounds& b, int width, int heigh
   std::vector<QPointF> corners;
   for (int i = 0; i < 8; ++i)
     corners.push_back(OnScreen(
-        camera, {i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z}, width, height));
+        camera, {i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z},
+        width, height));
   return Around(corners);
 }
 
@@ -59,8 +60,16 @@ TEST(Navigation, AFitLeavesSmallMargins) {
   };
   const Case cases[] = {
       {"a flat disc from above", {{-1, 0, -1}, {1, 0, 1}, false}, ViewPreset::Top, 800, 600},
-      {"a flat disc from above, tall view", {{-1, 0, -1}, {1, 0, 1}, false}, ViewPreset::Top, 400, 700},
-      {"a long bar from the front", {{-10, -1, -1}, {10, 1, 1}, false}, ViewPreset::Front, 800, 600},
+      {"a flat disc from above, tall view",
+       {{-1, 0, -1}, {1, 0, 1}, false},
+       ViewPreset::Top,
+       400,
+       700},
+      {"a long bar from the front",
+       {{-10, -1, -1}, {10, 1, 1}, false},
+       ViewPreset::Front,
+       800,
+       600},
       {"a cube, iso", {{0, 0, 0}, {5, 5, 5}, false}, ViewPreset::Iso, 800, 600},
       {"off the origin, iso", {{100, -20, 30}, {104, -10, 33}, false}, ViewPreset::Iso, 640, 480},
   };
@@ -71,7 +80,8 @@ TEST(Navigation, AFitLeavesSmallMargins) {
     const QRectF e = Extent(camera, c.bounds, c.width, c.height);
     // Inside the view, and filling it one way but for a margin of 5 to 10%
     // on each side.
-    EXPECT_TRUE(QRectF(0, 0, c.width, c.height).adjusted(-0.5, -0.5, 0.5, 0.5).contains(e)) << c.name;
+    EXPECT_TRUE(QRectF(0, 0, c.width, c.height).adjusted(-0.5, -0.5, 0.5, 0.5).contains(e))
+        << c.name;
     const double filled = std::max(e.width() / c.width, e.height() / c.height);
     EXPECT_GT(filled, 0.8) << c.name;
     EXPECT_LE(filled, 0.951) << c.name;
@@ -88,10 +98,11 @@ TEST(Navigation, TheWheelZoomsTowardsTheCursor) {
   // The point of the target's plane under the cursor stays under it.
   for (const QPointF cursor : {QPointF(400, 300), QPointF(700, 100), QPointF(50, 550)}) {
     Camera zoomed = camera;
-    const float x = static_cast<float>(cursor.x() / 400 - 1), y = static_cast<float>(1 - cursor.y() / 300);
+    const float x = static_cast<float>(cursor.x() / 400 - 1),
+                y = static_cast<float>(1 - cursor.y() / 300);
     const QMatrix4x4 inverse = (camera.Projection(800, 600) * camera.View()).inverted();
-    const QVector3D onPlane = inverse.map(QVector3D(x, y, (camera.Projection(800, 600) * camera.View())
-                                                              .map(QVector3D(0, 0, 0)).z()));
+    const QVector3D onPlane = inverse.map(
+        QVector3D(x, y, (camera.Projection(800, 600) * camera.View()).map(QVector3D(0, 0, 0)).z()));
     zoomed.Zoom(2, x, y, 800, 600);
     const QPointF after = OnScreen(zoomed, onPlane, 800, 600);
     EXPECT_NEAR(after.x(), cursor.x(), 0.5);
@@ -121,15 +132,18 @@ class NavigationWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     Generate({"--type", "disc", "--segments", "4-4"}, folder / "disc.dat");
-    window = std::make_unique<ViewerWindow>(folder / "disc.dat",
-                                            std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr),
-                                            RenderOptions{}, ViewPreset::Top);
+    window = std::make_unique<ViewerWindow>(
+        folder / "disc.dat", std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr),
+        RenderOptions{}, ViewPreset::Top);
     window->resize(900, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
   ViewWidget& View() { return window->View(); }
-  QMatrix4x4 Matrix() { return View().ViewCamera().Projection(View().width(), View().height()) * View().ViewCamera().View(); }
+  QMatrix4x4 Matrix() {
+    return View().ViewCamera().Projection(View().width(), View().height()) *
+           View().ViewCamera().View();
+  }
 
   TempFolder folder;
   std::unique_ptr<ViewerWindow> window;
@@ -143,10 +157,14 @@ TEST_F(NavigationWindow, KeysTurnZoomAndMoveAndHomeFits) {
     Qt::KeyboardModifiers modifiers;
   };
   const Case cases[] = {
-      {"left", Qt::Key_Left, Qt::NoModifier},       {"right", Qt::Key_Right, Qt::NoModifier},
-      {"up", Qt::Key_Up, Qt::NoModifier},           {"down", Qt::Key_Down, Qt::NoModifier},
-      {"shift left", Qt::Key_Left, Qt::ShiftModifier}, {"shift up", Qt::Key_Up, Qt::ShiftModifier},
-      {"plus", Qt::Key_Plus, Qt::NoModifier},       {"minus", Qt::Key_Minus, Qt::NoModifier},
+      {"left", Qt::Key_Left, Qt::NoModifier},
+      {"right", Qt::Key_Right, Qt::NoModifier},
+      {"up", Qt::Key_Up, Qt::NoModifier},
+      {"down", Qt::Key_Down, Qt::NoModifier},
+      {"shift left", Qt::Key_Left, Qt::ShiftModifier},
+      {"shift up", Qt::Key_Up, Qt::ShiftModifier},
+      {"plus", Qt::Key_Plus, Qt::NoModifier},
+      {"minus", Qt::Key_Minus, Qt::NoModifier},
   };
   std::vector<QMatrix4x4> seen{fitted};
   for (const Case& c : cases) {
@@ -168,14 +186,16 @@ TEST_F(NavigationWindow, KeysTurnZoomAndMoveAndHomeFits) {
   const ldraw::Bounds disc = View().SceneBounds();
   const double width = Extent(View().ViewCamera(), disc, View().width(), View().height()).width();
   QTest::keyClick(&View(), Qt::Key_Plus);
-  EXPECT_GT(Extent(View().ViewCamera(), disc, View().width(), View().height()).width(), width * 1.1);
+  EXPECT_GT(Extent(View().ViewCamera(), disc, View().width(), View().height()).width(),
+            width * 1.1);
 }
 
 TEST_F(NavigationWindow, FileOpenShowsTheFileFittedAndKeepsItFirstInTheRecentFiles) {
   Generate({"--type", "ring", "--segments", "1-4", "--size", "5"}, folder / "ring.dat");
   window->Open(folder / "ring.dat");
   EXPECT_EQ(window->windowTitle().toStdString(), "ring.dat - quillon-view");
-  EXPECT_EQ(window->StatusText().toStdString().rfind("4 faces", 0), 0u) << window->StatusText().toStdString();
+  EXPECT_EQ(window->StatusText().toStdString().rfind("4 faces", 0), 0u)
+      << window->StatusText().toStdString();
   Camera fitted = View().ViewCamera();
   fitted.Fit(View().SceneBounds(), View().width(), View().height());
   EXPECT_EQ(View().ViewCamera().View(), fitted.View());
@@ -195,17 +215,20 @@ void WritePreview(const TempFolder& folder, const char* scale) {
   std::string text = quillon::testing::FileText(folder / "ring.dat");
   const std::string quad = "4 16 2.7717 0 1.1481 3.6956 0 1.5308 2.8284 0 2.8284 2.1213 0 2.1213";
   ASSERT_NE(text.find(quad), std::string::npos);
-  text.replace(text.find(quad), quad.size(), "4 16 2.7717 0 1.1481 2.8284 0 2.8284 3.6956 0 1.5308 2.1213 0 2.1213");
+  text.replace(text.find(quad), quad.size(),
+               "4 16 2.7717 0 1.1481 2.8284 0 2.8284 3.6956 0 1.5308 2.1213 0 2.1213");
   WriteText(folder / "QLtemp.dat", text);
-  WriteText(folder / "QLtempZ.dat", std::string("0 Author: Quillon\r\n1 16  0 0 0  ") + scale + " 0 0  0 " + scale +
-                                        " 0  0 0 " + scale + "  QLtemp.dat\r\n");
+  WriteText(folder / "QLtempZ.dat", std::string("0 Author: Quillon\r\n1 16  0 0 0  ") + scale +
+                                        " 0 0  0 " + scale + " 0  0 0 " + scale +
+                                        "  QLtemp.dat\r\n");
 }
 
 TEST(NavigationPreview, ChoosingAFindingZoomsToItWithItsCornersNumbered) {
   TempFolder folder;
   WritePreview(folder, "2");
-  ViewerWindow window(folder / "QLtempZ.dat", std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr),
-                      {}, ViewPreset::Top);
+  ViewerWindow window(folder / "QLtempZ.dat",
+                      std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr), {},
+                      ViewPreset::Top);
   window.resize(1000, 600);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -223,15 +246,17 @@ TEST(NavigationPreview, ChoosingAFindingZoomsToItWithItsCornersNumbered) {
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = list->topLevelItem(i);
     const QRect row = list->visualRect(list->model()->index(i, 3));
-    const QRect text = list->fontMetrics().boundingRect(QRect(0, 0, row.width() - 6, 1 << 20), Qt::TextWordWrap,
-                                                        item->text(3));
+    const QRect text = list->fontMetrics().boundingRect(QRect(0, 0, row.width() - 6, 1 << 20),
+                                                        Qt::TextWordWrap, item->text(3));
     EXPECT_GE(row.height(), text.height()) << item->text(3).toStdString();
   }
   ViewWidget& view = window.View();
   // The bow-tie's corners as its line gives them.
-  const QVector3D quad[] = {{2.7717f, 0, 1.1481f}, {2.8284f, 0, 2.8284f}, {3.6956f, 0, 1.5308f}, {2.1213f, 0, 2.1213f}};
+  const QVector3D quad[] = {
+      {2.7717f, 0, 1.1481f}, {2.8284f, 0, 2.8284f}, {3.6956f, 0, 1.5308f}, {2.1213f, 0, 2.1213f}};
   std::vector<QPointF> unzoomed;
-  for (const QVector3D& p : quad) unzoomed.push_back(OnScreen(view.ViewCamera(), p, view.width(), view.height()));
+  for (const QVector3D& p : quad)
+    unzoomed.push_back(OnScreen(view.ViewCamera(), p, view.width(), view.height()));
 
   QSignalSpy drawn(&view, &ViewWidget::Drawn);
   window.Problems().Choose(bowtie);
@@ -255,7 +280,8 @@ TEST(NavigationPreview, ChoosingAFindingZoomsToItWithItsCornersNumbered) {
   const qreal ratio = frame.devicePixelRatio();
   for (const QPointF& c : corners) {
     const int side = QFontMetrics(QFont()).height() + 4;
-    const QColor disc = frame.pixelColor(QPointF((c.x() + 4 + 2) * ratio, (c.y() - 4 - side + 2 + side / 2.0) * ratio).toPoint());
+    const QColor disc = frame.pixelColor(
+        QPointF((c.x() + 4 + 2) * ratio, (c.y() - 4 - side + 2 + side / 2.0) * ratio).toPoint());
     EXPECT_LT(disc.green(), 60) << disc.name().toStdString();
   }
   // The view moved away; Enter on the chosen finding zooms to it again.
@@ -272,8 +298,9 @@ TEST(NavigationPreview, ChoosingAFindingZoomsToItWithItsCornersNumbered) {
 TEST(NavigationPreview, TheZoomBarScalesThePictureWithoutARefit) {
   TempFolder folder;
   WritePreview(folder, "2");
-  ViewerWindow window(folder / "QLtempZ.dat", std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr),
-                      {}, ViewPreset::Top);
+  ViewerWindow window(folder / "QLtempZ.dat",
+                      std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr), {},
+                      ViewPreset::Top);
   window.resize(900, 600);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -8,8 +8,8 @@
 
 #include "gen_runner.h"
 #include "ldraw/model.h"
-#include "viewing/model_source.h"
 #include "viewer/offscreen_view.h"
+#include "viewing/model_source.h"
 
 namespace quillon::viewer::testing {
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "temp_folder.h"
 #include "picture_support.h"
+#include "temp_folder.h"
 
 namespace quillon::viewer {
 namespace {
@@ -47,47 +47,54 @@ TEST_P(Orientation, AxesPointWhereTheViewSays) {
   // Without multisampling: the blend of a line's edge with the background
   // would pass for another colour.
   const QImage p = Picture(MeshOf(folder / "axes.dat"), GetParam().view, {}, 0);
-  GetParam().check(Centroid(p, [](QColor c) { return c.red() > 100 && c.green() < 90 && c.blue() < 90; }),
-                   Centroid(p, [](QColor c) { return c.green() > 70 && c.red() < 90 && c.blue() < 90; }),
-                   Centroid(p, [](QColor c) { return c.blue() > 100 && c.red() < 90 && c.green() < 120; }));
+  GetParam().check(
+      Centroid(p, [](QColor c) { return c.red() > 100 && c.green() < 90 && c.blue() < 90; }),
+      Centroid(p, [](QColor c) { return c.green() > 70 && c.red() < 90 && c.blue() < 90; }),
+      Centroid(p, [](QColor c) { return c.blue() > 100 && c.red() < 90 && c.green() < 120; }));
 }
 
 // Screen y grows downwards.
 INSTANTIATE_TEST_SUITE_P(
     Views, Orientation,
-    ::testing::Values(
-        OrientationCase{"Front", ViewPreset::Front, [](QPointF r, QPointF g, QPointF) {
-                          EXPECT_GT(r.x(), g.x() + 20);  // right is +X
-                          EXPECT_LT(g.y(), r.y() - 20);  // up is -Y
-                        }},
-        OrientationCase{"Back", ViewPreset::Back, [](QPointF r, QPointF g, QPointF) {
-                          EXPECT_LT(r.x(), g.x() - 20);
-                          EXPECT_LT(g.y(), r.y() - 20);
-                        }},
-        OrientationCase{"Top", ViewPreset::Top, [](QPointF r, QPointF, QPointF b) {
-                          EXPECT_GT(r.x(), b.x() + 20);
-                          EXPECT_GT(b.y(), r.y() + 20);  // the front at the bottom
-                        }},
-        OrientationCase{"Bottom", ViewPreset::Bottom, [](QPointF r, QPointF, QPointF b) {
-                          EXPECT_GT(r.x(), b.x() + 20);
-                          EXPECT_LT(b.y(), r.y() - 20);
-                        }},
-        OrientationCase{"Left", ViewPreset::Left, [](QPointF, QPointF g, QPointF b) {
-                          EXPECT_GT(b.x(), g.x() + 20);  // the front to the right
-                          EXPECT_LT(g.y(), b.y() - 20);
-                        }},
-        OrientationCase{"Right", ViewPreset::Right, [](QPointF, QPointF g, QPointF b) {
-                          EXPECT_LT(b.x(), g.x() - 20);
-                          EXPECT_LT(g.y(), b.y() - 20);
-                        }},
-        OrientationCase{"Iso", ViewPreset::Iso, [](QPointF r, QPointF g, QPointF b) {
-                          // From the front right, above: +X to the lower right,
-                          // the front to the lower left.
-                          EXPECT_GT(r.x(), g.x() + 10);
-                          EXPECT_LT(b.x(), g.x() - 10);
-                          EXPECT_LT(g.y(), r.y() - 10);
-                          EXPECT_LT(g.y(), b.y() - 10);
-                        }}),
+    ::testing::Values(OrientationCase{"Front", ViewPreset::Front,
+                                      [](QPointF r, QPointF g, QPointF) {
+                                        EXPECT_GT(r.x(), g.x() + 20);  // right is +X
+                                        EXPECT_LT(g.y(), r.y() - 20);  // up is -Y
+                                      }},
+                      OrientationCase{"Back", ViewPreset::Back,
+                                      [](QPointF r, QPointF g, QPointF) {
+                                        EXPECT_LT(r.x(), g.x() - 20);
+                                        EXPECT_LT(g.y(), r.y() - 20);
+                                      }},
+                      OrientationCase{"Top", ViewPreset::Top,
+                                      [](QPointF r, QPointF, QPointF b) {
+                                        EXPECT_GT(r.x(), b.x() + 20);
+                                        EXPECT_GT(b.y(), r.y() + 20);  // the front at the bottom
+                                      }},
+                      OrientationCase{"Bottom", ViewPreset::Bottom,
+                                      [](QPointF r, QPointF, QPointF b) {
+                                        EXPECT_GT(r.x(), b.x() + 20);
+                                        EXPECT_LT(b.y(), r.y() - 20);
+                                      }},
+                      OrientationCase{"Left", ViewPreset::Left,
+                                      [](QPointF, QPointF g, QPointF b) {
+                                        EXPECT_GT(b.x(), g.x() + 20);  // the front to the right
+                                        EXPECT_LT(g.y(), b.y() - 20);
+                                      }},
+                      OrientationCase{"Right", ViewPreset::Right,
+                                      [](QPointF, QPointF g, QPointF b) {
+                                        EXPECT_LT(b.x(), g.x() - 20);
+                                        EXPECT_LT(g.y(), b.y() - 20);
+                                      }},
+                      OrientationCase{"Iso", ViewPreset::Iso,
+                                      [](QPointF r, QPointF g, QPointF b) {
+                                        // From the front right, above: +X to the lower right,
+                                        // the front to the lower left.
+                                        EXPECT_GT(r.x(), g.x() + 10);
+                                        EXPECT_LT(b.x(), g.x() - 10);
+                                        EXPECT_LT(g.y(), r.y() - 10);
+                                        EXPECT_LT(g.y(), b.y() - 10);
+                                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BfcCase {
@@ -103,7 +110,8 @@ class BfcView : public ::testing::TestWithParam<BfcCase> {};
 // as the CCW disc does; the same corners declared CW face down.
 TEST_P(BfcView, FrontGreenBackRed) {
   TempFolder folder;
-  Generate({"--type", "disc", "--segments", "4-4", "--winding", GetParam().winding}, folder / "d.dat");
+  Generate({"--type", "disc", "--segments", "4-4", "--winding", GetParam().winding},
+           folder / "d.dat");
   if (GetParam().declaredCw) {
     std::string text = quillon::testing::FileText(folder / "d.dat");
     const size_t at = text.find("0 BFC CERTIFY CCW");
@@ -113,7 +121,8 @@ TEST_P(BfcView, FrontGreenBackRed) {
   }
   RenderOptions options;
   options.bfc = true;
-  const QColor centre = Picture(MeshOf(folder / "d.dat"), GetParam().view, options).pixelColor(100, 100);
+  const QColor centre =
+      Picture(MeshOf(folder / "d.dat"), GetParam().view, options).pixelColor(100, 100);
   EXPECT_TRUE(GetParam().green ? Greenish(centre) : Reddish(centre)) << centre.name().toStdString();
 }
 
@@ -130,7 +139,8 @@ TEST(Picture, FilesNotCertifiedShowInTheThirdColour) {
   Generate({"--type", "disc", "--segments", "4-4", "--winding", "nocertify"}, folder / "d.dat");
   RenderOptions options;
   options.bfc = true;
-  const QColor centre = Picture(MeshOf(folder / "d.dat"), ViewPreset::Top, options).pixelColor(100, 100);
+  const QColor centre =
+      Picture(MeshOf(folder / "d.dat"), ViewPreset::Top, options).pixelColor(100, 100);
   EXPECT_TRUE(centre.blue() > centre.red() + 60 && centre.blue() > centre.green() + 30)
       << centre.name().toStdString();
 }
@@ -157,7 +167,8 @@ TEST(Picture, ConditionalLinesShowAtTheSilhouetteOnly) {
   for (int x : LineColumns(Picture(mesh, ViewPreset::Front, visible), bare))
     EXPECT_TRUE(x < 70 || x > 130) << "a line across the front at " << x;
   const std::vector<int> allColumns = LineColumns(Picture(mesh, ViewPreset::Front, all), bare);
-  EXPECT_TRUE(std::any_of(allColumns.begin(), allColumns.end(), [](int x) { return x > 80 && x < 120; }));
+  EXPECT_TRUE(
+      std::any_of(allColumns.begin(), allColumns.end(), [](int x) { return x > 80 && x < 120; }));
   // At the outline the lines stand against the background.
   const QImage outline = Picture(mesh, ViewPreset::Front, visible);
   int darkOutside = 0;
@@ -176,7 +187,8 @@ TEST(Picture, AConditionalLineIsShownOrHiddenWhole) {
   std::string text = "0 Lines on their own controls\n2 24 -60 0 -60 60 0 60\n";
   for (int i = 0; i < 24; ++i)
     for (int j = 0; j < 24; ++j) {
-      const double x = -48 + 4 * i, z = -48 + 4 * j, dx = 1 + (i * 7 + j * 3) % 5, dz = ((i + j * 5) % 7) - 3;
+      const double x = -48 + 4 * i, z = -48 + 4 * j, dx = 1 + (i * 7 + j * 3) % 5,
+                   dz = ((i + j * 5) % 7) - 3;
       auto point = [&](double k) {
         return std::to_string(x + k * dx) + " 0 " + std::to_string(z + k * dz);
       };
@@ -197,7 +209,8 @@ TEST(Picture, AConditionalLineIsShownOrHiddenWhole) {
         bool drawnByAll = false;  // in reach of a line of the picture of all
         for (int v = -1; v <= 1; ++v)
           for (int u = -1; u <= 1; ++u)
-            drawnByAll = drawnByAll || qGray(every.pixel(x + u, y + v)) + 30 < qGray(bare.pixel(x + u, y + v));
+            drawnByAll = drawnByAll ||
+                         qGray(every.pixel(x + u, y + v)) + 30 < qGray(bare.pixel(x + u, y + v));
         strays += !drawnByAll;
       }
     EXPECT_EQ(strays, 0) << "view " << static_cast<int>(view);

@@ -17,7 +17,10 @@ struct Step {
   std::function<void(PlainCamera&)> plain;
 };
 
-#define QUILLON_BOTH(name, call) Step{name, [](Camera& c) { c.call; }, [](PlainCamera& c) { c.call; }}
+#define QUILLON_BOTH(name, call)                                    \
+  Step {                                                            \
+    name, [](Camera& c) { c.call; }, [](PlainCamera& c) { c.call; } \
+  }
 
 void ExpectNear(const QMatrix4x4& qt, const render::Mat4& plain, const std::string& what) {
   float largest = 0;
@@ -39,8 +42,8 @@ TEST(PlainCamera, MatchesTheQtCameraThroughEveryMove) {
       QUILLON_BOTH("scale", SetModelScale(0.5f)),
       QUILLON_BOTH("orbit far", Orbit(-400, 250)),
   };
-  for (ViewPreset view : {ViewPreset::Iso, ViewPreset::Top, ViewPreset::Bottom, ViewPreset::Front, ViewPreset::Back,
-                          ViewPreset::Left, ViewPreset::Right}) {
+  for (ViewPreset view : {ViewPreset::Iso, ViewPreset::Top, ViewPreset::Bottom, ViewPreset::Front,
+                          ViewPreset::Back, ViewPreset::Left, ViewPreset::Right}) {
     Camera qt;
     PlainCamera plain;
     qt.SetView(view);
@@ -51,7 +54,8 @@ TEST(PlainCamera, MatchesTheQtCameraThroughEveryMove) {
       step.plain(plain);
       done += std::string(", ") + step.name;
       ExpectNear(qt.View(), plain.View().Plain(), done + ": view");
-      ExpectNear(qt.Projection(800, 600), plain.Projection(800, 600).Plain(), done + ": projection");
+      ExpectNear(qt.Projection(800, 600), plain.Projection(800, 600).Plain(),
+                 done + ": projection");
       EXPECT_EQ(qt.Shows(box, 800, 600), plain.Shows(box, 800, 600)) << done;
     }
   }

@@ -27,7 +27,8 @@ TEST(PngFile, QtReadsEveryPixelAsWritten) {
   const std::vector<PictureCase> cases = {
       {"one pixel", 1, 1, [](int, int, int c) { return uint8_t(40 * c + 7); }},
       {"flat background", 800, 600, [](int, int, int c) { return uint8_t(245 + c); }},
-      {"odd size, gradient", 37, 13, [](int x, int y, int c) { return uint8_t(x * 7 + y * 3 + c * 50); }},
+      {"odd size, gradient", 37, 13,
+       [](int x, int y, int c) { return uint8_t(x * 7 + y * 3 + c * 50); }},
       {"noise", 300, 200, [&](int, int, int) { return uint8_t(random()); }},
       // Long runs, repeats further apart than a match may reach, and repeats
       // longer than one match.
@@ -40,7 +41,8 @@ TEST(PngFile, QtReadsEveryPixelAsWritten) {
         for (int channel = 0; channel < 3; ++channel) rgb.push_back(c.value(x, y, channel));
     const std::string png = PngBytes(c.width, c.height, rgb);
     QImage image;
-    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"))
+    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                                   static_cast<int>(png.size()), "PNG"))
         << c.name;
     ASSERT_EQ(image.width(), c.width) << c.name;
     ASSERT_EQ(image.height(), c.height) << c.name;

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "temp_folder.h"
 #include "ldraw/report.h"
+#include "temp_folder.h"
 #include "viewing/model_source.h"
 
 namespace quillon::viewer {
@@ -18,10 +18,11 @@ using quillon::testing::TempFolder;
 using quillon::testing::WriteText;
 
 TEST(PreviewFile, ZoomFileNames) {
-  const std::pair<const char*, bool> cases[] = {
-      {"QLtempZ.dat", true},  {"qltempz.DAT", true},   {"QLtempZ-2.dat", true}, {"QLtempZ-12.dat", true},
-      {"QLtemp.dat", false},  {"QLtempZ-.dat", false}, {"QLtempZ-x.dat", false}, {"QLtempZ.ldr", false},
-      {"xQLtempZ.dat", false}};
+  const std::pair<const char*, bool> cases[] = {{"QLtempZ.dat", true},    {"qltempz.DAT", true},
+                                                {"QLtempZ-2.dat", true},  {"QLtempZ-12.dat", true},
+                                                {"QLtemp.dat", false},    {"QLtempZ-.dat", false},
+                                                {"QLtempZ-x.dat", false}, {"QLtempZ.ldr", false},
+                                                {"xQLtempZ.dat", false}};
   for (const auto& [name, zoom] : cases) EXPECT_EQ(IsZoomFileName(name), zoom) << name;
 }
 
@@ -31,12 +32,14 @@ TEST(PreviewFile, ZoomFilePlacesOneFileUniformlyScaled) {
     float scale;  // 0: not a zoom file's text
   };
   const Case cases[] = {
-      {"0 time-stamp: x\r\n0 Author: Quillon\r\n1 16  0 0 0  2 0 0  0 2 0  0 0 2  QLtemp.dat\r\n0\r\n\r\n", 2},
+      {"0 time-stamp: x\r\n0 Author: Quillon\r\n1 16  0 0 0  2 0 0  0 2 0  0 0 2  "
+       "QLtemp.dat\r\n0\r\n\r\n",
+       2},
       {"1 16 0 0 0 0.125 0 0 0 0.125 0 0 0 0.125 QLtemp-2.dat\n", 0.125f},
-      {"1 16 1 0 0 2 0 0 0 2 0 0 0 2 QLtemp.dat\n", 0},                       // moved
-      {"1 16 0 0 0 2 0 0 0 3 0 0 0 2 QLtemp.dat\n", 0},                       // not alike
-      {"1 16 0 0 0 -1 0 0 0 -1 0 0 0 -1 QLtemp.dat\n", 0},                    // mirrored
-      {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 QLtemp.dat\n2 24 0 0 0 1 1 1\n", 0},     // draws itself
+      {"1 16 1 0 0 2 0 0 0 2 0 0 0 2 QLtemp.dat\n", 0},                    // moved
+      {"1 16 0 0 0 2 0 0 0 3 0 0 0 2 QLtemp.dat\n", 0},                    // not alike
+      {"1 16 0 0 0 -1 0 0 0 -1 0 0 0 -1 QLtemp.dat\n", 0},                 // mirrored
+      {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 QLtemp.dat\n2 24 0 0 0 1 1 1\n", 0},  // draws itself
       {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.dat\n", 0},
       {"0 nothing\n", 0},
   };
@@ -52,9 +55,10 @@ TEST(PreviewFile, ZoomFilePlacesOneFileUniformlyScaled) {
 TEST(PreviewFile, OriginMarkersAreNotPartOfTheOutputText) {
   const std::string text = "0 Name: 4-4edge.dat\r\n2 24 1 0 0 0 0 1\r\n";
   const std::string zero = "1 16  0 0 0  1.125 0 0  0 1.125 0  0 0 1.125  zerobase.dat\r\n";
-  const std::string torus = "1  9  0 0 0  1 0 0  0 1 0  0 0 1  4-4edge.dat\r\n"
-                            "1 12  1 0 0  0.25 0 0  0 0 0.25  0 1 0  4-4edge.dat\r\n\r\n" + zero +
-                            "1 12  1 0 0  0.125 0 0  0 0.125 0  0 0 0.125  point.dat\r\n";
+  const std::string torus =
+      "1  9  0 0 0  1 0 0  0 1 0  0 0 1  4-4edge.dat\r\n"
+      "1 12  1 0 0  0.25 0 0  0 0 0.25  0 1 0  4-4edge.dat\r\n\r\n" +
+      zero + "1 12  1 0 0  0.125 0 0  0 0.125 0  0 0 0.125  point.dat\r\n";
   // The text's own references and blank lines stay.
   const std::string own = "0 Name: x.dat\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 4-4edge.dat\n\n";
   const std::pair<std::string, size_t> cases[] = {
@@ -90,13 +94,15 @@ TEST(PreviewFile, TheViewerJudgesTheOutputTextAsTheFileItsNameNames) {
   TempFolder folder;
   // A ring whose second quad has two corners swapped: a bow-tie.
   const std::string text =
-      "0 Ring  3 x 0.25\r\n0 Name: 1-4ring3.dat\r\n0 Author: Quillon\r\n0 Unofficial Primitive\r\n\r\n"
+      "0 Ring  3 x 0.25\r\n0 Name: 1-4ring3.dat\r\n0 Author: Quillon\r\n0 Unofficial "
+      "Primitive\r\n\r\n"
       "0 BFC CERTIFY CCW\r\n\r\n"
       "4 16 3 0 0 4 0 0 3.6956 0 1.5308 2.7717 0 1.1481\r\n"
       "4 16 2.7717 0 1.1481 2.8284 0 2.8284 3.6956 0 1.5308 2.1213 0 2.1213\r\n";
   WriteText(folder / "QLtemp.dat",
             text + "\r\n" + "1 16  0 0 0  4.5 0 0  0 4.5 0  0 0 4.5  zerobase.dat\r\n");
-  WriteText(folder / "QLtempZ.dat", "0 Author: Quillon\r\n1 16  0 0 0  4 0 0  0 4 0  0 0 4  QLtemp.dat\r\n");
+  WriteText(folder / "QLtempZ.dat",
+            "0 Author: Quillon\r\n1 16  0 0 0  4 0 0  0 4 0  0 0 4  QLtemp.dat\r\n");
   std::filesystem::create_directories(folder / "p");
   WriteText(folder / "p/1-4ring3.dat", text + "\r\n");  // as Save As writes it
 
@@ -109,7 +115,8 @@ TEST(PreviewFile, TheViewerJudgesTheOutputTextAsTheFileItsNameNames) {
   ASSERT_TRUE(preview) << error;
   EXPECT_EQ(source->ModelScale(), 4);
   EXPECT_EQ(Findings(preview->report), Findings(saved->report));
-  EXPECT_NE(Findings(preview->report).find("9: bowtie-quad"), std::string::npos) << Findings(preview->report);
+  EXPECT_NE(Findings(preview->report).find("9: bowtie-quad"), std::string::npos)
+      << Findings(preview->report);
   for (const ldraw::Diagnostic& d : preview->report.diagnostics)
     EXPECT_EQ(std::filesystem::path(d.file).filename(), "QLtemp.dat");
   // Both files are watched; the origin marker is drawn.

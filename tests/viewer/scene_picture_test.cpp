@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "temp_folder.h"
 #include "picture_support.h"
+#include "temp_folder.h"
 
 namespace quillon::viewer {
 namespace {
@@ -23,8 +23,8 @@ void WriteTile(const std::string& path) {
     for (int j = 0; j < 8; ++j) {
       const double x0 = -1 + i * 0.25, x1 = x0 + 0.25, z0 = -1 + j * 0.25, z1 = z0 + 0.25;
       // Counter-clockwise seen from above (from -Y).
-      out << "4 16 " << x0 << " 0 " << z0 << ' ' << x1 << " 0 " << z0 << ' ' << x1 << " 0 " << z1 << ' ' << x0
-          << " 0 " << z1 << '\n';
+      out << "4 16 " << x0 << " 0 " << z0 << ' ' << x1 << " 0 " << z0 << ' ' << x1 << " 0 " << z1
+          << ' ' << x0 << " 0 " << z1 << '\n';
     }
 }
 
@@ -73,7 +73,8 @@ std::vector<int> Row(const QImage& p, int x0, int x1) {
 
 int LargestStep(const std::vector<int>& row) {
   int largest = 0;
-  for (size_t i = 1; i < row.size(); ++i) largest = std::max(largest, std::abs(row[i] - row[i - 1]));
+  for (size_t i = 1; i < row.size(); ++i)
+    largest = std::max(largest, std::abs(row[i] - row[i - 1]));
   return largest;
 }
 
@@ -101,7 +102,8 @@ TEST(ScenePicture, ASceneNotPreparedForDrawingIsDrawnAsAPreparedOne) {
   const ldraw::Scene prepared = MeshOf(folder / "c.dat");
   ldraw::Scene unprepared = prepared;
   for (ldraw::Piece& piece : unprepared.pieces) piece.drawing = {};
-  const QImage a = Picture(prepared, ViewPreset::Front, {}, 0), b = Picture(unprepared, ViewPreset::Front, {}, 0);
+  const QImage a = Picture(prepared, ViewPreset::Front, {}, 0),
+               b = Picture(unprepared, ViewPreset::Front, {}, 0);
   EXPECT_FALSE(Near(a.pixelColor(100, 100), Background()));  // the cylinder is there
   for (int y : {60, 100, 140}) {
     EXPECT_EQ(a.pixelColor(100, y), b.pixelColor(100, y)) << y;
@@ -123,13 +125,14 @@ TEST(ScenePicture, CubeStaysFlatWhenSmooth) {
   const int edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                             {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
   for (const auto& e : edges)
-    cube << "2 24 " << c[e[0]][0] << ' ' << c[e[0]][1] << ' ' << c[e[0]][2] << ' ' << c[e[1]][0] << ' '
-         << c[e[1]][1] << ' ' << c[e[1]][2] << '\n';
+    cube << "2 24 " << c[e[0]][0] << ' ' << c[e[0]][1] << ' ' << c[e[0]][2] << ' ' << c[e[1]][0]
+         << ' ' << c[e[1]][1] << ' ' << c[e[1]][2] << '\n';
   std::ofstream(folder / "cube.dat") << cube.str();
   RenderOptions smooth, flat;
   flat.smooth = false;
   const ldraw::Scene scene = MeshOf(folder / "cube.dat");
-  const QImage a = Picture(scene, ViewPreset::Iso, smooth, 0), b = Picture(scene, ViewPreset::Iso, flat, 0);
+  const QImage a = Picture(scene, ViewPreset::Iso, smooth, 0),
+               b = Picture(scene, ViewPreset::Iso, flat, 0);
   // Inside each of the three faces seen: the same as flat, and even.
   for (QPoint p : {QPoint(100, 60), QPoint(70, 120), QPoint(130, 120)}) {
     EXPECT_TRUE(Near(a.pixelColor(p), b.pixelColor(p), 2)) << p.x() << ',' << p.y();
@@ -142,17 +145,22 @@ TEST(ScenePicture, TransparentFaceShowsTheColourBehindIt) {
   // Seen from above: a trans-clear (47) square above a red one.
   const std::string red = "4 4 -1 0 -1 1 0 -1 1 0 1 -1 0 1\n";
   std::ofstream(folder / "t.dat") << red << "4 47 -1 -1 -1 1 -1 -1 1 -1 1 -1 -1 1\n";
-  std::ofstream(folder / "o.dat") << red << "4 15 -1 -1 -1 1 -1 -1 1 -1 1 -1 -1 1\n";  // opaque white
+  std::ofstream(folder / "o.dat") << red
+                                  << "4 15 -1 -1 -1 1 -1 -1 1 -1 1 -1 -1 1\n";  // opaque white
   RenderOptions bare, bfc;
   bare.edges = false;
   bfc.bfc = true;
-  const QColor through = Picture(MeshOf(folder / "t.dat"), ViewPreset::Top, bare).pixelColor(100, 100);
-  const QColor hidden = Picture(MeshOf(folder / "o.dat"), ViewPreset::Top, bare).pixelColor(100, 100);
+  const QColor through =
+      Picture(MeshOf(folder / "t.dat"), ViewPreset::Top, bare).pixelColor(100, 100);
+  const QColor hidden =
+      Picture(MeshOf(folder / "o.dat"), ViewPreset::Top, bare).pixelColor(100, 100);
   EXPECT_GT(through.red(), through.green() + 40) << through.name().toStdString();
   EXPECT_LT(std::abs(hidden.red() - hidden.green()), 20) << hidden.name().toStdString();
   // The BFC view stays opaque: the top square hides the red one.
-  const QColor opaque = Picture(MeshOf(folder / "t.dat"), ViewPreset::Top, bfc).pixelColor(100, 100);
-  EXPECT_GT(opaque.blue(), opaque.red() + 60) << opaque.name().toStdString();  // not certified: blue
+  const QColor opaque =
+      Picture(MeshOf(folder / "t.dat"), ViewPreset::Top, bfc).pixelColor(100, 100);
+  EXPECT_GT(opaque.blue(), opaque.red() + 60)
+      << opaque.name().toStdString();  // not certified: blue
 }
 
 }  // namespace

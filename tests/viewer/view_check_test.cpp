@@ -15,27 +15,35 @@ using testing::TempFolder;
 
 TEST(ViewCheck, CleanFileExitsZeroWithCounts) {
   TempFolder folder;
-  std::ofstream(folder / "m.dat") << "0 Test Part\n0 Name: m.dat\n0 Author: Ann Author [ann]\n"
-                                     "0 !LDRAW_ORG Unofficial_Part\n"
-                                     "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt\n\n"
-                                     "0 BFC CERTIFY CCW\n\n"
-                                     "1 16 0 0 0 1 0 0 0 1 0 0 0 1 4-4edge.dat\n4 16 0 0 0 1 0 0 1 0 1 0 0 1\n";
+  std::ofstream(folder / "m.dat")
+      << "0 Test Part\n0 Name: m.dat\n0 Author: Ann Author [ann]\n"
+         "0 !LDRAW_ORG Unofficial_Part\n"
+         "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt\n\n"
+         "0 BFC CERTIFY CCW\n\n"
+         "1 16 0 0 0 1 0 0 0 1 0 0 0 1 4-4edge.dat\n4 16 0 0 0 1 0 0 1 0 1 0 0 1\n";
   const auto r = RunProgram(QUILLON_VIEW_PATH, {folder / "m.dat", "--check"});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   const std::string file = folder / "m.dat";
-  EXPECT_EQ(r.out, file + ": files 2, references 1, lines 16, triangles 0, quads 1, conditional lines 0\n"
-                   "generated: 4-4edge.dat\n"
-                   "checked 1 file: 0 errors, 0 warnings\n");
+  EXPECT_EQ(r.out,
+            file +
+                ": files 2, references 1, lines 16, triangles 0, quads 1, conditional lines 0\n"
+                "generated: 4-4edge.dat\n"
+                "checked 1 file: 0 errors, 0 warnings\n");
 }
 
 TEST(ViewCheck, FindingsExitOne) {
   TempFolder folder;
   std::ofstream(folder / "m.dat") << "1 16 0 0 0 1 0 0 0 1 0 0 0 1 gone.dat\r\n9 what\r\n";
-  const auto r = RunProgram(QUILLON_VIEW_PATH, {folder / "m.dat", "--check", "--library", folder / "none"});
+  const auto r =
+      RunProgram(QUILLON_VIEW_PATH, {folder / "m.dat", "--check", "--library", folder / "none"});
   EXPECT_EQ(r.status, 1);
   const std::string file = folder / "m.dat";
-  EXPECT_NE(r.out.find(file + ":1: error: unresolved-reference: gone.dat: not found\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(file + ":2: error: not-understood: unknown line type: 9 what\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(file + ":1: error: unresolved-reference: gone.dat: not found\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(file + ":2: error: not-understood: unknown line type: 9 what\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(ViewCheck, MissingOrUnreadableFileExitsTwoWithOneLine) {

@@ -54,9 +54,8 @@ TEST_P(LibraryOrder, FirstOfVariableSettingHome) {
                 (*c.setting ? "LDrawDir=" + (root / c.setting) + "\n" : ""));
   ScopedEnv config("QUILLON_CONFIG_DIR", root / "settings");
   ScopedEnv home("HOME", root / "home");
-  ScopedEnv ldrawdir("LDRAWDIR", c.ldrawdir ? std::optional<std::string>(c.ldrawdir->empty()
-                                                                              ? ""
-                                                                              : root / *c.ldrawdir)
+  ScopedEnv ldrawdir("LDRAWDIR", c.ldrawdir ? std::optional<std::string>(
+                                                  c.ldrawdir->empty() ? "" : root / *c.ldrawdir)
                                             : std::nullopt);
   const std::vector<std::string> folders = LibraryFolders();
   if (*c.wanted) {
@@ -85,8 +84,10 @@ TEST(ViewerSettings, AuthorAndConventionsAsTheWindowReadsThem) {
     bool conventions, olderNames;
   } cases[] = {
       {"", "Quillon", false, false},
-      {"[Quillon]\nLibraryConventions=1\nOlderNames=1\n[LDraw Add-On]\nAuthor=Jane Doe\n", "Jane Doe", true, true},
-      {"[Quillon]\nLibraryConventions=0\nOlderNames=2\n[LDraw Add-On]\nAuthor=Jane\tDoe\n", "Quillon", false, false},
+      {"[Quillon]\nLibraryConventions=1\nOlderNames=1\n[LDraw Add-On]\nAuthor=Jane Doe\n",
+       "Jane Doe", true, true},
+      {"[Quillon]\nLibraryConventions=0\nOlderNames=2\n[LDraw Add-On]\nAuthor=Jane\tDoe\n",
+       "Quillon", false, false},
   };
   for (const auto& c : cases) {
     WriteText(root / "LDRAW.INI", c.ini);
@@ -102,7 +103,8 @@ TEST(ViewerPlaceSetting, StoredElseBesideQuillonElseNone) {
   TempFolder folder;
   ScopedEnv config("QUILLON_CONFIG_DIR", folder.Path());
   EXPECT_FALSE(StoredViewerPlace());
-  WriteText(folder / "LDRAW.INI", "[Quillon]\nMainLeft=1500\nMainTop=300\nMainWidth=4500\nViewerPlace=1,2,x,4\n");
+  WriteText(folder / "LDRAW.INI",
+            "[Quillon]\nMainLeft=1500\nMainTop=300\nMainWidth=4500\nViewerPlace=1,2,x,4\n");
   const std::optional<ViewerPlace> beside = StoredViewerPlace();
   ASSERT_TRUE(beside);
   EXPECT_EQ(beside->left, 400 + 16);  // (1500 + 4500) / 15, and a gap
@@ -111,8 +113,10 @@ TEST(ViewerPlaceSetting, StoredElseBesideQuillonElseNone) {
   ASSERT_TRUE(StoreViewerPlace({30, 40, 700, 500}));
   const std::optional<ViewerPlace> own = StoredViewerPlace();
   ASSERT_TRUE(own);
-  EXPECT_EQ(std::tie(own->left, own->top, own->width, own->height), std::make_tuple(30, 40, 700, 500));
-  EXPECT_NE(quillon::testing::FileText(folder / "LDRAW.INI").find("MainLeft=1500"), std::string::npos);
+  EXPECT_EQ(std::tie(own->left, own->top, own->width, own->height),
+            std::make_tuple(30, 40, 700, 500));
+  EXPECT_NE(quillon::testing::FileText(folder / "LDRAW.INI").find("MainLeft=1500"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <fstream>
 
 #include "eventually.h"
-#include "temp_folder.h"
 #include "settings/viewer_place.h"
+#include "temp_folder.h"
 
 namespace quillon::viewer {
 namespace {
@@ -27,8 +27,12 @@ TEST(ViewerWindowPlace, WithinTheAvailableArea) {
   };
   const Case cases[] = {
       {"fits", {100, 100, 800, 600}, {100, 100, 800, 600}},
-      {"too large at scale 2", {0, 0, 2200, 1400}, {0, 0, 1920 - kFrameAllowanceX, 1080 - kFrameAllowanceY}},
-      {"off the right and bottom", {1500, 900, 800, 600}, {1920 - kFrameAllowanceX - 800, 1080 - kFrameAllowanceY - 600, 800, 600}},
+      {"too large at scale 2",
+       {0, 0, 2200, 1400},
+       {0, 0, 1920 - kFrameAllowanceX, 1080 - kFrameAllowanceY}},
+      {"off the right and bottom",
+       {1500, 900, 800, 600},
+       {1920 - kFrameAllowanceX - 800, 1080 - kFrameAllowanceY - 600, 800, 600}},
       {"off the left and top", {-300, -50, 800, 600}, {0, 0, 800, 600}},
   };
   for (const Case& c : cases) EXPECT_EQ(WithinArea(c.inner, kScreen), c.within) << c.name;
@@ -45,13 +49,18 @@ TEST(ViewerWindowPlace, BesideQuillonsFrame) {
   const QSize size(1100, 700);
   const Case cases[] = {
       {"room on the right", {0, 50, 600, 500}, {600 + kGapBeside, 50, 1100, 700}},
-      {"room on the left only", {1300, 80, 600, 500}, {1300 - kGapBeside - 1100 - kFrameAllowanceX, 80, 1100, 700}},
+      {"room on the left only",
+       {1300, 80, 600, 500},
+       {1300 - kGapBeside - 1100 - kFrameAllowanceX, 80, 1100, 700}},
       {"room on neither side", {500, 0, 900, 500}, {1920 - 1100 - kFrameAllowanceX, 0, 1100, 700}},
-      {"low on the screen", {0, 900, 600, 100}, {600 + kGapBeside, 1080 - kFrameAllowanceY - 700, 1100, 700}},
+      {"low on the screen",
+       {0, 900, 600, 100},
+       {600 + kGapBeside, 1080 - kFrameAllowanceY - 700, 1100, 700}},
   };
   for (const Case& c : cases) EXPECT_EQ(BesideFrame(c.frame, size, kScreen), c.beside) << c.name;
   // On the second screen, where the window is.
-  EXPECT_EQ(BesideFrame({1920, 0, 200, 300}, size, {1920, 0, 1920, 1080}).left(), 1920 + 200 + kGapBeside);
+  EXPECT_EQ(BesideFrame({1920, 0, 200, 300}, size, {1920, 0, 1920, 1080}).left(),
+            1920 + 200 + kGapBeside);
 }
 
 // quillon-view on a file, as Quillon starts it: Quillon's frame in the
@@ -87,7 +96,8 @@ TEST(ViewerWindowPlace, ATerminationSignalKeepsThePlaceBesideQuillon) {
       std::ifstream status("/proc/" + std::to_string(viewer) + "/status");
       std::string text((std::istreambuf_iterator<char>(status)), {});
       return text.find("SigCgt:") != std::string::npos &&
-             std::stoull(text.substr(text.find("SigCgt:") + 7), nullptr, 16) & (1ull << (signal - 1));
+             std::stoull(text.substr(text.find("SigCgt:") + 7), nullptr, 16) &
+                 (1ull << (signal - 1));
     }));
     ASSERT_EQ(kill(viewer, signal), 0);
     int status = 0;
@@ -96,7 +106,8 @@ TEST(ViewerWindowPlace, ATerminationSignalKeepsThePlaceBesideQuillon) {
     const std::string place = Stored(folder.Path());
     // To the right of the frame, level with its top (the screen is 1280
     // pixels wide: the window of 1100 has room there).
-    EXPECT_EQ(place.substr(0, place.find(',', place.find(',') + 1)), std::to_string(110 + kGapBeside) + ",20")
+    EXPECT_EQ(place.substr(0, place.find(',', place.find(',') + 1)),
+              std::to_string(110 + kGapBeside) + ",20")
         << signal << ": " << place;
   }
 }

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "temp_folder.h"
 #include "picture_support.h"
+#include "temp_folder.h"
 #include "viewer/viewer_window.h"
 
 namespace quillon::viewer {
@@ -77,8 +77,9 @@ TEST(Window, StatusBarListsWhatCouldNotBeDrawn) {
   std::ofstream(folder / "m.dat") << "1 16 0 0 0 1 0 0 0 1 0 0 0 1 cyli.dat\n"
                                      "1 16 0 0 0 1 0 0 0 1 0 0 0 1 gone.dat\n"
                                      "3 16 0 -2 0 1 -2 0 0 -2 1\nnonsense\n";
-  ViewerWindow window(folder / "m.dat", std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr),
-                      {}, ViewPreset::Iso);
+  ViewerWindow window(folder / "m.dat",
+                      std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr), {},
+                      ViewPreset::Iso);
   EXPECT_EQ(window.StatusText().toStdString(),
             "13 faces, 0 lines, 13 conditional lines; 8 errors, 0 warnings; unresolved: gone.dat; "
             "not understood: line 4; first error: m.dat: no 0 Name: line");
@@ -114,14 +115,10 @@ TEST(Framing, ReloadKeepsTheCameraWhileTheModelStaysAboutWhereItWas) {
   Camera camera;
   camera.Fit(Box(0, 10));
   const FramingCase cases[] = {
-      {"the same", Box(0, 10), false},
-      {"moved a little", Box(1, 10), false},
-      {"larger, in view", Box(0, 11), false},
-      {"moved by half its size", Box(5, 10), true},
-      {"out of the view", Box(40, 10), true},
-      {"three times the size", Box(0, 30), true},
-      {"a third of the size", Box(0, 3), true},
-      {"nothing drawn", ldraw::Bounds{}, false},
+      {"the same", Box(0, 10), false},          {"moved a little", Box(1, 10), false},
+      {"larger, in view", Box(0, 11), false},   {"moved by half its size", Box(5, 10), true},
+      {"out of the view", Box(40, 10), true},   {"three times the size", Box(0, 30), true},
+      {"a third of the size", Box(0, 3), true}, {"nothing drawn", ldraw::Bounds{}, false},
   };
   for (const FramingCase& c : cases)
     EXPECT_EQ(RefitsAfterReload(camera, Box(0, 10), c.after, 400, 300), c.refits) << c.name;
@@ -154,8 +151,9 @@ TEST(Window, ProblemsPanelListsTheFindingsAndMarksTheChosenOne) {
                                      "4 16 -1 0 -1 1 0 -1 1 0 1 -1 0 1\n"
                                      "3 16 0 0 0 1 0 0 2 0 0\n"
                                      "1 16 0 0 0 1 0 0 0 1 0 0 0 1 gone.dat\n";
-  ViewerWindow window(folder / "m.dat", std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr),
-                      {}, ViewPreset::Top);
+  ViewerWindow window(folder / "m.dat",
+                      std::make_unique<ModelSource>(std::vector<std::string>{}, nullptr), {},
+                      ViewPreset::Top);
   ProblemsPanel& problems = window.Problems();
   ASSERT_GE(problems.Count(), 2);
   window.resize(1000, 600);

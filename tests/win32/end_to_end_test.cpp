@@ -17,7 +17,9 @@ using quillon::testing::Eventually;
 
 // The lines of a text whatever ends them (the box gives CR, CR LF or LF).
 std::string WithoutLineEnds(std::string text) {
-  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
+  text.erase(std::remove_if(text.begin(), text.end(),
+                            [](char c) { return c == '\r' || c == '\n'; }),
+             text.end());
   return text;
 }
 
@@ -33,15 +35,17 @@ TEST(QuillonExe, ShowsItsWindowRunsSavesAndKeepsItsSettings) {
   ASSERT_NE(output, nullptr);
   program.Click(ok);
   const std::string expected = GenOutput({});
-  EXPECT_TRUE(Eventually([&] { return WithoutLineEnds(WindowProgram::Text(output)) == WithoutLineEnds(expected); }))
-      << WindowProgram::Text(output);
+  EXPECT_TRUE(Eventually([&] {
+    return WithoutLineEnds(WindowProgram::Text(output)) == WithoutLineEnds(expected);
+  })) << WindowProgram::Text(output);
 
   const std::string path = files.Path() + "\\1-4edge.dat";
   program.Click(program.Control(L"Button", L"&Save As..."));
   // The folder reminder comes first, as it does on Linux.
   HWND reminder = program.WaitForDialog(false);
   ASSERT_NE(reminder, nullptr);
-  EXPECT_NE(WindowProgram::AnswerMessageBox(reminder).find("appropriate folder"), std::string::npos);
+  EXPECT_NE(WindowProgram::AnswerMessageBox(reminder).find("appropriate folder"),
+            std::string::npos);
   HWND dialog = program.WaitForDialog(true);
   ASSERT_NE(dialog, nullptr);
   WindowProgram::AnswerSaveDialog(dialog, path);

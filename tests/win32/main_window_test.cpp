@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "eventually.h"
 #include "controls/text_search.h"
+#include "eventually.h"
 #include "shell/chosen_line.h"
 
 #include "win32/find_bar_panel.h"
@@ -51,7 +51,8 @@ TEST_F(MainWindowTest, ShowsEveryControlAtItsPlaceWithItsCaption) {
                                            {c().Divisions_VScroll, layout::Divisions_VScroll}};
   for (const auto& [control, place] : placed) {
     const RECT r = PlaceInWindow(control), wanted = s.ToPixels(place);
-    EXPECT_TRUE(EqualRect(&r, &wanted)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    EXPECT_TRUE(EqualRect(&r, &wanted))
+        << r.left << "," << r.top << " " << r.right << "," << r.bottom;
   }
   EXPECT_EQ(ControlText(c().OkButton), "&OK");
   EXPECT_EQ(ControlText(c().SaveButton), "&Save As...");
@@ -81,7 +82,9 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndCheckMarks) {
   EXPECT_TRUE(MenuChecked(bar, window->MenuId(form.mnuWordWrap)));
   // A disabled item's shortcut does nothing.
   EXPECT_FALSE(form.FileMenuSaveAs.Enabled);
-  EXPECT_EQ(GetMenuState(bar, static_cast<UINT>(window->MenuId(form.FileMenuSaveAs)), MF_BYCOMMAND) & MF_GRAYED,
+  EXPECT_EQ(GetMenuState(bar, static_cast<UINT>(window->MenuId(form.FileMenuSaveAs)),
+                         MF_BYCOMMAND) &
+                MF_GRAYED,
             static_cast<UINT>(MF_GRAYED));
   SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(window->MenuId(form.FileMenuSaveAs), 1), 0);
   Pump();
@@ -113,7 +116,8 @@ TEST_F(MainWindowTest, SaveAsWritesTheFileByteForByteAsQuillonGen) {
   saveAnswers.push_back(path);
   Click(c().SaveButton);
   ASSERT_EQ(shownDialogs.size(), 1u);
-  EXPECT_EQ(shownDialogs[0].Flags & (kSaveFlagOverwritePrompt | kSaveFlagPathMustExist | kSaveFlagExplorer),
+  EXPECT_EQ(shownDialogs[0].Flags &
+                (kSaveFlagOverwritePrompt | kSaveFlagPathMustExist | kSaveFlagExplorer),
             kSaveFlagOverwritePrompt | kSaveFlagPathMustExist | kSaveFlagExplorer);
   EXPECT_EQ(FileBytes(path), GenOutput({"-o", "-"}));
   EXPECT_NE(ControlText(Window()).find("1-4edge.dat"), std::string::npos) << ControlText(Window());
@@ -321,12 +325,15 @@ using DpiTest = WindowTest;
 TEST_F(DpiTest, AMonitorOfAnotherDpiPlacesEveryControlAtItsTwipsAgain) {
   const TwipsScale twice(2 * window->Scale().Dpi());
   RECT suggested{10, 10, 10 + twice.ToPixels(6000), 10 + twice.ToPixels(5000)};
-  SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(twice.Dpi(), twice.Dpi()), reinterpret_cast<LPARAM>(&suggested));
+  SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(twice.Dpi(), twice.Dpi()),
+               reinterpret_cast<LPARAM>(&suggested));
   Pump();
   EXPECT_EQ(window->Scale().Dpi(), twice.Dpi());
-  for (const auto& [control, place] : {std::pair{c().OkButton, layout::OkButton}, {c().Label4, layout::Label4}}) {
+  for (const auto& [control, place] :
+       {std::pair{c().OkButton, layout::OkButton}, {c().Label4, layout::Label4}}) {
     const RECT r = PlaceInWindow(control), wanted = twice.ToPixels(place);
-    EXPECT_TRUE(EqualRect(&r, &wanted)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    EXPECT_TRUE(EqualRect(&r, &wanted))
+        << r.left << "," << r.top << " " << r.right << "," << r.bottom;
   }
   RECT outer{};
   GetWindowRect(Window(), &outer);

@@ -24,10 +24,12 @@ bool TakePixels(HWND window, int& width, int& height, std::vector<BYTE>& pixels)
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
   const bool printed = BitBlt(dc, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
   GdiFlush();
-  pixels.assign(static_cast<const BYTE*>(bits), static_cast<const BYTE*>(bits) + size_t(width) * height * 4);
+  pixels.assign(static_cast<const BYTE*>(bits),
+                static_cast<const BYTE*>(bits) + size_t(width) * height * 4);
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0xFF;  // opaque
   SelectObject(dc, old);
   DeleteObject(bitmap);
@@ -60,7 +62,8 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
             SUCCEEDED(stream->InitializeFromFilename(Widen(path).c_str(), GENERIC_WRITE)) &&
             SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
             SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache)) &&
-            SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
+            SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) &&
+            SUCCEEDED(frame->Initialize(nullptr)) &&
             SUCCEEDED(frame->SetSize(static_cast<UINT>(width), static_cast<UINT>(height))) &&
             SUCCEEDED(frame->SetPixelFormat(&format)) &&
             SUCCEEDED(frame->WritePixels(static_cast<UINT>(height), static_cast<UINT>(width) * 4,

@@ -18,9 +18,9 @@ TEST_F(SecondaryWindowsMenuTest, EachMenuItemOpensItsWindowOverTheMainWindow) {
     const MenuItem& item;
     const wchar_t* caption;
   };
-  for (const Case& entry : {Case{form.OptionsMenuSetpath, L"Options"},
-                            Case{form.mnuHelpContents, L"Quillon Help"},
-                            Case{form.HelpMenuAbout, L"About Quillon"}}) {
+  for (const Case& entry :
+       {Case{form.OptionsMenuSetpath, L"Options"}, Case{form.mnuHelpContents, L"Quillon Help"},
+        Case{form.HelpMenuAbout, L"About Quillon"}}) {
     bool shown = false, mainDisabled = false;
     OnceFromTheLoop act([&] {
       HWND dialog = ShownDialog(entry.caption);

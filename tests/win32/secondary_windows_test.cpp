@@ -19,12 +19,12 @@
 
 #include "scripted_services.h"
 #include "shell/form_resize.h"
+#include "thread_dialogs.h"
 #include "win32/about_window.h"
 #include "win32/help_window.h"
 #include "win32/options_window.h"
 #include "win32/secondary_windows.h"
 #include "win32/wide_text.h"
-#include "thread_dialogs.h"
 
 namespace quillon::win32 {
 namespace {
@@ -86,9 +86,7 @@ class SecondaryWindowsTest : public ::testing::Test {
     MSG message{focus ? focus : window, WM_KEYDOWN, key, 0, 0, {}};
     if (!IsDialogMessageW(window, &message)) DispatchMessageW(&message);
   }
-  static void Click(HWND window, int id) {
-    SendMessageW(GetDlgItem(window, id), BM_CLICK, 0, 0);
-  }
+  static void Click(HWND window, int id) { SendMessageW(GetDlgItem(window, id), BM_CLICK, 0, 0); }
 
   // The window as the screen shows it, into QUILLON_SCREENSHOT_DIR/NAME.bmp.
   static void Screenshot(HWND window, const char* name);
@@ -109,11 +107,10 @@ void SecondaryWindowsTest::Screenshot(HWND window, const char* name) {
   GetWindowRect(window, &outer);
   // The X server's picture of the window's place, taken by ImageMagick's
   // import while this thread goes on drawing.
-  std::wstring command = L"/usr/bin/import -window root -crop " +
-                         std::to_wstring(outer.right - outer.left) + L"x" +
-                         std::to_wstring(outer.bottom - outer.top) + L"+" +
-                         std::to_wstring(outer.left) + L"+" + std::to_wstring(outer.top) +
-                         L" +repage " + Widen(folder) + L"/" + Widen(name) + L".png";
+  std::wstring command =
+      L"/usr/bin/import -window root -crop " + std::to_wstring(outer.right - outer.left) + L"x" +
+      std::to_wstring(outer.bottom - outer.top) + L"+" + std::to_wstring(outer.left) + L"+" +
+      std::to_wstring(outer.top) + L" +repage " + Widen(folder) + L"/" + Widen(name) + L".png";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -159,9 +156,11 @@ TEST_F(SecondaryWindowsTest, OptionsShowsTheSettingsAtTheirPlaces) {
   EXPECT_EQ(SendMessageW(GetDlgItem(window, kAuthorBox), EM_GETLIMITTEXT, 0, 0), 65);
   const std::vector<std::string> labels{"Calculator Path", "Text Editor Path", "Author", "Render",
                                         "Decimal"};
-  const std::vector<Place> labelPlaces{{120, 105, 1260, 465}, {120, 480, 1260, 465},
-                                      {135, 900, 1095, 255}, {135, 1300, 1095, 255},
-                                      {135, 1700, 855, 345}};
+  const std::vector<Place> labelPlaces{{120, 105, 1260, 465},
+                                       {120, 480, 1260, 465},
+                                       {135, 900, 1095, 255},
+                                       {135, 1300, 1095, 255},
+                                       {135, 1700, 855, 345}};
   for (size_t i = 0; i < labels.size(); ++i) {
     EXPECT_EQ(Text(window, kOptionsFirstLabel + static_cast<int>(i)), labels[i]);
     ExpectPlace(window, kOptionsFirstLabel + static_cast<int>(i), labelPlaces[i]);
@@ -205,7 +204,8 @@ TEST_F(SecondaryWindowsTest, OptionsOkRefusesAnAuthorWithAControlCharacterAndSta
   HWND window = dialog.Handle();
   Type(window, kAuthorBox, "Jane\tDoe");
   Click(window, IDOK);
-  EXPECT_EQ(services.messages, std::vector<std::string>{"The author may hold no control characters."});
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"The author may hold no control characters."});
   EXPECT_TRUE(IsWindow(window));
   EXPECT_FALSE(dialog.Record().Closed);
   EXPECT_EQ(form.Author.Text(), "Quillon");
@@ -267,7 +267,8 @@ TEST_F(SecondaryWindowsTest, HelpShowsTheHelpFileInTheMainWindowsPlace) {
   GetClassNameW(text, className, 64);
   EXPECT_EQ(_wcsicmp(className, L"RichEdit50W"), 0) << Narrow(className);
   const std::string shown = WindowText(text);
-  EXPECT_NE(shown.find("Quillon writes LDraw primitive files"), std::string::npos) << shown.substr(0, 200);
+  EXPECT_NE(shown.find("Quillon writes LDraw primitive files"), std::string::npos)
+      << shown.substr(0, 200);
   EXPECT_EQ(shown.find("\\par"), std::string::npos) << "the RTF is read, not shown";
   EXPECT_NE(GetWindowLongPtrW(text, GWL_STYLE) & ES_READONLY, 0);
 
@@ -361,7 +362,8 @@ TEST_F(SecondaryWindowsTest, AboutShowsTitleVersionAndTextsAtTheirPlaces) {
 
   // The title in 12-point bold.
   LOGFONTW title{};
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(GetDlgItem(window, kAboutTitle), WM_GETFONT, 0, 0));
+  const auto font =
+      reinterpret_cast<HFONT>(SendMessageW(GetDlgItem(window, kAboutTitle), WM_GETFONT, 0, 0));
   ASSERT_NE(GetObjectW(font, sizeof title, &title), 0);
   EXPECT_EQ(title.lfWeight, FW_BOLD);
   EXPECT_EQ(title.lfHeight, -MulDiv(12, scale.Dpi(), 72));

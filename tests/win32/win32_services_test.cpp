@@ -51,7 +51,8 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
   if (!box || !pending) return;
   KillTimer(nullptr, timer);
   EnumChildWindows(box, Collect, 0);
-  if (HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr)) SetWindowTextW(edit, pending->text.c_str());
+  if (HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr))
+    SetWindowTextW(edit, pending->text.c_str());
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(pending->cancel ? IDCANCEL : IDOK, BN_CLICKED), 0);
 }
 

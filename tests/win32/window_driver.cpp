@@ -42,7 +42,8 @@ WindowProgram::WindowProgram(const std::string& program, const std::string& sett
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+  if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                     &started)) {
     process_ = started.hProcess;
     id_ = started.dwProcessId;
     CloseHandle(started.hThread);
@@ -56,7 +57,8 @@ WindowProgram::~WindowProgram() {
 }
 
 HWND WindowProgram::WaitForWindow() {
-  quillon::testing::Eventually([this] { return (window_ = TopLevel(id_, L"QuillonMainWindow")) != nullptr; });
+  quillon::testing::Eventually(
+      [this] { return (window_ = TopLevel(id_, L"QuillonMainWindow")) != nullptr; });
   return window_;
 }
 
@@ -72,8 +74,8 @@ HWND NameBox(HWND dialog) {
         wchar_t cls[16] = {};
         GetClassNameW(child, cls, 16);
         const int id = GetDlgCtrlID(child);
-        if (std::wstring(cls) != L"Edit" || (id != kNameCombo && id != kNameEdit) || !IsWindowVisible(child) ||
-            WindowProgram::Text(child).empty())
+        if (std::wstring(cls) != L"Edit" || (id != kNameCombo && id != kNameEdit) ||
+            !IsWindowVisible(child) || WindowProgram::Text(child).empty())
           return TRUE;
         reinterpret_cast<Found*>(data)->box = child;
         return FALSE;
@@ -100,7 +102,8 @@ std::string WindowProgram::AnswerMessageBox(HWND box) {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&text));
-  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
   quillon::testing::Eventually([box] { return !IsWindow(box); });
   return text;
 }
@@ -110,13 +113,15 @@ HWND WindowProgram::Control(const wchar_t* cls, const wchar_t* caption) const {
 }
 
 void WindowProgram::Click(HWND button) const {
-  PostMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  PostMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+               reinterpret_cast<LPARAM>(button));
 }
 
 std::string WindowProgram::Text(HWND control) {
   const LRESULT length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const LRESULT got = SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  const LRESULT got =
+      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(got));
   return Narrow(text);
 }
@@ -130,7 +135,9 @@ void WindowProgram::AnswerSaveDialog(HWND dialog, const std::string& path) {
 
 int WindowProgram::Close() {
   PostMessageW(window_, WM_CLOSE, 0, 0);
-  if (!quillon::testing::Eventually([this] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; })) return -1;
+  if (!quillon::testing::Eventually(
+          [this] { return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0; }))
+    return -1;
   DWORD status = 0;
   GetExitCodeProcess(process_, &status);
   return static_cast<int>(status);

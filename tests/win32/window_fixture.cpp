@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "platform_support.h"
+#include "screenshot.h"
 #include "shell/window_events.h"
 #include "toolkit/termination.h"
 #include "win32/rich_text.h"
-#include "screenshot.h"
 #include "win32/wide_text.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +29,9 @@ TemporaryFolder::~TemporaryFolder() {
   fs::remove_all(fs::u8path(path_), error);
 }
 
-SettingsFolder::SettingsFolder() { _wputenv_s(L"QUILLON_CONFIG_DIR", Widen(folder_.Path()).c_str()); }
+SettingsFolder::SettingsFolder() {
+  _wputenv_s(L"QUILLON_CONFIG_DIR", Widen(folder_.Path()).c_str());
+}
 
 WindowTest::WindowTest() {
   WireWindowEvents(form);
@@ -73,18 +75,21 @@ void WindowTest::Pump() {
 }
 
 void WindowTest::Click(HWND button) {
-  SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+               reinterpret_cast<LPARAM>(button));
   Pump();
 }
 
 void WindowTest::Choose(HWND list, int index) {
   SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELENDOK), reinterpret_cast<LPARAM>(list));
+  SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELENDOK),
+               reinterpret_cast<LPARAM>(list));
   Pump();
 }
 
 void WindowTest::ClickArrow(HWND bar, bool up) {
-  SendMessageW(Window(), WM_VSCROLL, MAKEWPARAM(up ? SB_LINEUP : SB_LINEDOWN, 0), reinterpret_cast<LPARAM>(bar));
+  SendMessageW(Window(), WM_VSCROLL, MAKEWPARAM(up ? SB_LINEUP : SB_LINEDOWN, 0),
+               reinterpret_cast<LPARAM>(bar));
   Pump();
 }
 

@@ -32,7 +32,8 @@ TEST(FilePoller, AChangeIsReadOnceItHeldStill) {
     void (*change)(const TempFolder& folder);
   };
   const Case cases[] = {
-      {"rewritten in place", [](const TempFolder& f) { WriteText(f / "a.dat", "0 a, longer now\n"); }},
+      {"rewritten in place",
+       [](const TempFolder& f) { WriteText(f / "a.dat", "0 a, longer now\n"); }},
       {"replaced by a rename",
        [](const TempFolder& f) {
          WriteText(f / "new.dat", "0 the new one\n");

@@ -30,13 +30,14 @@ int main(int argc, char** argv) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
       differ += d > 0;
       beyond += d > channels;
       largest = std::max(largest, d);
     }
-  std::printf("%ld of %ld pixels differ, %ld by more than %d; largest channel difference %d\n", differ,
-              static_cast<long>(a.width()) * a.height(), beyond, channels, largest);
+  std::printf("%ld of %ld pixels differ, %ld by more than %d; largest channel difference %d\n",
+              differ, static_cast<long>(a.width()) * a.height(), beyond, channels, largest);
   const double total = static_cast<double>(a.width()) * a.height();
   return static_cast<double>(beyond) > total * percent / 100 ? 1 : 0;
 }

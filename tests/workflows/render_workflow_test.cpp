@@ -5,23 +5,23 @@
 // the latest text, and a setting that names a viewer stays.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sys/stat.h>
 
 #include "eventually.h"
 #include "gen_runner.h"
 #include "held_idle_tasks.h"
-#include "real_services.h"
-#include "temp_folder.h"
 #include "preview/launching.h"
 #include "preview/temp_files.h"
-#include "window/form1.h"
+#include "real_services.h"
 #include "shell/run_command.h"
 #include "shell/startup.h"
 #include "shell/window_events.h"
+#include "temp_folder.h"
+#include "window/form1.h"
 
 namespace quillon::testing {
 namespace {
@@ -108,13 +108,15 @@ TEST_F(RenderWorkflow, TheViewerBesideTheProgramShowsThePreviewAndItsEdits) {
   ASSERT_NE(viewer, 0);
   // The viewer watches what it has read, the preview through the zoom file,
   // before it shows its window; one that could not read them would end.
-  EXPECT_TRUE(Eventually([&] { return Watches(viewer, program + "/QLtemp.dat") || !Alive(viewer); }));
+  EXPECT_TRUE(
+      Eventually([&] { return Watches(viewer, program + "/QLtemp.dat") || !Alive(viewer); }));
   EXPECT_TRUE(Alive(viewer));
   EXPECT_TRUE(services->messages.empty());
 
   // Quick edits: one write, of the latest text, once the waiting edits are in.
   const std::string generated = Preview("QLtemp.dat");
-  for (const char* text : {"0 a", "0 a\r\n2 24 0 0 0 1 0 0", "0 a\r\n2 24 0 0 0 1 0 0\r\n2 24 0 0 0 0 1 0"})
+  for (const char* text :
+       {"0 a", "0 a\r\n2 24 0 0 0 1 0 0", "0 a\r\n2 24 0 0 0 1 0 0\r\n2 24 0 0 0 0 1 0"})
     f.RichTextBox.SetText(text);
   EXPECT_EQ(Preview("QLtemp.dat"), generated);
   services->RunIdleTasks();

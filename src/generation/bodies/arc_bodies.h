@@ -42,7 +42,7 @@ struct SeamValues {
   double bottom = 0;   // the bottom circle's radius: r, or r + 1 read back from its text for a cone
   double tangent = 0;  // r / cos(step), read back from its number text
   bool cone = false;
-  int last = 0;        // the last seam's position
+  int last = 0;  // the last seam's position
 };
 SeamValues SeamValuesOf(const ArcShape& shape);
 std::optional<std::string> SeamLine(const ArcShape& shape, const SeamValues& v, int k);

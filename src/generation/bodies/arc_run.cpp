@@ -82,7 +82,8 @@ void WriteConditionalSection(RunContext& run, const ArcShape& shape) {
   run.s.Steps.last = static_cast<Count16>(seams.last);
   for (int k = 0; k <= seams.last; ++k) {
     ShowProgress(run, ProgressBar::Inner, k, seams.last);
-    if (const std::optional<std::string> line = SeamLine(shape, seams, k)) RichTextBoxAdd(run, *line);
+    if (const std::optional<std::string> line = SeamLine(shape, seams, k))
+      RichTextBoxAdd(run, *line);
   }
 }
 
@@ -126,7 +127,8 @@ void WriteChordBody(RunContext& run) {
 void WriteDiscNegativeBody(RunContext& run) {
   const ArcShape shape = ArcShapeOf(run);
   WalkArc(run, [&](Count16, Angle32 start) {
-    const DiscNegativeLines step = DiscNegativeStepLines(shape, StepPointsOf(run, shape, start), start);
+    const DiscNegativeLines step =
+        DiscNegativeStepLines(shape, StepPointsOf(run, shape, start), start);
     AddLines(run, step.lines);
     run.s.Steps.count += static_cast<Angle32>(step.extraSteps);
   });
@@ -152,7 +154,8 @@ void WriteTorusBody(RunContext& run) {
   std::optional<TorusColumns> columns;
   WalkArc(run, [&](Count16 i, Angle32) {
     if (i == run.s.Steps.first)
-      SetSizeText(run, TorusSizeText(in.majorRadiusText, in.tubeRadiusText, run.settings.decimalSymbol));
+      SetSizeText(run,
+                  TorusSizeText(in.majorRadiusText, in.tubeRadiusText, run.settings.decimalSymbol));
     if (in.marks.libraryConventions) return;
     if (!torus) {
       torus = TorusShapeOf(ArcShapeOf(run), in.torusKind, in.divisions,

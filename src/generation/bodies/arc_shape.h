@@ -18,15 +18,15 @@ struct ArcShape {
   Count16 type = kCircle;
   StepAngles steps;
   NumberRules numbers;
-  std::string sizeText = "1";    // as typed: some lines write it as it stands
-  std::optional<double> size;    // its number; none for a text that is none
-  bool ccw = true;               // the CCW winding, the only one that reverses the order
-  bool wholeCircle = false;      // the fraction is 1
+  std::string sizeText = "1";  // as typed: some lines write it as it stands
+  std::optional<double> size;  // its number; none for a text that is none
+  bool ccw = true;             // the CCW winding, the only one that reverses the order
+  bool wholeCircle = false;    // the fraction is 1
   bool libraryConventions = false;
   bool oldStyleCylinders = true;
-  bool pov = false;              // the ray-tracer alternative blocks
-  bool folder48 = false;         // the "48" divisions entry: references into "48\"
-  std::string commaMark = "$";   // stands for a comma in the ray-tracer lines
+  bool pov = false;             // the ray-tracer alternative blocks
+  bool folder48 = false;        // the "48" divisions entry: references into "48\"
+  std::string commaMark = "$";  // stands for a comma in the ray-tracer lines
 };
 
 // Coordinate texts of one point, each in the form it is written: one blank

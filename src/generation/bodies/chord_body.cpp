@@ -6,7 +6,8 @@
 
 namespace quillon {
 
-std::optional<std::string> ChordStepLine(const ArcShape& shape, const StepPoints& p, Count16 index) {
+std::optional<std::string> ChordStepLine(const ArcShape& shape, const StepPoints& p,
+                                         Count16 index) {
   if (index <= 0) return std::nullopt;
   const std::string P1 = p.start.Joined(), P2 = p.end.Joined();
   const std::string fan = "3 16 " + shape.sizeText + " 0 0";

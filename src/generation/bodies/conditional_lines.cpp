@@ -89,7 +89,8 @@ std::optional<std::string> SeamLine(const ArcShape& shape, const SeamValues& v, 
   // A whole circle's last position coincides with its first.
   if (k == v.last && shape.wholeCircle) return std::nullopt;
   const SeamPoints p = SeamPointsAt(shape, v, k);
-  if (v.cone) return "5 24" + p.top.Joined() + p.bottom.Joined() + p.before.Joined() + p.after.Joined();
+  if (v.cone)
+    return "5 24" + p.top.Joined() + p.bottom.Joined() + p.before.Joined() + p.after.Joined();
   // A cylinder's seam is vertical: the top point's X and Z at both heights.
   return "5 24" + p.top.Joined() + p.top.X + p.bottom.Y + p.top.Z + p.before.Joined() +
          p.after.Joined();

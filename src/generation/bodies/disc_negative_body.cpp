@@ -113,9 +113,7 @@ void OtherStep(DiscNegativeLines& out, const ArcShape& shape, const StepPoints& 
     case 2:
       out.lines.push_back(FanOpening(2) + " " + arc);  // two blanks, as the file has them
       break;
-    default:
-      out.lines.push_back(FanOpening(quarter) + arc);
-      break;
+    default: out.lines.push_back(FanOpening(quarter) + arc); break;
   }
 }
 

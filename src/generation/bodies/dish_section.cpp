@@ -9,11 +9,11 @@ namespace {
 // The note's comma is written through the comma mark, so that a locale whose
 // decimal symbol is the comma does not turn it into a point.
 void AddComments(std::vector<std::string>& lines) {
-  for (const char* line : {"0 Dish function not ready yet.",
-                           "0 This example uses spheres for illustration.",
-                           "0   Red sphere is the true radius.",
-                           "0   Transparent sphere is the approximate size of the dish.",
-                           "0   Note: When size=1$ dish1=4-8sphere. Increase size and press OK"})
+  for (const char* line :
+       {"0 Dish function not ready yet.", "0 This example uses spheres for illustration.",
+        "0   Red sphere is the true radius.",
+        "0   Transparent sphere is the approximate size of the dish.",
+        "0   Note: When size=1$ dish1=4-8sphere. Increase size and press OK"})
     lines.emplace_back(line);
 }
 

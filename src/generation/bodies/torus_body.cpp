@@ -96,8 +96,9 @@ TubeSteps TubeStepsOf(int kind, Count16 divisions, double r, Angle32 step) {
 }  // namespace
 
 TorusShape TorusShapeOf(const ArcShape& shape, int kind, Count16 divisions, double r) {
-  return {shape.steps, TubeStepsOf(kind, divisions, r, shape.steps.angle), shape.numbers,
-          shape.ccw, shape.wholeCircle, kind == kTubeTorus};
+  return {shape.steps,       TubeStepsOf(kind, divisions, r, shape.steps.angle),
+          shape.numbers,     shape.ccw,
+          shape.wholeCircle, kind == kTubeTorus};
 }
 
 // Three lines a tube step and a fourth on the last main step, each of four

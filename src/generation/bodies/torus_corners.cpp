@@ -121,7 +121,8 @@ void TorusCorners::Compute(Count16 index) {
     return own;
   };
   const SweepText& a = Take(m.a[k], theta_, g.at.text, {Previous(m.lastD, k_)});
-  const SweepText& b = use(b_, theta_, g.next.text, {Previous(m.lastC, k_), Previous(m.lastD, k_ + 1)});
+  const SweepText& b =
+      use(b_, theta_, g.next.text, {Previous(m.lastC, k_), Previous(m.lastD, k_ + 1)});
   const SweepText& c = Take(m.c[k], ahead, g.next.text, {});
   const SweepText& d = Take(m.d[k], ahead, g.at.text, {Previous(m.c, k_ - 1)});
   const SweepText& e = use(e_, theta_, g.prev.number, {Previous(m.a, k_ - 1)});

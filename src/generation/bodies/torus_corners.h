@@ -25,7 +25,9 @@ class SlotText {
   // The bytes after the text are zero, so that texts held in place compare
   // at the slot's whole width, without a call.
   void Set(std::string_view text, std::deque<std::string>& aside);
-  std::string_view View() const { return size_ == kAside ? *aside_ : std::string_view(chars_, size_); }
+  std::string_view View() const {
+    return size_ == kAside ? *aside_ : std::string_view(chars_, size_);
+  }
   bool operator==(const SlotText& other) const {
     if (size_ != other.size_) return false;
     if (size_ == kAside) return *aside_ == *other.aside_;

@@ -37,7 +37,8 @@ class PointTexts {
   std::vector<std::string> texts_;
 };
 
-void AddLine(RunContext& run, const char* opening, std::initializer_list<const std::string*> points) {
+void AddLine(RunContext& run, const char* opening,
+             std::initializer_list<const std::string*> points) {
   RichTextBoxAddNumberLine(run, [&](std::string& out) {
     out += opening;
     for (const std::string* p : points) out += *p;
@@ -102,7 +103,8 @@ void WriteMixedOrder(RunContext& run, const TorusGrid& g, const PointTexts& P) {
   RichTextBoxAdd(run, "");
   const int lastAngle = g.wholeSweep ? g.m - 1 : g.m;
   for (int i = 0; i <= lastAngle; ++i)
-    for (int k = 0; k < g.n; ++k) WriteConditional(run, P(i, k), P(i, k + 1), P(i - 1, k), P(i + 1, k));
+    for (int k = 0; k < g.n; ++k)
+      WriteConditional(run, P(i, k), P(i, k + 1), P(i - 1, k), P(i + 1, k));
   ShowProgress(run, ProgressBar::Inner, g.m, g.m);
 }
 

@@ -28,9 +28,9 @@ enum class TorusLayout { Grouped, ByCell, Mixed };
 
 struct TorusGrid {
   TorusLayout layout = TorusLayout::Grouped;
-  int m = 0, n = 0;          // sweep steps, tube steps
-  bool wholeSweep = false;   // i taken modulo m
-  bool wholeTube = false;    // j taken modulo n
+  int m = 0, n = 0;         // sweep steps, tube steps
+  bool wholeSweep = false;  // i taken modulo m
+  bool wholeTube = false;   // j taken modulo n
   // A tube edge's control points at its second tube angle (the mixed-mode
   // tori), else at its first.
   bool tubeControlsAtSecond = false;

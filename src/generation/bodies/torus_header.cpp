@@ -57,7 +57,8 @@ void WriteLibraryTorusHeaderLines(RunContext& run, bool mixed) {
   const long long sweep = Round4(static_cast<Wide>(ReadNumberOrFail(run, in.segmentsText)),
                                  static_cast<Wide>(ReadNumberOrFail(run, in.divisionsText)));
   const std::string T =
-      mixed ? UnitsText(Units4(LibraryMixedRatioText(in, symbol), symbol), 0, 4, symbol) : in.sizeText;
+      mixed ? UnitsText(Units4(LibraryMixedRatioText(in, symbol), symbol), 0, 4, symbol)
+            : in.sizeText;
   RichTextBoxAdd(run, "0 // Major Radius: " + in.majorRadiusText);
   RichTextBoxAdd(run, "0 // Tube(Minor) Radius: " + in.tubeRadiusText);
   RichTextBoxAdd(run, "0 // Segments(Sweep): " + in.segmentsText + "/" + in.divisionsText + " = " +

@@ -41,8 +41,8 @@ void AddPrism(std::vector<std::string>& lines, const ArcShape& shape, double r,
 
 std::string ClosingLine(const std::string& comma, const std::string& top, int kind) {
   if (kind == kTubeTorus) return "0       }}";
-  std::string line = "0       cylinder{<0" + comma + "0" + comma + "0>" + comma + "<0" + comma + top +
-                     comma + "0>" + comma + "1}}}";
+  std::string line = "0       cylinder{<0" + comma + "0" + comma + "0>" + comma + "<0" + comma +
+                     top + comma + "0>" + comma + "1}}}";
   if (kind == kOutsideTorus) line += "}";
   return line;
 }
@@ -54,7 +54,8 @@ std::vector<std::string> TorusPovLines(const ArcShape& shape, int kind) {
   const std::string& rText = shape.sizeText;
   const double r = ReadNumberOrFail(shape.numbers, rText);
   const std::string top = NumText(shape.numbers, r + 1);
-  std::vector<std::string> lines{"", "0 L3P ELSEPOV", "0     torus{1" + comma + rText + " clipped_by{ "};
+  std::vector<std::string> lines{"", "0 L3P ELSEPOV",
+                                 "0     torus{1" + comma + rText + " clipped_by{ "};
   if (kind == kOutsideTorus) lines.emplace_back("0       difference{");
   AddPrism(lines, shape, r, top, kind);
   lines.push_back(ClosingLine(comma, top, kind));

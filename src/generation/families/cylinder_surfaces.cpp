@@ -13,8 +13,8 @@ Point3 Lifted(Point3 p, double height) { return {p.x, height, p.z}; }
 // A sloped cylinder: the bottom circle b(a) and above it the top point at
 // the slope's height, which is 0 where the arc starts.
 struct Slope {
-  Angle32 start;            // a0
-  bool fromOne;           // height 1 - cos a (cyls), else -cos a (cyls2)
+  Angle32 start;  // a0
+  bool fromOne;   // height 1 - cos a (cyls), else -cos a (cyls2)
   double Height(const Point3& bottom) const {
     return RoundHalfEven(fromOne ? 1 - bottom.x : -bottom.x, 4);
   }

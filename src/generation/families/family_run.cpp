@@ -9,8 +9,13 @@ namespace quillon {
 
 void WriteFamilyBody(RunContext& run, FamilyBody makeBody) {
   const PrimitiveDescription& in = run.in;
-  FamilyShape shape{in.divisions, static_cast<Count16>(run.s.Steps.count), in.winding == Winding::Cw,
-                    run.name.folder, run.name.fraction, {}, in.marks.libraryConventions};
+  FamilyShape shape{in.divisions,
+                    static_cast<Count16>(run.s.Steps.count),
+                    in.winding == Winding::Cw,
+                    run.name.folder,
+                    run.name.fraction,
+                    {},
+                    in.marks.libraryConventions};
   if (const std::optional<JointRadii> radii = JointRadiiOf(in)) shape.radii = *radii;
   const BodyRecords body = makeBody(shape);
   // The library writes its truncated disc negatives without leading zeros.
@@ -27,7 +32,9 @@ void WriteFamilyBody(RunContext& run, FamilyBody makeBody) {
       RichTextBoxAdd(run, "0 conditional lines");
     }
     const BodyRecord& record = body[i];
-    auto write = [&](std::string& out) { AppendBodyRecordText(out, record, run.settings.decimalSymbol); };
+    auto write = [&](std::string& out) {
+      AppendBodyRecordText(out, record, run.settings.decimalSymbol);
+    };
     // A reference names a file and a meta line holds words, neither of which
     // is a number: they take every step.
     if (record.kind == BodyRecord::Kind::Reference || record.kind == BodyRecord::Kind::InvertNext)

@@ -14,12 +14,12 @@
 namespace quillon {
 
 struct FamilyShape {
-  Count16 divisions = 16;  // D
-  Count16 steps = 4;       // S = fraction x D
-  bool reversed = false;   // winding CW: every face in reverse order
-  std::string folder;      // "", "48\\", "8\\": as on the name line
-  std::string fraction;    // "1-4", "3-16": as in the file's own name
-  JointRadii radii;        // the cylinder joint only
+  Count16 divisions = 16;           // D
+  Count16 steps = 4;                // S = fraction x D
+  bool reversed = false;            // winding CW: every face in reverse order
+  std::string folder;               // "", "48\\", "8\\": as on the name line
+  std::string fraction;             // "1-4", "3-16": as in the file's own name
+  JointRadii radii;                 // the cylinder joint only
   bool libraryConventions = false;  // the library's geometry where it differs
 };
 
@@ -30,6 +30,6 @@ BodyRecord Face(const FamilyShape& shape, std::vector<Point3> points);
 // A reference in colour 16 to the part file of the same folder and fraction
 // ("48\\1-4edge.dat" for the stem "edge").
 BodyRecord PartReference(const FamilyShape& shape, const char* stem, Point3 position,
-                              const Matrix3& matrix = kIdentity);
+                         const Matrix3& matrix = kIdentity);
 
 }  // namespace quillon

@@ -14,9 +14,10 @@ constexpr Matrix Mirror(int sx, int sy, int sz) {
 constexpr std::array<Matrix, 2> kMirrorsHalf = {Mirror(1, 1, 1), Mirror(-1, 1, 1)};
 constexpr std::array<Matrix, 4> kMirrorsQuarter = {Mirror(1, 1, 1), Mirror(1, 1, -1),
                                                    Mirror(-1, 1, 1), Mirror(-1, 1, -1)};
-constexpr std::array<Matrix, 8> kMirrorsWhole = {
-    Mirror(1, 1, 1),  Mirror(1, 1, -1),  Mirror(1, -1, 1),  Mirror(1, -1, -1),
-    Mirror(-1, 1, 1), Mirror(-1, 1, -1), Mirror(-1, -1, 1), Mirror(-1, -1, -1)};
+constexpr std::array<Matrix, 8> kMirrorsWhole = {Mirror(1, 1, 1),   Mirror(1, 1, -1),
+                                                 Mirror(1, -1, 1),  Mirror(1, -1, -1),
+                                                 Mirror(-1, 1, 1),  Mirror(-1, 1, -1),
+                                                 Mirror(-1, -1, 1), Mirror(-1, -1, -1)};
 
 // Each turn is named for the octant it carries x, y, z >= 0 to.
 constexpr Matrix kToPPP = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -43,8 +44,7 @@ std::span<const Matrix> Placements(int eighths, SphereCopies copies) {
                     : std::span<const Matrix>(kMirrorsQuarter);
     case 8:
       return turned ? std::span<const Matrix>(kTurnsWhole) : std::span<const Matrix>(kMirrorsWhole);
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -17,10 +17,8 @@ BodyRecord TopRing(const FamilyShape& shape) {
 }  // namespace
 
 BodyRecords StudTubeOpenBody(const FamilyShape& shape) {
-  return {InvertNext(),
-          PartReference(shape, "cylo", kTubeTop, Scaled(kInner, kHeight)),
-          PartReference(shape, "cylo", kTubeTop, Scaled(kOuter, kHeight)),
-          TopRing(shape)};
+  return {InvertNext(), PartReference(shape, "cylo", kTubeTop, Scaled(kInner, kHeight)),
+          PartReference(shape, "cylo", kTubeTop, Scaled(kOuter, kHeight)), TopRing(shape)};
 }
 
 BodyRecords StudTubeOpenPlainBody(const FamilyShape& shape) {

@@ -19,15 +19,16 @@ PrimitiveName CylinderJointName(const PrimitiveDescription& in) {
   const JointRadii radii = JointRadiiOf(in).value_or(JointRadii{});
   PrimitiveName name;
   name.fileName = "cylj" + IntText(radii.small) + "x" + IntText(radii.big) + ".dat";
-  name.title = TitlePrefix(in) + "Cylinder Joint " + TwoPlaces(radii.small) + " to " +
-               TwoPlaces(radii.big);
+  name.title =
+      TitlePrefix(in) + "Cylinder Joint " + TwoPlaces(radii.small) + " to " + TwoPlaces(radii.big);
   return name;
 }
 
 std::optional<PrimitiveInputs> CylinderJointInputs(std::string_view base) {
   constexpr std::string_view kStem = "cylj", kEnd = ".dat";
   if (!base.starts_with(kStem) || !base.ends_with(kEnd)) return std::nullopt;
-  const std::string_view sizes = base.substr(kStem.size(), base.size() - kStem.size() - kEnd.size());
+  const std::string_view sizes =
+      base.substr(kStem.size(), base.size() - kStem.size() - kEnd.size());
   const size_t by = sizes.find('x');
   if (by == std::string_view::npos) return std::nullopt;
   const std::string_view small = sizes.substr(0, by), big = sizes.substr(by + 1);

@@ -26,8 +26,10 @@ bool IsSizeText(std::string_view s) {
   if (s.empty() || s.front() == '.' || s.back() == '.') return false;
   int points = 0;
   for (char c : s) {
-    if (c == '.') ++points;
-    else if (c < '0' || c > '9') return false;
+    if (c == '.')
+      ++points;
+    else if (c < '0' || c > '9')
+      return false;
   }
   return points <= 1;
 }
@@ -149,7 +151,8 @@ std::string TubeText(const std::string& major, const std::string& ratio) {
 }
 
 // The panel's inputs as the controls would hold them once set to `in`.
-PrimitiveDescription DescriptionFor(const PrimitiveInputs& in, bool reduce, bool conventions, const std::string& author) {
+PrimitiveDescription DescriptionFor(const PrimitiveInputs& in, bool reduce, bool conventions,
+                                    const std::string& author) {
   const std::string decimalSymbol = ".";
   PrimitiveDescription r;
   const PrimitiveType& type = *FindPrimitiveType(in.type);
@@ -218,7 +221,8 @@ std::vector<PrimitiveInputs> PrimitiveInputsFor(std::string_view name) {
   else if (base.size() == 13 && (base[0] == 't' || base[0] == 'r'))
     candidates = base[1] == 'm' ? MixedTorus(base, divisions) : Torus(base, divisions);
   else if (std::optional<PrimitiveInputs> joint = CylinderJointInputs(base)) {
-    if (slash == std::string_view::npos) candidates.push_back(std::move(*joint));  // 16 divisions only
+    if (slash == std::string_view::npos)
+      candidates.push_back(std::move(*joint));  // 16 divisions only
   } else if (std::optional<PrimitiveInputs> round = Round(base, divisions))
     candidates.push_back(std::move(*round));
   for (PrimitiveInputs& in : candidates) {
@@ -246,7 +250,8 @@ std::vector<NamedDescription> DescriptionsForName(std::string_view name, bool co
 bool NamesFile(const NamedDescription& named) {
   if (RunRefusal(named.description)) return false;
   try {
-    const PrimitiveDescription atRun = DescriptionAtRunEntries(named.description, named.settings.decimalSymbol);
+    const PrimitiveDescription atRun =
+        DescriptionAtRunEntries(named.description, named.settings.decimalSymbol);
     NoReduction questions;
     return SameName(NamePrimitive(atRun, named.settings, questions).fileName, named.fileName);
   } catch (const std::exception&) {
@@ -270,7 +275,8 @@ std::optional<NamedDescription> DescriptionOfName(std::string_view name, bool co
   const std::string canonical = CanonicalPrimitiveName(name);
   for (NamedDescription& named : DescriptionsForName(canonical, conventions, author))
     if (named.description.marks.libraryConventions == conventions && NamesFile(named)) return named;
-  const std::optional<OlderNameReading> older = olderNames ? ReadOlderName(canonical) : std::nullopt;
+  const std::optional<OlderNameReading> older =
+      olderNames ? ReadOlderName(canonical) : std::nullopt;
   if (!older) return std::nullopt;
   std::optional<NamedDescription> named = DescriptionOfName(older->target, conventions, author);
   if (named) {

@@ -4,9 +4,9 @@ namespace quillon {
 namespace {
 
 struct OlderForm {
-  std::string_view stem;    // the older stem after the fraction
-  std::string_view today;   // the stem that replaced it
-  bool sized;               // a size follows the stem
+  std::string_view stem;   // the older stem after the fraction
+  std::string_view today;  // the stem that replaced it
+  bool sized;              // a size follows the stem
   OlderNameKind kind;
 };
 

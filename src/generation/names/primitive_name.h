@@ -13,7 +13,7 @@ struct PrimitiveName {
   // bodies name their parts with; empty for names without one (sphere
   // eighths, tori).
   std::string fraction;
-  std::string title;     // the whole title line: "0 Hi-Res Cylinder 1.0"
+  std::string title;  // the whole title line: "0 Hi-Res Cylinder 1.0"
 
   // "0 Name: " with the folder and the file name.
   std::string NameLine() const { return "0 Name: " + folder + fileName; }
@@ -21,13 +21,13 @@ struct PrimitiveName {
 
 // The inputs of the panel that a reference name stands for.
 struct PrimitiveInputs {
-  std::string type;       // the type's quillon-gen name: circle, ring, ..., sphere
-  std::string divisions;  // "16", "48" or a custom count
-  std::string segments;   // "1-4" to "4-4", or a custom count
-  std::string size;       // Ring, Cone, Dish; empty otherwise
-  std::string ratio, torusKind;  // tori only: tube / major ("0.5000", "1.500"), kind
+  std::string type;                     // the type's quillon-gen name: circle, ring, ..., sphere
+  std::string divisions;                // "16", "48" or a custom count
+  std::string segments;                 // "1-4" to "4-4", or a custom count
+  std::string size;                     // Ring, Cone, Dish; empty otherwise
+  std::string ratio, torusKind;         // tori only: tube / major ("0.5000", "1.500"), kind
   std::string majorRadius, tubeRadius;  // the cylinder joint only: R and r ("5", "4")
-  std::string fileName;   // the name the file must get: 1-4cyli.dat
+  std::string fileName;                 // the name the file must get: 1-4cyli.dat
 };
 
 }  // namespace quillon

@@ -64,8 +64,8 @@ PrimitiveName FamilyName(const PrimitiveDescription& in, const FamilyRow& family
     name.fileName = name.fraction + StemOf(in, settings) + ".dat";
   }
   const std::string prefix = TitlePrefix(in);
-  name.title = (!family.hiResTitle && prefix == "0 Hi-Res " ? "0 " : prefix) + family.titleLead + " " +
-               TitleFraction(in.fractionText) + family.titleTail;
+  name.title = (!family.hiResTitle && prefix == "0 Hi-Res " ? "0 " : prefix) + family.titleLead +
+               " " + TitleFraction(in.fractionText) + family.titleTail;
   return name;
 }
 

@@ -65,7 +65,8 @@ std::string CanonicalPrimitiveName(std::string_view typed);
 // the primitive it stands for, made under this setting, with the older name
 // on it.
 std::optional<NamedDescription> DescriptionOfName(std::string_view name, bool conventions,
-                                                  const std::string& author, bool olderNames = false);
+                                                  const std::string& author,
+                                                  bool olderNames = false);
 
 // The run settings of a window holding `description`: the stems it names
 // its files by (the sized ones from its size text), the other settings at

@@ -48,9 +48,9 @@ std::string StepDigits(const PrimitiveDescription& in) {
   const long long steps = SweptSteps(in);
   const bool libraryDivisions = in.divisions == 8 || in.divisions == 16 || in.divisions == 48;
   const bool sweepsOneNth = steps > 0 && in.divisions % steps == 0 && in.divisions / steps < 100;
-  const std::string n = IntText(in.marks.libraryConventions && libraryDivisions && sweepsOneNth
-                                    ? in.divisions / steps
-                                    : steps);
+  const std::string n =
+      IntText(in.marks.libraryConventions && libraryDivisions && sweepsOneNth ? in.divisions / steps
+                                                                              : steps);
   return ("0" + n).substr(n.size() - 1, 2);
 }
 
@@ -105,24 +105,27 @@ PrimitiveName TorusName(const PrimitiveDescription& in, std::string_view decimal
   const std::string_view symbol = EffectiveDecimalSymbol(decimalSymbol);
   const std::string size = TorusSizeToFourDecimals(in.sizeText, symbol);
   PrimitiveName name;
-  name.title = titleStart + EntryText(kTorusKinds, in.torusKind) + "  1 x " + size + " x " + in.fractionText;
+  name.title =
+      titleStart + EntryText(kTorusKinds, in.torusKind) + "  1 x " + size + " x " + in.fractionText;
   const std::string ratio = RatioPart(size, symbol, in.marks.libraryConventions);
-  name.fileName = ratio.substr(0, 1) + StepDigits(in) + KindLetter(in.torusKind) + ratio.substr(1) + ".dat";
+  name.fileName =
+      ratio.substr(0, 1) + StepDigits(in) + KindLetter(in.torusKind) + ratio.substr(1) + ".dat";
   return name;
 }
 
 PrimitiveName MixedTorusName(const PrimitiveDescription& in, std::string_view decimalSymbol) {
   const std::string_view symbol = EffectiveDecimalSymbol(decimalSymbol);
   const bool library = in.marks.libraryConventions;
-  const std::string size = library ? LibraryMixedRatioText(in, symbol) : TorusSizeToFourDecimals(in.sizeText, symbol);
+  const std::string size =
+      library ? LibraryMixedRatioText(in, symbol) : TorusSizeToFourDecimals(in.sizeText, symbol);
   const long long steps = SweptSteps(in);
   const std::string n = IntText(steps > 0 ? in.divisions / steps : 0);
   PrimitiveName name;
   name.title = "0 Mixed-Mode Torus " + MixedKindWord(in.torusKind) + "  1 x " + size + " x " +
                FourDecimals(in.segmentFraction, symbol, library);
   const std::string ratio = RatioPart(size, symbol, false);
-  name.fileName = ratio.substr(0, 1) + "m" + ("0" + n).substr(n.size() - 1, 2) + KindLetter(in.torusKind) +
-                  ratio.substr(1) + ".dat";
+  name.fileName = ratio.substr(0, 1) + "m" + ("0" + n).substr(n.size() - 1, 2) +
+                  KindLetter(in.torusKind) + ratio.substr(1) + ".dat";
   return name;
 }
 

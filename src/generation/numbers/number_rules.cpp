@@ -17,11 +17,13 @@ double RoundedTrig(const NumberRules& rules, Trig trig, Angle32 angle, double mu
 }  // namespace
 
 double RoundedCos(const NumberRules& rules, Angle32 angle, double multiplier, Count16 digits) {
-  return RoundedTrig(rules, [](double x) { return std::cos(x); }, angle, multiplier, digits);
+  return RoundedTrig(
+      rules, [](double x) { return std::cos(x); }, angle, multiplier, digits);
 }
 
 double RoundedSin(const NumberRules& rules, Angle32 angle, double multiplier, Count16 digits) {
-  return RoundedTrig(rules, [](double x) { return std::sin(x); }, angle, multiplier, digits);
+  return RoundedTrig(
+      rules, [](double x) { return std::sin(x); }, angle, multiplier, digits);
 }
 
 std::string NumText(const NumberRules& rules, double v) { return NumberText(v, rules.symbol); }

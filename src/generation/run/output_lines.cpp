@@ -6,7 +6,9 @@
 namespace quillon {
 namespace {
 
-std::string_view Symbol(const RunContext& run) { return EffectiveDecimalSymbol(run.settings.decimalSymbol); }
+std::string_view Symbol(const RunContext& run) {
+  return EffectiveDecimalSymbol(run.settings.decimalSymbol);
+}
 
 // A text multiplier is read as a number. Bodies pass the same size text for
 // every point, so the last text read and its value are kept.
@@ -42,8 +44,7 @@ std::optional<double> RoundedTrig(RunContext& run, const char* name, Trig trig, 
            NumText(run, static_cast<double>(angle)) + "] Multiplier:[" +
            MultiplierText(run, multiplier) + "] NumberOfDigits:[" + IntText(digits) + "]";
   };
-  CaptureWith(run, message,
-              [&] { result = trig(angle, MultiplierValue(run, multiplier)); });
+  CaptureWith(run, message, [&] { result = trig(angle, MultiplierValue(run, multiplier)); });
   return result;
 }
 
@@ -55,7 +56,8 @@ void ReplaceAll(std::string& text, size_t from, std::string_view what, std::stri
     for (size_t i = text.find(a, from); i < text.size(); ++i) text[i] = text[i] == a ? b : text[i];
     return;
   }
-  for (size_t at = text.find(what, from); at != std::string::npos; at = text.find(what, at + with.size()))
+  for (size_t at = text.find(what, from); at != std::string::npos;
+       at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
 }
 
@@ -128,14 +130,16 @@ void EndWithoutLastLineEnd(RunContext& run) {
 
 NumberRules NumberRulesOf(const RunContext& run) { return {Symbol(run), run.settings.pi}; }
 
-std::optional<double> RRC(RunContext& run, Angle32 angle, const Multiplier& multiplier, Count16 digits) {
+std::optional<double> RRC(RunContext& run, Angle32 angle, const Multiplier& multiplier,
+                          Count16 digits) {
   const NumberRules rules = NumberRulesOf(run);
   return RoundedTrig(
       run, "RRCos", [&](Angle32 a, double m) { return RoundedCos(rules, a, m, digits); }, angle,
       multiplier, digits);
 }
 
-std::optional<double> RRS(RunContext& run, Angle32 angle, const Multiplier& multiplier, Count16 digits) {
+std::optional<double> RRS(RunContext& run, Angle32 angle, const Multiplier& multiplier,
+                          Count16 digits) {
   const NumberRules rules = NumberRulesOf(run);
   return RoundedTrig(
       run, "RRSin", [&](Angle32 a, double m) { return RoundedSin(rules, a, m, digits); }, angle,

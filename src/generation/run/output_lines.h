@@ -102,16 +102,24 @@ void EndWithoutLastLineEnd(RunContext& run);
 // and the comma mark has a character no such line holds.
 inline bool NumberLinesArePlain(const RunContext& run) {
   const RunSettings& set = run.settings;
-  if (run.in.marks.removeLeadingZeros || set.decimalSymbol.size() != 1 || set.decimalSymbol[0] != '.')
+  if (run.in.marks.removeLeadingZeros || set.decimalSymbol.size() != 1 ||
+      set.decimalSymbol[0] != '.')
     return false;
   if (set.commaMark.empty()) return true;
   // The characters of such lines, "NaN", "Infinity" and "-Infinity" included.
   switch (const char c = set.commaMark.front()) {
-    case ' ': case '-': case '.': case 'N': case 'a': case 'I': case 'n': case 'f': case 'i':
-    case 't': case 'y':
-      return false;
-    default:
-      return c < '0' || c > '9';
+    case ' ':
+    case '-':
+    case '.':
+    case 'N':
+    case 'a':
+    case 'I':
+    case 'n':
+    case 'f':
+    case 'i':
+    case 't':
+    case 'y': return false;
+    default: return c < '0' || c > '9';
   }
 }
 

@@ -34,7 +34,8 @@ bool CaptureWith(RunContext& run, Message&& message, Body&& body) {
 
 template <class Body>
 bool Capture(RunContext& run, std::string_view message, Body&& body) {
-  return CaptureWith(run, [message] { return std::string(message); }, body);
+  return CaptureWith(
+      run, [message] { return std::string(message); }, body);
 }
 
 // Whether the winding choice is "CCW", the only one that reverses the order.

@@ -25,9 +25,10 @@ FamilyRefusal RefuseUnlessWholeSteps(const std::string& typeName, const ArcChoic
   const double exact = arc.divisions * arc.fraction;
   if (arc.steps >= 1 && std::fabs(exact - arc.steps) <= 0.00005 * arc.divisions + 1e-9)
     return std::nullopt;
-  return typeName + " needs a fraction that covers a whole number of steps: " +
-         NumberText(arc.fraction, ".") + " of " + Divisions(arc.divisions) + " is " +
-         NumberText(RoundHalfEven(exact, 4), ".") + " steps.";
+  return typeName +
+         " needs a fraction that covers a whole number of steps: " + NumberText(arc.fraction, ".") +
+         " of " + Divisions(arc.divisions) + " is " + NumberText(RoundHalfEven(exact, 4), ".") +
+         " steps.";
 }
 
 FamilyRefusal RefuseUnlessAtMostHalf(const std::string& typeName, const ArcChoice& arc) {
@@ -37,8 +38,9 @@ FamilyRefusal RefuseUnlessAtMostHalf(const std::string& typeName, const ArcChoic
 
 FamilyRefusal RefuseUnlessTangentGrid(const std::string& typeName, const ArcChoice& arc) {
   if (arc.divisions == 8 || (arc.divisions % 16 == 0 && InParts(arc, 16))) return std::nullopt;
-  return typeName + " needs 8 divisions, or a multiple of 16 divisions and a fraction in 16ths "
-                    "of the circle.";
+  return typeName +
+         " needs 8 divisions, or a multiple of 16 divisions and a fraction in 16ths "
+         "of the circle.";
 }
 
 FamilyRefusal RefuseUnlessBelowQuarter(const std::string& typeName, const ArcChoice& arc) {
@@ -54,8 +56,9 @@ int SphereEighths(const ArcChoice& arc) {
 
 FamilyRefusal RefuseUnlessSphereEighths(const std::string& typeName, const ArcChoice& arc) {
   if (arc.divisions % 4 == 0 && SphereEighths(arc) != 0) return std::nullopt;
-  return typeName + " needs a multiple of 4 divisions and a fraction of 1/8, 1/4, 1/2 or the "
-                    "whole sphere (0.125, 0.25, 0.5 or 1).";
+  return typeName +
+         " needs a multiple of 4 divisions and a fraction of 1/8, 1/4, 1/2 or the "
+         "whole sphere (0.125, 0.25, 0.5 or 1).";
 }
 
 FamilyRefusal RefuseUnlessSixteenDivisions(const std::string& typeName, const ArcChoice& arc) {
@@ -70,8 +73,9 @@ FamilyRefusal RefuseUnlessHiResSixteenths(const std::string& typeName, const Arc
 
 FamilyRefusal RefuseUnlessMixedTorusSweep(const std::string& typeName, const ArcChoice& arc) {
   if (arc.divisions == 48 && arc.steps >= 1 && 48 % arc.steps == 0) return std::nullopt;
-  return typeName + " is made with 48 divisions only, and a sweep of 1/n of the circle (n = 1, 2, "
-                    "3, 4, 6, 8, 12, 16, 24 or 48).";
+  return typeName +
+         " is made with 48 divisions only, and a sweep of 1/n of the circle (n = 1, 2, "
+         "3, 4, 6, 8, 12, 16, 24 or 48).";
 }
 
 }  // namespace quillon

@@ -15,7 +15,7 @@ namespace quillon {
 struct ArcChoice {
   int divisions = 16;  // D
   double fraction = 0.25;
-  int steps = 4;       // S
+  int steps = 4;  // S
 };
 
 // The arc a description covers, its steps rounded as the run rounds them.

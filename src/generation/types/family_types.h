@@ -14,10 +14,11 @@ struct FamilyRow {
   const char* titleTail;  // and after it ("" or " Convex", " with Edge", ...)
   // The family's own rule besides whole steps; null: none.
   FamilyRefusal (*rule)(const std::string& typeName, const ArcChoice& arc);
-  bool hiResTitle = true;  // "Hi-Res " in the title of 48 divisions
+  bool hiResTitle = true;    // "Hi-Res " in the title of 48 divisions
   bool eighthsName = false;  // named n-8 by the eighths it covers, never reduced
   // A rule on the rest of the description (the cylinder joint's radii); null: none.
-  FamilyRefusal (*inputsRule)(const std::string& typeName, const PrimitiveDescription& in) = nullptr;
+  FamilyRefusal (*inputsRule)(const std::string& typeName,
+                              const PrimitiveDescription& in) = nullptr;
 };
 
 }  // namespace quillon

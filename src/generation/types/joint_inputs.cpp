@@ -17,7 +17,8 @@ std::optional<int> WholeText(std::string_view text) {
 }
 
 std::optional<JointRadii> JointRadiiOf(const PrimitiveDescription& in) {
-  const std::optional<int> small = WholeText(in.tubeRadiusText), big = WholeText(in.majorRadiusText);
+  const std::optional<int> small = WholeText(in.tubeRadiusText),
+                           big = WholeText(in.majorRadiusText);
   if (!small || !big) return std::nullopt;
   return JointRadii{*small, *big};
 }
@@ -28,8 +29,9 @@ FamilyRefusal RefuseUnlessJointInputs(const std::string& type, const PrimitiveDe
     return type + " is made with 16 divisions only, for the whole circle (4-4).";
   const std::optional<JointRadii> radii = JointRadiiOf(in);
   if (!radii || radii->small < 1 || radii->big > kLargestRadius || radii->small >= radii->big)
-    return type + " needs whole radii from 1 to 99, the tube radius (the joining cylinder) less "
-                  "than the major radius (the cylinder it joins).";
+    return type +
+           " needs whole radii from 1 to 99, the tube radius (the joining cylinder) less "
+           "than the major radius (the cylinder it joins).";
   return std::nullopt;
 }
 

@@ -53,23 +53,23 @@ struct OlderName {
 };
 
 struct PrimitiveDescription {
-  Count16 type = kCircle;          // position in the type list
-  int divisionsEntry = 0;          // kDivisionsEntries
+  Count16 type = kCircle;  // position in the type list
+  int divisionsEntry = 0;  // kDivisionsEntries
   Count16 divisions = 16;
   std::string divisionsText = "16";
-  int segmentsEntry = 0;           // kSegmentsEntries
+  int segmentsEntry = 0;  // kSegmentsEntries
   double segmentFraction = 0.25;
-  std::string fractionText = "0.25";     // the fraction as the title writes it
-  std::string segmentsText = "4";        // the segment count
-  std::string customFractionText;        // a custom fraction's text (four decimals)
+  std::string fractionText = "0.25";  // the fraction as the title writes it
+  std::string segmentsText = "4";     // the segment count
+  std::string customFractionText;     // a custom fraction's text (four decimals)
   std::string sizeText = "1";
   std::string majorRadiusText = "2";
   std::string tubeRadiusText = "1";
-  int torusKind = 0;               // kTorusKinds
+  int torusKind = 0;  // kTorusKinds
   Winding winding = Winding::Ccw;
-  RunMarks marks;                  // the conventions among them
+  RunMarks marks;  // the conventions among them
   std::string author = "Quillon";
-  OlderName olderName;             // none: the file under its own name
+  OlderName olderName;  // none: the file under its own name
 };
 
 }  // namespace quillon

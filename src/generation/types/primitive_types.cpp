@@ -16,10 +16,10 @@ constexpr int kCertify = 2, kCcw = 1;
 
 constexpr FamilyRow kCylinderOpenRow{"Cylinder Open", "", nullptr};
 constexpr FamilyRow kCylinderClosedRow{"Cylinder Closed", "", nullptr};
-constexpr FamilyRow kCylinderClosedPlainRow{
-    "Cylinder Closed", " without Edges and Conditional Lines", nullptr};
-constexpr FamilyRow kCylinderClosedNoRimsRow{
-    "Cylinder Closed", " without Top or Bottom Edge Lines", nullptr};
+constexpr FamilyRow kCylinderClosedPlainRow{"Cylinder Closed",
+                                            " without Edges and Conditional Lines", nullptr};
+constexpr FamilyRow kCylinderClosedNoRimsRow{"Cylinder Closed", " without Top or Bottom Edge Lines",
+                                             nullptr};
 constexpr FamilyRow kCylinderPlainRow{"Cylinder", " without Conditional Lines", nullptr};
 constexpr FamilyRow kCylinderSlopedRow{"Cylinder Sloped", "", nullptr};
 constexpr FamilyRow kCylinderSlopedConvexRow{"Cylinder Sloped", " Convex", RefuseUnlessAtMostHalf};
@@ -37,7 +37,7 @@ constexpr FamilyRow kCylinderHelicalEdgeRow{"Cylinder Helical Edge", "", nullptr
 constexpr FamilyRow kStudTubeOpenRow{"Stud Tube Open", "", nullptr};
 constexpr FamilyRow kStudTubeOpenPlainRow{"Stud Tube Open", "", nullptr};
 // Named and titled by its radii; the whole 16-division circle only.
-constexpr FamilyRow kCylinderJointRow{"Cylinder Joint", "", nullptr, true, false,
+constexpr FamilyRow kCylinderJointRow{"Cylinder Joint",       "", nullptr, true, false,
                                       RefuseUnlessJointInputs};
 
 constexpr PrimitiveType kTypes[] = {
@@ -72,23 +72,23 @@ constexpr PrimitiveType kTypes[] = {
      false, nullptr, kCcw, &kDiscNegativeTangentRow},
     {kDiscNegativeTruncated, "Disc Negative Truncated", "disc-negative-truncated", "tndis", false,
      false, false, nullptr, kCcw, &kDiscNegativeTruncatedRow},
-    {kSphere, "Sphere", "sphere", "sphe", false, false, false, nullptr, kCcw,
-     &kSphereRow},
+    {kSphere, "Sphere", "sphere", "sphe", false, false, false, nullptr, kCcw, &kSphereRow},
     {kAdapterRing, "Adapter Ring Triangles to Normal", "adapter-ring", "ering", false, false, false,
      nullptr, kCcw, &kAdapterRingRow},
     {kAdapterRingHiRes, "Adapter Ring Hi-Res to Normal", "adapter-ring-hires", "aring", false,
      false, false, nullptr, kCcw, &kAdapterRingHiResRow},
-    {kTorusMixed, "Mixed-Mode Torus", "torus-mixed", "tm", true, true, false, nullptr, kCcw, nullptr,
-     RefuseUnlessMixedTorusSweep},
-    {kCylinderHelical, "Cylinder Helical", "cylinder-helical", "cylh", false, false, false,
-     nullptr, kCcw, &kCylinderHelicalRow},
+    {kTorusMixed, "Mixed-Mode Torus", "torus-mixed", "tm", true, true, false, nullptr, kCcw,
+     nullptr, RefuseUnlessMixedTorusSweep},
+    {kCylinderHelical, "Cylinder Helical", "cylinder-helical", "cylh", false, false, false, nullptr,
+     kCcw, &kCylinderHelicalRow},
     {kCylinderHelicalEdge, "Cylinder Helical Edge", "cylinder-helical-edge", "edgh", false, false,
      false, nullptr, kCcw, &kCylinderHelicalEdgeRow},
-    {kStudTubeOpen, "Stud Tube Open", "stud-tube-open", "stud4", false, false, false, nullptr,
-     kCcw, &kStudTubeOpenRow},
+    {kStudTubeOpen, "Stud Tube Open", "stud-tube-open", "stud4", false, false, false, nullptr, kCcw,
+     &kStudTubeOpenRow},
     {kStudTubeOpenPlain, "Stud Tube Open without Base Edges", "stud-tube-open-plain", "stud4a",
      false, false, false, nullptr, kCcw, &kStudTubeOpenPlainRow},
-    {kCylinderJoint, "Cylinder Joint", "cylinder-joint", "cylj", false, true, false, nullptr, kCcw, &kCylinderJointRow},
+    {kCylinderJoint, "Cylinder Joint", "cylinder-joint", "cylj", false, true, false, nullptr, kCcw,
+     &kCylinderJointRow},
 };
 
 static_assert(std::size(kTypes) == kLastPrimType + 1, "a row for every list position");

@@ -25,15 +25,15 @@ struct SizeStems {
 };
 
 struct PrimitiveType {
-  Count16 index;             // position in the type list
-  const char* caption;       // the list's text, also the title's
-  const char* commandName;   // quillon-gen's --type name
-  const char* stem;          // base file-name stem
-  bool usesSize;             // the size inputs are enabled
-  bool usesTorusInputs;      // major and tube radius, kind
-  bool sizeInTitle;          // the title names the size
+  Count16 index;               // position in the type list
+  const char* caption;         // the list's text, also the title's
+  const char* commandName;     // quillon-gen's --type name
+  const char* stem;            // base file-name stem
+  bool usesSize;               // the size inputs are enabled
+  bool usesTorusInputs;        // major and tube radius, kind
+  bool sizeInTitle;            // the title names the size
   const SizeStems* sizeStems;  // null: the stem does not follow the size
-  int defaultWinding;        // the winding entry chosen with the type
+  int defaultWinding;          // the winding entry chosen with the type
   // The newer families of radius 1, whose bodies are records: their title
   // and rule of use (family_types.h); null for the others.
   const FamilyRow* family = nullptr;

@@ -20,10 +20,12 @@ void SelectDivisionsEntry(PrimitiveDescription& input, int index) {
   input.divisionsText = IntText(input.divisions);
 }
 
-std::optional<int> FixedSegmentsEntry(const PrimitiveDescription& in, std::string_view decimalSymbol) {
+std::optional<int> FixedSegmentsEntry(const PrimitiveDescription& in,
+                                      std::string_view decimalSymbol) {
   if (in.marks.noReduce) return std::nullopt;
   if (!in.marks.autoReduce || in.segmentsEntry != kCustomSegmentsEntry) return std::nullopt;
-  const double fraction = ReadNumberOrFail(in.customFractionText, EffectiveDecimalSymbol(decimalSymbol));
+  const double fraction =
+      ReadNumberOrFail(in.customFractionText, EffectiveDecimalSymbol(decimalSymbol));
   for (int entry = 0; entry < 4; ++entry)
     if (fraction == (entry + 1) / 4.0) return entry;
   return std::nullopt;
@@ -35,10 +37,12 @@ std::optional<int> FixedDivisionsEntry(const PrimitiveDescription& in) {
   return in.divisions == 48 ? 1 : 0;
 }
 
-PrimitiveDescription DescriptionAtRunEntries(PrimitiveDescription description, const std::string& decimalSymbol) {
+PrimitiveDescription DescriptionAtRunEntries(PrimitiveDescription description,
+                                             const std::string& decimalSymbol) {
   if (const std::optional<int> entry = FixedSegmentsEntry(description, decimalSymbol))
     SelectSegmentsEntry(description, *entry, decimalSymbol);
-  if (const std::optional<int> entry = FixedDivisionsEntry(description)) SelectDivisionsEntry(description, *entry);
+  if (const std::optional<int> entry = FixedDivisionsEntry(description))
+    SelectDivisionsEntry(description, *entry);
   return description;
 }
 

@@ -13,19 +13,22 @@ namespace quillon {
 
 // The description's values once its segments or divisions list stands at the
 // fixed entry `index`, as selecting the entry sets them.
-void SelectSegmentsEntry(PrimitiveDescription& description, int index, const std::string& decimalSymbol);
+void SelectSegmentsEntry(PrimitiveDescription& description, int index,
+                         const std::string& decimalSymbol);
 void SelectDivisionsEntry(PrimitiveDescription& description, int index);
 
 // Under automatic reduction (and without no-reduce), the fixed segments
 // entry a custom fraction of a quarter, a half, three quarters or the whole
 // circle is. A custom fraction text that is not a number is a run-time error.
-std::optional<int> FixedSegmentsEntry(const PrimitiveDescription& description, std::string_view decimalSymbol);
+std::optional<int> FixedSegmentsEntry(const PrimitiveDescription& description,
+                                      std::string_view decimalSymbol);
 
 // The fixed divisions entry of a custom count of 16 or 48.
 std::optional<int> FixedDivisionsEntry(const PrimitiveDescription& description);
 
 // The description with both entries taken, as a run takes them (errors as
 // FixedSegmentsEntry's).
-PrimitiveDescription DescriptionAtRunEntries(PrimitiveDescription description, const std::string& decimalSymbol);
+PrimitiveDescription DescriptionAtRunEntries(PrimitiveDescription description,
+                                             const std::string& decimalSymbol);
 
 }  // namespace quillon

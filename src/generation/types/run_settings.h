@@ -10,12 +10,12 @@ namespace quillon {
 
 // Numbers in the decimal symbol of `decimalSymbol`.
 struct RunSettings {
-  bool captureErrors = true;       // "Capture errors and continue"
+  bool captureErrors = true;  // "Capture errors and continue"
   std::string decimalSymbol = ".";
-  std::string commaMark = "$";     // stands for every comma of a line
+  std::string commaMark = "$";         // stands for every comma of a line
   std::vector<std::string> nameStems;  // by type; empty: the base stems
   double pi = std::numbers::pi;
-  int progressWidth = 1000;        // the progress bars' full width
+  int progressWidth = 1000;  // the progress bars' full width
 };
 
 }  // namespace quillon
