@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/dialog_hooks.h"
 #include "toolkit/system_services.h"
 
 namespace quillon::win32 {
@@ -24,18 +25,7 @@ inline constexpr UINT kRunWhenIdleMessage = WM_APP + 1;
 
 class Win32Services : public SystemServices {
  public:
-  struct Hooks {
-    // A message box: its text (with its own line breaks) and title as asked.
-    std::function<void(const std::string& text, const std::string& title)> message;
-    // A Yes/No question, or Save/Discard/Cancel; answers kAnswerYes,
-    // kAnswerNo (or kAnswerCancel).
-    std::function<int(const std::string& text, const std::string& title)> question;
-    // A text asked for: the answer, or nothing for a cancel.
-    std::function<std::optional<std::string>(const std::string& text, const std::string& title)>
-        textQuestion;
-    // The save dialog: a full path confirms, nothing cancels.
-    std::function<std::optional<std::string>(const SaveDialog& dialog)> saveDialog;
-  };
+  using Hooks = DialogHooks;
 
   // The window the boxes belong to when no modal window is open, and the
   // dispatcher idle tasks run through; both null when the window is gone.
