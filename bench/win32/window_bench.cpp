@@ -1,7 +1,9 @@
 // The Windows window's figures, under Wine or on Windows:
 //   - OK to the whole text shown for the 360-division 4-4 Tube torus (or
 //     the divisions given second), the window made in-process (median of
-//     5), as bench/gui measures the Qt one;
+//     5), as bench/gui measures the Qt one; then the box's whole text read
+//     back once, as an edit does; the window stays for the seconds given
+//     third (for a picture);
 //   - quillon.exe's start until its window is shown, whole process (median
 //     of 7).
 // Fails when it did no work: the torus text not shown, or no window.
@@ -59,7 +61,8 @@ void Choose(HWND window, HWND list, int index) {
 }
 
 // OK on the torus until the box has painted the new text; the text's size.
-bool OkToShownTorus(int divisions, std::vector<double>& times, size_t& bytes) {
+bool OkToShownTorus(int divisions, double holdSeconds, std::vector<double>& times, size_t& bytes,
+                    double& readBack) {
   Win32Services services;
   Win32Services::Hooks hooks;
   hooks.message = [](const std::string&, const std::string&) {};
@@ -87,7 +90,21 @@ bool OkToShownTorus(int divisions, std::vector<double>& times, size_t& bytes) {
     Pump();
   }
   bytes = form.RichTextBox.Text().size();
-  const bool shown = IsWindowVisible(c.RichTextBox) && RichText(c.RichTextBox).size() == bytes;
+  // What each typed key costs on top of the control's own work: the whole
+  // text read back to find the edit.
+  Pump();
+  const double read = Now();
+  const size_t shownBytes = RichText(c.RichTextBox).size();
+  readBack = Now() - read;
+  const bool shown = IsWindowVisible(c.RichTextBox) && shownBytes == bytes;
+  if (!shown) std::fprintf(stderr, "the box shows %zu bytes of %zu\n", shownBytes, bytes);
+  // For a picture of the window: it stays, larger and without the notes,
+  // its messages handled, for the seconds asked.
+  if (holdSeconds > 0) {
+    SetWindowPos(w, nullptr, 0, 0, 1000, 800, SWP_NOZORDER);
+    window.Dispatch([&] { form.NotesFrame.Visible = false; });
+  }
+  for (const double until = Now() + holdSeconds; Now() < until; Sleep(20)) Pump();
   Notify(w, c.ExitButton, BN_CLICKED);
   return shown && bytes > 0;
 }
@@ -144,12 +161,15 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<double> ok;
   size_t bytes = 0;
   const int divisions = argc >= 3 ? _wtoi(argv[2]) : 360;
-  if (!OkToShownTorus(divisions, ok, bytes)) {
+  const double hold = argc >= 4 ? _wtof(argv[3]) : 0;
+  double readBack = 0;
+  if (!OkToShownTorus(divisions, hold, ok, bytes, readBack)) {
     std::fprintf(stderr, "OK did not show the torus text\n");
     return 1;
   }
   std::printf("OK to shown, %d-division 4-4 Tube torus (%zu bytes): median of %zu %.3f s\n",
               divisions, bytes, ok.size(), Median(ok));
+  std::printf("the whole text read back (as after each typed key): %.3f s\n", readBack);
   if (argc < 2 || std::wstring(argv[1]) == L"-") return 0;
   std::vector<double> starts;
   for (int run = 0; run < 7; ++run) {
