@@ -18,7 +18,9 @@ case "$action" in
     rm -f "$state.display" "$state.pid" "$state.fifo"
     mkfifo "$state.fifo"
     # Xvfb writes its display number down the fifo once it takes clients.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$state.fifo" >/dev/null 2>&1 </dev/null &
+    # -noreset: by default the server resets when its last client leaves,
+    # and a test connecting during that reset is refused.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$state.fifo" >/dev/null 2>&1 </dev/null &
     echo $! >"$state.pid"
     display=""
     read -r display <"$state.fifo" || true

@@ -9,7 +9,7 @@ set -u
 state=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$state"' EXIT
 mkfifo "$state/fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/fifo" >/dev/null 2>&1 </dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/fifo" >/dev/null 2>&1 </dev/null &
 server=$!
 display=""
 read -r display <"$state/fifo" || true
