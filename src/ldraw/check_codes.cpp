@@ -77,33 +77,32 @@ constexpr std::array kCodes = std::to_array<CheckCode>({
     {Check::HeaderTitle, "header-title", Severity::Error, false,
      "line 1 is `0` and a title (not a `Name:`, `Author:`, `BFC` or `!` meta-command) of at most "
      "64 characters; an embedded file's own `0 FILE` line comes before it",
-     "Official Library Header Specification",
-     "line 1 is not 0 and a title of at most 64 characters"},
+     "LDraw.org Official Library Header", "line 1 is not 0 and a title of at most 64 characters"},
     {Check::HeaderName, "header-name", Severity::Error, false,
      "a `0 Name:` line, naming the file with its folder's prefix (`48\\` in `p/48`, `8\\` in "
      "`p/8`, `s\\` in `parts/s`), compared without regard to case or to `\\` and `/`",
-     "Official Library Header Specification",
+     "LDraw.org Official Library Header",
      "no 0 Name: line, or not the file's name with its folder's prefix"},
     {Check::HeaderAuthor, "header-author", Severity::Error, false,
-     "a `0 Author:` line that names someone", "Official Library Header Specification",
+     "a `0 Author:` line that names someone", "LDraw.org Official Library Header",
      "no 0 Author: line, or one that names no one"},
     {Check::HeaderAuthorForm, "header-author-form", Severity::Warning, false,
      "`RealName [UserName]`: brackets only as one non-empty `[username]` at the end; a past author "
      "may have none",
-     "Official Library Header Specification",
+     "LDraw.org Official Library Header",
      "brackets that are not one [username] at the end (a past author may have none)"},
     {Check::HeaderType, "header-type", Severity::Error, false,
      "a `0 !LDRAW_ORG TYPE [QUALIFIER...] [UPDATE YYYY-RR \\| ORIGINAL]` line; TYPE one of `Part`, "
      "`Subpart`, `Primitive`, `8_Primitive`, `48_Primitive`, `Shortcut`, `Helper`, "
      "`Configuration`, each also as `Unofficial_...`; qualifiers `Alias`, `Physical_Colour` (or "
      "`Physical_Color`), `Flexible_Section`, each once",
-     "Official Library Header Specification",
+     "LDraw.org Official Library Header",
      "no 0 !LDRAW_ORG line, or not TYPE [QUALIFIER] [UPDATE YYYY-RR | ORIGINAL]"},
     {Check::HeaderTypeFolder, "header-type-folder", Severity::Warning, false,
      "the type fits the folder: `p/` Primitive, `p/48` 48_Primitive, `p/8` 8_Primitive, `parts/` "
      "Part or Shortcut, `parts/s` Subpart; a `~Moved to` stub (its title) keeps the type of the "
      "folder it moved to",
-     "Official Library Header Specification",
+     "LDraw.org Official Library Header",
      "a type that does not fit the folder: p/ Primitive, p/48 48_Primitive, p/8 8_Primitive, "
      "parts/ Part or Shortcut, parts/s Subpart"},
     {Check::HeaderLicense, "header-license", Severity::Error, false,
@@ -111,29 +110,29 @@ constexpr std::array kCodes = std::to_array<CheckCode>({
      "CAreadme.txt`, `Licensed under CC BY 2.0 and CC BY 4.0 : see CAreadme.txt`, `Redistributable "
      "under CCAL version 2.0 : see CAreadme.txt`, `Not redistributable : see NonCAreadme.txt` "
      "(blanks between words as any)",
-     "Official Library Header Specification",
+     "LDraw.org Official Library Header",
      "no 0 !LICENSE line, or not one of the library's four licence lines"},
     {Check::HeaderOrder, "header-order", Severity::Warning, false,
      "the header's lines in the rules' order: `Name:`, `Author:`, `!LDRAW_ORG`, `!LICENSE`, "
      "`!HELP`, `BFC CERTIFY`/`NOCERTIFY`, `!CATEGORY`, `!KEYWORDS`, `!CMDLINE`, `!HISTORY` (before "
      "the first drawing line); once, on the first line out of order",
-     "Official Library Header Specification", "the header's lines out of the rules' order"},
+     "LDraw.org Official Library Header", "the header's lines out of the rules' order"},
     {Check::HeaderHistory, "header-history", Severity::Error, false,
      "`0 !HISTORY YYYY-MM-DD [UserName] text` or `0 !HISTORY YYYY-MM-DD {RealName} text`",
-     "Official Library Header Specification",
+     "LDraw.org Official Library Header",
      "a 0 !HISTORY line that is not YYYY-MM-DD, then [UserName] or a real name in braces, and a "
      "text"},
     {Check::HeaderCategory, "header-category", Severity::Error, false,
-     "a `0 !CATEGORY` line names a category", "Official Library Header Specification",
+     "a `0 !CATEGORY` line names a category", "LDraw.org Official Library Header",
      "a 0 !CATEGORY line that names nothing"},
     {Check::HeaderKeywords, "header-keywords", Severity::Error, false,
-     "a `0 !KEYWORDS` line names at least one keyword", "Official Library Header Specification",
+     "a `0 !KEYWORDS` line names at least one keyword", "LDraw.org Official Library Header",
      "a 0 !KEYWORDS line that names nothing"},
     {Check::HeaderTitlePrefix, "header-title-prefix", Severity::Warning, false,
      "the title's first character where the rules give it a meaning: `=` exactly for a type with "
      "the `Alias` qualifier, `~` for a `Subpart`, no `_` (the physical colour parts, no longer "
      "made); a `~Moved to` stub is exempt",
-     "Official Library Header Specification",
+     "LDraw.org Official Library Header",
      "a title's = not exactly for an Alias, a Subpart's title without ~, or the obsolete _"},
     {Check::FileName, "file-name", Severity::Error, false,
      "the file's own name is at most 60 characters of `a-z`, `0-9`, `_` and `-` (case aside) "
@@ -148,7 +147,7 @@ constexpr std::array kCodes = std::to_array<CheckCode>({
      "lines that do not end in CR LF (only with --pedantic)"},
     {Check::ReferenceMoved, "reference-moved", Severity::Warning, false,
      "a reference to a file whose title is `~Moved to NAME`: reference NAME instead",
-     "Official Library Header Specification, moved files",
+     "LDraw.org Official Library Header, moved files",
      "a reference to a file whose title is ~Moved to NAME"},
     {Check::ColourNotAllowed, "colour-not-allowed", Severity::Error, false,
      "a direct colour (`0x2RRGGBB`, or the dithered `0x3`/`0x4` forms) in a `.dat` file: the "
@@ -174,7 +173,7 @@ constexpr std::array kCodes = std::to_array<CheckCode>({
     {Check::BfcNocertify, "bfc-nocertify", Severity::Warning, true,
      "pedantic, reported only with `--pedantic` or `--select`: the rules allow `0 BFC NOCERTIFY`; "
      "on it",
-     "BFC Language Extension, Official Library Header Specification",
+     "BFC Language Extension, LDraw.org Official Library Header",
      "a file that is not BFC certified (only with --pedantic: the rules allow it)"},
     {Check::BfcInUncertified, "bfc-in-uncertified", Severity::Warning, false,
      "`CW`, `CCW`, `CLIP`, `NOCLIP` or `INVERTNEXT` only in a file with a `CERTIFY` and no "
