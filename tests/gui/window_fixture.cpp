@@ -14,26 +14,7 @@ namespace quillon::gui::testing {
 WindowTest::WindowTest() {
   WireWindowEvents(form);
   ForgetTermination();  // an earlier test's signal
-  QtServices::Hooks hooks;
-  hooks.message = [this](const std::string& text, const std::string& title) {
-    messages.push_back(text);
-    titles.push_back(title);
-  };
-  hooks.question = [this](const std::string& text, const std::string&) {
-    questions.push_back(text);
-    if (answers.empty()) return kAnswerNo;
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
-  };
-  hooks.saveDialog = [this](const SaveDialog& dialog) -> std::optional<std::string> {
-    shownDialogs.push_back(dialog);
-    if (saveAnswers.empty()) return std::nullopt;
-    const std::optional<std::string> answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    return answer;
-  };
-  services.SetHooks(hooks);
+  services.SetHooks(Hooks());
   services.SetPreviewFolder(previewFolder.path().toStdString());
   window = std::make_unique<MainWindow>(form, services);
   window->Load();

@@ -23,6 +23,7 @@
 #include "gui/main_window.h"
 #include "gui/output_view.h"
 #include "gui/qt_services.h"
+#include "scripted_dialogs.h"
 #include "shell/window_events.h"
 #include "window/form1.h"
 
@@ -38,7 +39,7 @@ class SettingsFolder {
   QTemporaryDir dir_;
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, public quillon::testing::ScriptedDialogs {
  protected:
   WindowTest();
   ~WindowTest() override;
@@ -65,11 +66,6 @@ class WindowTest : public ::testing::Test {
   QtServices services;
   Form1 form{services};
   std::unique_ptr<MainWindow> window;
-
-  std::vector<std::string> messages, titles, questions;
-  std::deque<int> answers;
-  std::deque<std::optional<std::string>> saveAnswers;
-  std::vector<SaveDialog> shownDialogs;
 };
 
 // Runs the events until `done()` holds; false if it still does not after

@@ -36,26 +36,7 @@ SettingsFolder::SettingsFolder() {
 WindowTest::WindowTest() {
   WireWindowEvents(form);
   ForgetTermination();  // an earlier test's signal
-  Win32Services::Hooks hooks;
-  hooks.message = [this](const std::string& text, const std::string& title) {
-    messages.push_back(text);
-    titles.push_back(title);
-  };
-  hooks.question = [this](const std::string& text, const std::string&) {
-    questions.push_back(text);
-    if (answers.empty()) return kAnswerNo;
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
-  };
-  hooks.saveDialog = [this](const SaveDialog& dialog) -> std::optional<std::string> {
-    shownDialogs.push_back(dialog);
-    if (saveAnswers.empty()) return std::nullopt;
-    const std::optional<std::string> answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    return answer;
-  };
-  services.SetHooks(hooks);
+  services.SetHooks(Hooks());
   services.SetPreviewFolder(previewFolder.Path());
   window = std::make_unique<MainWindow>(form, services);
   window->Load();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "scripted_dialogs.h"
 #include "win32/main_window.h"
 #include "win32/win32_services.h"
 #include "window/form1.h"
@@ -41,7 +42,7 @@ class SettingsFolder {
   TemporaryFolder folder_;
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, public quillon::testing::ScriptedDialogs {
  protected:
   WindowTest();
   ~WindowTest() override;
@@ -71,11 +72,6 @@ class WindowTest : public ::testing::Test {
   Win32Services services;
   Form1 form{services};
   std::unique_ptr<MainWindow> window;
-
-  std::vector<std::string> messages, titles, questions;
-  std::deque<int> answers;
-  std::deque<std::optional<std::string>> saveAnswers;
-  std::vector<SaveDialog> shownDialogs;
 };
 
 // The whole text that quillon-gen prints for `args` (its standard output).
